@@ -1,0 +1,21 @@
+# zl_library(<name> <folder>... LIBS <libs...>)
+# A static library of every .cpp in the folders (not their subfolders), so
+# that adding a class is adding its files.
+function(zl_library name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  set(sources)
+  foreach(folder ${ARG_UNPARSED_ARGUMENTS})
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp ${folder}/*.qrc)
+    list(APPEND sources ${found})
+  endforeach()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    # A layer whose first class has not been written yet.
+    add_library(${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${name} ${scope} ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} ${scope} ${ARG_LIBS})
+endfunction()

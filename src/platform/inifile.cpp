@@ -1,0 +1,255 @@
+#include "platform/inifile.h"
+
+#include "platform/codepage.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace zl {
+namespace {
+
+QString unquoted(const QString& value) {
+    if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
+        return value.mid(1, value.size() - 2);
+    return value;
+}
+
+bool parseInteger(QString text, int* out) {
+    text = text.trimmed();
+    bool ok = false;
+    qlonglong value = 0;
+    if (text.startsWith(u'$'))
+        value = text.mid(1).toLongLong(&ok, 16);
+    else if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        value = text.mid(2).toLongLong(&ok, 16);
+    else
+        value = text.toLongLong(&ok, 10);
+    // Colours are written signed, but a hand-edited file may hold them unsigned.
+    if (!ok || value < INT_MIN || value > qlonglong(UINT_MAX))
+        return false;
+    *out = static_cast<int>(static_cast<quint32>(value));
+    return true;
+}
+
+} // namespace
+
+IniFile::IniFile(const QString& path) : m_path(path) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        parse(file.readAll());
+}
+
+IniFile IniFile::fromBytes(const QByteArray& bytes) {
+    IniFile ini;
+    ini.parse(bytes);
+    return ini;
+}
+
+void IniFile::parse(const QByteArray& bytes) {
+    m_sections.clear();
+    m_sections.push_back(Section{});
+    const QString text = fromCp1251(bytes);
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        const QString raw = text.mid(start, end - start);
+        // Any of CRLF, LF and CR ends a line.
+        start = end;
+        if (start < text.size() && text[start] == u'\r')
+            ++start;
+        if (start < text.size() && text[start] == u'\n' && (start == end || text[end] == u'\r'))
+            ++start;
+
+        const QString trimmed = raw.trimmed();
+        if (trimmed.startsWith(u'[')) {
+            const qsizetype close = trimmed.indexOf(u']');
+            Section section;
+            section.header = raw;
+            section.name = (close < 0 ? trimmed.mid(1) : trimmed.mid(1, close - 1)).trimmed();
+            m_sections.push_back(std::move(section));
+            continue;
+        }
+        Line line{raw, {}, {}};
+        const qsizetype eq = raw.indexOf(u'=');
+        if (eq > 0 && !trimmed.startsWith(u';')) {
+            line.key = raw.left(eq).trimmed().toLower();
+            line.value = unquoted(raw.mid(eq + 1).trimmed());
+        }
+        m_sections.back().lines.push_back(std::move(line));
+    }
+    rebuildIndex();
+}
+
+void IniFile::rebuildIndex() {
+    m_index.clear();
+    for (int i = 1; i < int(m_sections.size()); ++i) {
+        const QString name = m_sections[i].name.toLower();
+        if (!m_index.contains(name))
+            m_index.insert(name, i);
+    }
+}
+
+QByteArray IniFile::toBytes() const {
+    QString text;
+    for (const Section& section : m_sections) {
+        if (!section.header.isNull()) {
+            text += section.header;
+            text += QLatin1String("\r\n");
+        }
+        for (const Line& line : section.lines) {
+            text += line.text;
+            text += QLatin1String("\r\n");
+        }
+    }
+    return toCp1251(text);
+}
+
+const IniFile::Section* IniFile::findSection(const QString& name) const {
+    const auto it = m_index.constFind(name.trimmed().toLower());
+    return it == m_index.constEnd() ? nullptr : &m_sections[it.value()];
+}
+
+IniFile::Section* IniFile::findSection(const QString& name) {
+    return const_cast<Section*>(std::as_const(*this).findSection(name));
+}
+
+IniFile::Section& IniFile::sectionForWrite(const QString& name) {
+    if (Section* found = findSection(name))
+        return *found;
+    if (m_sections.empty())
+        m_sections.push_back(Section{});
+    Section section;
+    section.name = name.trimmed();
+    section.header = QLatin1Char('[') + section.name + QLatin1Char(']');
+    m_sections.push_back(std::move(section));
+    m_index.insert(name.trimmed().toLower(), int(m_sections.size()) - 1);
+    return m_sections.back();
+}
+
+const IniFile::Line* IniFile::findLine(const QString& section, const QString& key) const {
+    const Section* found = findSection(section);
+    if (!found)
+        return nullptr;
+    const QString wanted = key.trimmed().toLower();
+    for (const Line& line : found->lines) {
+        if (!line.key.isEmpty() && line.key == wanted)
+            return &line;
+    }
+    return nullptr;
+}
+
+QString IniFile::readString(const QString& section, const QString& key,
+                            const QString& defaultValue) const {
+    const Line* line = findLine(section, key);
+    return line ? line->value : defaultValue;
+}
+
+int IniFile::readInteger(const QString& section, const QString& key, int defaultValue) const {
+    const Line* line = findLine(section, key);
+    int value = 0;
+    return line && parseInteger(line->value, &value) ? value : defaultValue;
+}
+
+bool IniFile::readBool(const QString& section, const QString& key, bool defaultValue) const {
+    return readInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
+    bool lossy = false;
+    toCp1251(value, &lossy);
+    m_lostCharacters = m_lostCharacters || lossy;
+
+    Section& target = sectionForWrite(section);
+    const QString name = key.trimmed();
+    const QString wanted = name.toLower();
+    Line fresh{name + QLatin1Char('=') + value, wanted, value};
+    for (Line& line : target.lines) {
+        if (line.key == wanted) {
+            line = std::move(fresh);
+            return;
+        }
+    }
+    // A new key goes after the last key of its section, before any trailing blank lines.
+    auto insertAt = target.lines.end();
+    while (insertAt != target.lines.begin() && (insertAt - 1)->text.trimmed().isEmpty())
+        --insertAt;
+    target.lines.insert(insertAt, std::move(fresh));
+}
+
+void IniFile::writeInteger(const QString& section, const QString& key, int value) {
+    writeString(section, key, QString::number(value));
+}
+
+void IniFile::writeBool(const QString& section, const QString& key, bool value) {
+    writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool IniFile::sectionExists(const QString& section) const {
+    return findSection(section) != nullptr;
+}
+
+bool IniFile::valueExists(const QString& section, const QString& key) const {
+    return findLine(section, key) != nullptr;
+}
+
+QStringList IniFile::sections() const {
+    QStringList names;
+    for (int i = 1; i < int(m_sections.size()); ++i)
+        names << m_sections[i].name;
+    return names;
+}
+
+QStringList IniFile::keys(const QString& section) const {
+    QStringList names;
+    if (const Section* found = findSection(section)) {
+        for (const Line& line : found->lines) {
+            if (!line.key.isEmpty())
+                names << line.text.left(line.text.indexOf(u'=')).trimmed();
+        }
+    }
+    return names;
+}
+
+void IniFile::eraseSection(const QString& section) {
+    const QString wanted = section.trimmed().toLower();
+    bool erased = false;
+    for (int i = int(m_sections.size()) - 1; i >= 1; --i) {
+        if (m_sections[i].name.toLower() == wanted) {
+            m_sections.erase(m_sections.begin() + i);
+            erased = true;
+        }
+    }
+    if (erased)
+        rebuildIndex();
+}
+
+void IniFile::deleteKey(const QString& section, const QString& key) {
+    Section* found = findSection(section);
+    if (!found)
+        return;
+    const QString wanted = key.trimmed().toLower();
+    std::erase_if(found->lines, [&](const Line& line) { return line.key == wanted; });
+}
+
+bool IniFile::save() {
+    return saveAs(m_path);
+}
+
+bool IniFile::saveAs(const QString& path) {
+    m_error.clear();
+    if (path.isEmpty()) {
+        m_error = QStringLiteral("no file name");
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(toBytes()) < 0 || !file.commit()) {
+        m_error = file.errorString();
+        return false;
+    }
+    m_path = path;
+    return true;
+}
+
+} // namespace zl

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace zl {
+
+// An INI document that behaves as the Windows private-profile functions do,
+// observably: names match without regard to case, a written key replaces its
+// value in place or is appended to its section, a new section is appended to
+// the document, and every other line is kept as it was. Bytes on disk are in
+// code page 1251 with CRLF line ends.
+//
+// The document lives in memory; `save()` writes it back in one piece beside
+// the target and renames it into place. A document without a path is purely
+// in memory (clipboard, preview, tests).
+class IniFile {
+public:
+    IniFile() = default;
+    // Reads the file when it exists; a missing file is an empty document.
+    explicit IniFile(const QString& path);
+
+    static IniFile fromBytes(const QByteArray& bytes);
+    QByteArray toBytes() const;
+
+    const QString& path() const { return m_path; }
+
+    QString readString(const QString& section, const QString& key,
+                       const QString& defaultValue = QString()) const;
+    // Signed decimal (a leading "$" or "0x" reads hexadecimal); anything else
+    // that is not a whole number reads as the default.
+    int readInteger(const QString& section, const QString& key, int defaultValue) const;
+    bool readBool(const QString& section, const QString& key, bool defaultValue) const;
+
+    void writeString(const QString& section, const QString& key, const QString& value);
+    void writeInteger(const QString& section, const QString& key, int value);
+    void writeBool(const QString& section, const QString& key, bool value);
+
+    bool sectionExists(const QString& section) const;
+    bool valueExists(const QString& section, const QString& key) const;
+    QStringList sections() const;
+    QStringList keys(const QString& section) const;
+    void eraseSection(const QString& section);
+    void deleteKey(const QString& section, const QString& key);
+
+    // True when a written text held characters that code page 1251 cannot
+    // store; they were saved as "?".
+    bool lostCharacters() const { return m_lostCharacters; }
+
+    // Writes the document to its path. On failure returns false and leaves
+    // the old file as it was; errorString() says why.
+    bool save();
+    bool saveAs(const QString& path);
+    QString errorString() const { return m_error; }
+
+private:
+    struct Line {
+        QString text; // the line as it stands in the file
+        QString key;  // lower-case key name, empty for a comment or blank line
+        QString value;
+    };
+    struct Section {
+        QString header; // the section line as it stands, empty for the lines before any section
+        QString name;
+        std::vector<Line> lines;
+    };
+
+    void parse(const QByteArray& bytes);
+    const Section* findSection(const QString& name) const;
+    Section* findSection(const QString& name);
+    Section& sectionForWrite(const QString& name);
+    const Line* findLine(const QString& section, const QString& key) const;
+    void rebuildIndex();
+
+    QString m_path;
+    std::vector<Section> m_sections;
+    QHash<QString, int> m_index; // lower-case section name -> first section of that name
+    bool m_lostCharacters = false;
+    QString m_error;
+};
+
+} // namespace zl
