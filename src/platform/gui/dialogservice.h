@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace zl {
+
+enum class MessageIcon { Information, Warning, Error, Question };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+
+// Every message box, beep and file, folder, font and colour dialog of the
+// editor goes through the one installed service, so that tests can answer
+// them and check their exact texts.
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+
+    virtual void beep() = 0;
+    virtual Answer message(QWidget* parent, MessageIcon icon, const QString& text,
+                           MessageButtons buttons) = 0;
+    // An empty result means the user cancelled.
+    virtual QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                 const QString& filter) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                 const QString& filter) = 0;
+    virtual QString folderName(QWidget* parent, const QString& caption, const QString& folder) = 0;
+    virtual std::optional<QFont> font(QWidget* parent, const QFont& initial) = 0;
+    virtual std::optional<QColor> color(QWidget* parent, const QColor& initial) = 0;
+
+    // The usual forms: a beep, then the box.
+    void information(QWidget* parent, const QString& text);
+    void error(QWidget* parent, const QString& text);
+    Answer question(QWidget* parent, const QString& text, MessageButtons buttons);
+
+    static DialogService& instance();
+    // Takes ownership; returns the service it replaces (tests put it back).
+    static std::unique_ptr<DialogService> install(std::unique_ptr<DialogService> service);
+};
+
+// Shows the real Qt dialogs.
+class QtDialogService final : public DialogService {
+public:
+    void beep() override;
+    Answer message(QWidget* parent, MessageIcon icon, const QString& text,
+                   MessageButtons buttons) override;
+    QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
+                         const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,
+                         const QString& filter) override;
+    QString folderName(QWidget* parent, const QString& caption, const QString& folder) override;
+    std::optional<QFont> font(QWidget* parent, const QFont& initial) override;
+    std::optional<QColor> color(QWidget* parent, const QColor& initial) override;
+};
+
+} // namespace zl

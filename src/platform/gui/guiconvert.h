@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/fontspec.h"
+
+#include <QColor>
+#include <QFont>
+
+namespace zl {
+
+// Windows colour value -> QColor; system colours take the application palette.
+QColor toQColor(int winColor);
+// QColor -> Windows colour value (never a system colour).
+int toWinColor(const QColor& color);
+
+// Windows lays text out at 96 dots per inch; the pixel size is taken from the
+// points at that density so a page looks the same on every screen.
+int pixelSizeFromPoints(int points);
+QFont toQFont(const FontSpec& spec);
+// Keeps spec's colour and charset, which QFont does not carry.
+FontSpec toFontSpec(const QFont& font, const FontSpec& base = FontSpec());
+
+} // namespace zl
