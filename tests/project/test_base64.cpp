@@ -32,8 +32,10 @@ void TestBase64::decode_data() {
     QTest::newRow("two leftovers dropped") << QStringLiteral("QUJDRA") << QByteArray("ABC");
     QTest::newRow("three leftovers dropped") << QStringLiteral("QUJDREU") << QByteArray("ABC");
     QTest::newRow("unpadded group of four") << QStringLiteral("QUJDREVG") << QByteArray("ABCDEF");
-    QTest::newRow("third place padding gives one byte") << QStringLiteral("QQ=A") << QByteArray("A");
-    QTest::newRow("fourth place padding gives two bytes") << QStringLiteral("QUI=") << QByteArray("AB");
+    QTest::newRow("third place padding gives one byte")
+        << QStringLiteral("QQ=A") << QByteArray("A");
+    QTest::newRow("fourth place padding gives two bytes")
+        << QStringLiteral("QUI=") << QByteArray("AB");
     QTest::newRow("text after padding ignored") << QStringLiteral("QQ==QUJD") << QByteArray("A");
     QTest::newRow("padding first in group ends text")
         << QStringLiteral("QUJD=UJD") << QByteArray("ABC");
