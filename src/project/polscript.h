@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+namespace zl {
+
+// What the player puts in place of a placeholder. Stored as one byte.
+enum class ScriptKind : quint8 { Number = 0, Text = 1, Date = 2, Time = 3 };
+
+// One text placeholder: its name between "#" characters and the
+// description the author picks it by.
+struct TPolScript {
+    QString Name;
+    QString Caption;
+    ScriptKind Kind = ScriptKind::Number;
+
+    bool operator==(const TPolScript&) const = default;
+};
+
+// Placeholders are addressed from 1; slot 0 holds none. Entries up to
+// kBuiltInScriptCount are built in, user entries follow.
+using TScript = QList<TPolScript>;
+
+inline constexpr int kBuiltInScriptCount = 22;
+
+// A table of the built-in placeholders alone, with two spare slots.
+TScript builtInScripts();
+
+} // namespace zl

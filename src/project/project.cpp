@@ -1,0 +1,81 @@
+#include "project/project.h"
+
+namespace zl {
+
+Project::Project() {
+    newTest();
+}
+
+void Project::newTest() {
+    CurrentPage = 1;
+    FileName.clear();
+    Parameters = TestParameters{};
+
+    ScriptCount = kBuiltInScriptCount;
+    Scripts = builtInScripts();
+
+    Questions.Last = 0;
+    Questions.Count = 1;
+    Questions.Pages.clear();
+    Questions.fitPages();
+    TPartOfMyQuestion& first = Questions.Pages[1];
+    first.Index = 1;
+    first.Name = QStringLiteral("1");
+
+    Groups = TMyGroups(5);
+    GroupCount = 0;
+}
+
+int Project::DisplayNumber(int p) const {
+    const int group = Questions.Pages[p].Group;
+    const bool grouped = Questions.Pages[p].hasGroup();
+    int number = 0;
+    for (int i = 1; i <= p; ++i) {
+        const TPartOfMyQuestion& page = Questions.Pages[i];
+        if (grouped ? page.Group == group : !page.hasGroup())
+            ++number;
+    }
+    return number;
+}
+
+void Project::RefreshPageLabels() {
+    for (int p = 1; p <= Questions.Count; ++p) {
+        TPartOfMyQuestion& page = Questions.Pages[p];
+        page.Name = QString::number(DisplayNumber(p));
+        TGroups* group = groupOf(p);
+        if (group && page.Name == QLatin1String("1")) {
+            page.Name = group->Name;
+            group->QParent = p;
+        }
+    }
+}
+
+QString Project::tabCaption(int p) const {
+    const TPartOfMyQuestion& page = Questions.Pages[p];
+    if (page.Name.isEmpty())
+        return QStringLiteral("  ");
+    return page.hasGroup() ? page.Name + QLatin1Char(' ') : page.Name;
+}
+
+int Project::findPageByLabel(const QString& label, int group) const {
+    QString wanted = label;
+    if (label == QLatin1String("1") && group >= 0 && group < Groups.size())
+        wanted = Groups[group].Name;
+    for (int p = 1; p <= Questions.Count; ++p) {
+        const TPartOfMyQuestion& page = Questions.Pages[p];
+        if (page.Name == wanted && page.Group == group)
+            return p;
+    }
+    return -1;
+}
+
+const TGroups* Project::groupOf(int p) const {
+    const int group = Questions.Pages[p].Group;
+    return group >= 0 && group < Groups.size() ? &Groups[group] : nullptr;
+}
+
+TGroups* Project::groupOf(int p) {
+    return const_cast<TGroups*>(std::as_const(*this).groupOf(p));
+}
+
+} // namespace zl

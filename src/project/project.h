@@ -1,0 +1,56 @@
+#pragma once
+
+#include "project/groups.h"
+#include "project/myquestion.h"
+#include "project/pagegeometry.h"
+#include "project/polscript.h"
+#include "project/testparameters.h"
+
+#include <QString>
+
+namespace zl {
+
+// The open project in memory: everything but the components of the pages,
+// which live in the page folders of the working directory.
+class Project {
+public:
+    // A new one-page test with the first-start page geometry.
+    Project();
+
+    // Resets the model to an empty one-page test. The page geometry is kept:
+    // a new test looks like the one before.
+    void newTest();
+
+    // The number of page p among the ungrouped pages, or among the pages of
+    // its group, counting pages 1..p.
+    int DisplayNumber(int p) const;
+
+    // Relabels every page by its display number; the first page of a group
+    // takes the group's name and becomes the group's QParent.
+    void RefreshPageLabels();
+
+    // The caption of page p's tab: grouped pages get a trailing blank, so
+    // that a group's "2" never reads like the ungrouped "2".
+    QString tabCaption(int p) const;
+
+    // The first page with this label in this group (-1 for ungrouped pages),
+    // or -1. The label "1" of a group stands for the group's name.
+    int findPageByLabel(const QString& label, int group) const;
+
+    // The group of page p, or nullptr when the page has none or names a
+    // group the table does not hold.
+    const TGroups* groupOf(int p) const;
+    TGroups* groupOf(int p);
+
+    TMyQuestion Questions;
+    TMyGroups Groups;
+    int GroupCount = 0;
+    TScript Scripts;
+    int ScriptCount = kBuiltInScriptCount;
+    TestParameters Parameters;
+    PageGeometry Geometry;
+    int CurrentPage = 1; // 0 while the header and footer band is edited
+    QString FileName;    // empty until the project is saved or opened
+};
+
+} // namespace zl
