@@ -1,5 +1,7 @@
 #include "platform/inifile.h"
 
+#include "testsupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -53,11 +55,6 @@ QVariant run(IniFile& ini, Op op, const QString& section, const QString& key,
 QByteArray readAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -226,7 +223,7 @@ void TestIniFile::loadsAndSavesFile() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("Config.INI");
-    QVERIFY(writeAll(path, "[Zelanto]\nVersion=1\n; kept\n"));
+    QVERIFY(writeFile(path, "[Zelanto]\nVersion=1\n; kept\n"));
 
     IniFile ini(path);
     QCOMPARE(ini.readInteger("Zelanto", "Version", 0), 1);
@@ -262,7 +259,7 @@ void TestIniFile::saveReplacesFileInOnePiece() {
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("struct.ini");
     const QByteArray old = "[A]\r\nk=" + QByteArray(5000, 'o') + "\r\n";
-    QVERIFY(writeAll(path, old));
+    QVERIFY(writeFile(path, old));
 
     QFile reader(path);
     QVERIFY(reader.open(QIODevice::ReadOnly));
