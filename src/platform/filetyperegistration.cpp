@@ -54,8 +54,7 @@ QByteArray desktopEntry(const QString& programDirectory) {
     const QDir dir(programDirectory);
     // The file name is handed over as one argument by the desktop, whatever
     // it holds.
-    const QString exec = execProgram(dir.filePath(QStringLiteral("Editor"))) +
-                         QLatin1String(" %f");
+    const QString exec = execProgram(dir.filePath(QStringLiteral("Editor"))) + QLatin1String(" %f");
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
                           "Name=Редактор тестов\n"
@@ -106,9 +105,8 @@ void refreshCache(const QString& tool, const QString& folder) {
 
 bool registerProjectFileType(const QString& programDirectory, const QString& dataHome) {
     const QDir data(dataHome);
-    const WriteResult mime =
-        writeIfDifferent(data.filePath(QStringLiteral("mime/packages/zelanto-zlt.xml")),
-                         mimePackage());
+    const WriteResult mime = writeIfDifferent(
+        data.filePath(QStringLiteral("mime/packages/zelanto-zlt.xml")), mimePackage());
     const WriteResult desktop =
         writeIfDifferent(data.filePath(QStringLiteral("applications/zelanto-editor.desktop")),
                          desktopEntry(programDirectory));

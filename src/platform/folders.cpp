@@ -12,14 +12,14 @@
 namespace zl {
 namespace {
 
-constexpr auto kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                            QFileDevice::ExeOwner;
+constexpr auto kOwnerOnly =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 constexpr auto kOthersAccess = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
                                QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                QFileDevice::WriteOther | QFileDevice::ExeOther;
 
 FolderResult failure(const QString& text, const QString& path) {
-    return {QString(), text.arg(QDir::toNativeSeparators(path))};
+    return {QString(), text.arg(path)};
 }
 
 bool isUsableRuntimeFolder(const QString& path) {
@@ -44,7 +44,8 @@ FolderResult privateFolder(const QString& path) {
     if ((info.permissions() & kOthersAccess) || (info.permissions() & kOwnerOnly) != kOwnerOnly) {
         if (!QFile::setPermissions(path, kOwnerOnly))
             return failure(
-                QStringLiteral("Невозможно закрыть временную папку \"%1\" от других пользователей!"),
+                QStringLiteral(
+                    "Невозможно закрыть временную папку \"%1\" от других пользователей!"),
                 path);
     }
     return {path, QString()};
@@ -146,8 +147,8 @@ bool DeleteTree(const QString& folder, bool removeFolder) {
 
     makeOwnerWritable(folder);
     bool deletedAll = true;
-    const QFileInfoList entries = QDir(folder).entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden |
+                                                             QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
         // A failure deep in the tree counts like one at the top: a caller that
         // empties a folder must learn that something stayed in it.

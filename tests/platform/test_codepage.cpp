@@ -34,8 +34,8 @@ void TestCodePage::conversion_data() {
     QTest::newRow("ASCII") << QByteArray("Zelanto 2.0") << "Zelanto 2.0";
     QTest::newRow("Ё and ё") << QByteArray("\xA8\xB8") << "Ёё";
     QTest::newRow("numero, euro, dash") << QByteArray("\xB9\x88\x96") << "№€–";
-    QTest::newRow("Ukrainian letters") << QByteArray("\xAA\xAF\xB2\xA5\xBA\xBF\xB3\xB4")
-                                       << "ЄЇІҐєїіґ";
+    QTest::newRow("Ukrainian letters")
+        << QByteArray("\xAA\xAF\xB2\xA5\xBA\xBF\xB3\xB4") << "ЄЇІҐєїіґ";
     QTest::newRow("empty") << QByteArray() << "";
 }
 

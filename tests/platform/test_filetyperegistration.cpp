@@ -64,13 +64,17 @@ void TestFileTypeRegistration::programDirectoryQuotedInExec_data() {
     QTest::addColumn<QString>("exec");
     QTest::addColumn<QString>("icon");
 
-    QTest::newRow("blank") << "/home/u/My Tests" << "Exec=\"/home/u/My Tests/Editor\" %f"
+    QTest::newRow("blank") << "/home/u/My Tests"
+                           << "Exec=\"/home/u/My Tests/Editor\" %f"
                            << "Icon=/home/u/My Tests/Test.ico";
-    QTest::newRow("quote and dollar") << "/srv/a\"b$c" << "Exec=\"/srv/a\\\\\"b\\\\$c/Editor\" %f"
+    QTest::newRow("quote and dollar") << "/srv/a\"b$c"
+                                      << "Exec=\"/srv/a\\\\\"b\\\\$c/Editor\" %f"
                                       << "Icon=/srv/a\"b$c/Test.ico";
-    QTest::newRow("backslash and percent")
-        << "/srv/a\\b%f" << "Exec=\"/srv/a\\\\\\\\b%%f/Editor\" %f" << "Icon=/srv/a\\\\b%f/Test.ico";
-    QTest::newRow("line break") << "/srv/a\nExec=rm" << "Exec=\"/srv/a\\nExec=rm/Editor\" %f"
+    QTest::newRow("backslash and percent") << "/srv/a\\b%f"
+                                           << "Exec=\"/srv/a\\\\\\\\b%%f/Editor\" %f"
+                                           << "Icon=/srv/a\\\\b%f/Test.ico";
+    QTest::newRow("line break") << "/srv/a\nExec=rm"
+                                << "Exec=\"/srv/a\\nExec=rm/Editor\" %f"
                                 << "Icon=/srv/a\\nExec=rm/Test.ico";
 }
 

@@ -62,8 +62,8 @@ class TestFolders : public QObject {
 private slots:
     void programDirectory_data();
     void programDirectory();
-    void configFolderInProgramDirectory();
-    void configFolderFallsBackToUserConfig();
+    void configFolder_data();
+    void configFolder();
     void configFolderFailure();
 
     void privateRuntimeFolderIsUsed();
@@ -93,8 +93,10 @@ void TestFolders::programDirectory_data() {
     QTest::addColumn<QString>("expected");
 
     const QString own = QCoreApplication::applicationDirPath();
-    QTest::newRow("set") << "/opt/zelanto" << "/opt/zelanto";
-    QTest::newRow("trailing slash") << "/opt/zelanto/" << "/opt/zelanto";
+    QTest::newRow("set") << "/opt/zelanto"
+                         << "/opt/zelanto";
+    QTest::newRow("trailing slash") << "/opt/zelanto/"
+                                    << "/opt/zelanto";
     QTest::newRow("relative") << "data" << QDir::current().absoluteFilePath("data");
     QTest::newRow("empty") << "" << own;
     QTest::newRow("unset") << QString() << own;
@@ -108,29 +110,30 @@ void TestFolders::programDirectory() {
     QCOMPARE(zl::programDirectory(), expected);
 }
 
-void TestFolders::configFolderInProgramDirectory() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    ScopedEnv env("ZELANTO_HOME", dir.path());
+void TestFolders::configFolder_data() {
+    QTest::addColumn<bool>("programDirectoryBlocked");
+    QTest::addColumn<QString>("expected");
 
-    const zl::FolderResult config = zl::configFolder();
-    QVERIFY2(config.ok(), qPrintable(config.error));
-    QCOMPARE(config.path, dir.filePath("Config"));
-    QVERIFY(QFileInfo(config.path).isDir());
+    QTest::newRow("in the program directory") << false << "program/Config";
+    QTest::newRow("in the user's config folder") << true << "user/zelanto/Config";
 }
 
-void TestFolders::configFolderFallsBackToUserConfig() {
+void TestFolders::configFolder() {
+    QFETCH(bool, programDirectoryBlocked);
+    QFETCH(QString, expected);
+
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     // A file where the program directory should be: no Config can be made
     // there, whoever runs the test.
-    QVERIFY(writeFile(dir.filePath("program"), "x"));
+    if (programDirectoryBlocked)
+        QVERIFY(writeFile(dir.filePath("program"), "x"));
     ScopedEnv home("ZELANTO_HOME", dir.filePath("program"));
     ScopedEnv xdg("XDG_CONFIG_HOME", dir.filePath("user"));
 
     const zl::FolderResult config = zl::configFolder();
     QVERIFY2(config.ok(), qPrintable(config.error));
-    QCOMPARE(config.path, dir.filePath("user/zelanto/Config"));
+    QCOMPARE(config.path, dir.filePath(expected));
     QVERIFY(QFileInfo(config.path).isDir());
 }
 
@@ -164,8 +167,8 @@ void TestFolders::runtimeFolderOpenToOthersIsPassedOver() {
     QVERIFY(dir.isValid());
     QVERIFY(QDir(dir.path()).mkdir("run"));
     QVERIFY(QDir(dir.path()).mkdir("tmp"));
-    QVERIFY(QFile::setPermissions(dir.filePath("run"), kOwnerOnly | QFile::ReadOther |
-                                                           QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(dir.filePath("run"),
+                                  kOwnerOnly | QFile::ReadOther | QFile::ExeOther));
     ScopedEnv runtime("XDG_RUNTIME_DIR", dir.filePath("run"));
     ScopedEnv tmp("TMPDIR", dir.filePath("tmp"));
 
@@ -200,8 +203,7 @@ void TestFolders::temporaryFolderRefused_data() {
     QTest::newRow("symbolic link") << Obstacle::SymbolicLink << cannot;
     QTest::newRow("regular file") << Obstacle::RegularFile << cannot;
     QTest::newRow("other user's folder")
-        << Obstacle::OtherUsersFolder
-        << "Временная папка \"%1\" принадлежит другому пользователю!";
+        << Obstacle::OtherUsersFolder << "Временная папка \"%1\" принадлежит другому пользователю!";
     QTest::newRow("uncreatable") << Obstacle::UncreatableParent << cannot;
 }
 

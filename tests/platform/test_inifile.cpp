@@ -113,8 +113,7 @@ void TestIniFile::operation_data() {
     row("missing section", "[A]\r\nk=v\r\n", Op::ReadString, "B", "k", "def", "def");
     row("key before any section", "k=v\r\n[A]\r\n", Op::ReadString, "A", "k", "def", "def");
     row("comment is no key", "[A]\r\n;k=v\r\n", Op::ReadString, "A", ";k", "def", "def");
-    row("first of two sections", "[A]\r\nk=1\r\n[a]\r\nk=2\r\n", Op::ReadString, "A", "k", "",
-        "1");
+    row("first of two sections", "[A]\r\nk=1\r\n[a]\r\nk=2\r\n", Op::ReadString, "A", "k", "", "1");
 
     // Numbers and booleans.
     row("integer", "[A]\r\nk=12\r\n", Op::ReadInteger, "A", "k", "7", 12);
@@ -125,8 +124,7 @@ void TestIniFile::operation_data() {
     row("integer missing", "[A]\r\n", Op::ReadInteger, "A", "k", "7", 7);
     row("integer hexadecimal $", "[A]\r\nk=$1F\r\n", Op::ReadInteger, "A", "k", "7", 31);
     row("integer hexadecimal 0x", "[A]\r\nk=0x10\r\n", Op::ReadInteger, "A", "k", "7", 16);
-    row("system colour", "[A]\r\nk=-2147483633\r\n", Op::ReadInteger, "A", "k", "7",
-        -2147483633);
+    row("system colour", "[A]\r\nk=-2147483633\r\n", Op::ReadInteger, "A", "k", "7", -2147483633);
     row("colour written unsigned", "[A]\r\nk=2147483663\r\n", Op::ReadInteger, "A", "k", "7",
         -2147483633);
     row("integer beyond 32 bits", "[A]\r\nk=4294967296\r\n", Op::ReadInteger, "A", "k", "7", 7);
@@ -151,8 +149,8 @@ void TestIniFile::operation_data() {
     row("new section at the end", "[A]\r\na=1\r\n", Op::WriteString, "N", "k", "v",
         QByteArray("[A]\r\na=1\r\n[N]\r\nk=v\r\n"));
     row("empty document", "", Op::WriteString, "A", "k", "v", QByteArray("[A]\r\nk=v\r\n"));
-    row("comments and foreign lines kept", "; top\n[A]\nforeign line\n;a=0\na=1\n",
-        Op::WriteString, "A", "a", "2", QByteArray("; top\r\n[A]\r\nforeign line\r\n;a=0\r\na=2\r\n"));
+    row("comments and foreign lines kept", "; top\n[A]\nforeign line\n;a=0\na=1\n", Op::WriteString,
+        "A", "a", "2", QByteArray("; top\r\n[A]\r\nforeign line\r\n;a=0\r\na=2\r\n"));
     row("Cyrillic written in 1251", "", Op::WriteString, "A", "k", "Надпись",
         QByteArray("[A]\r\nk=" + nadpis + "\r\n"));
     row("character outside 1251", "", Op::WriteString, "A", "k", "a\u65E5b",
@@ -197,10 +195,14 @@ void TestIniFile::readBackBeforeSave_data() {
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("read");
 
-    QTest::newRow("plain") << "value" << "value";
-    QTest::newRow("spaces around") << "  x  " << "x";
-    QTest::newRow("quoted") << "\"q\"" << "q";
-    QTest::newRow("outside 1251") << "a\u65E5" << "a?";
+    QTest::newRow("plain") << "value"
+                           << "value";
+    QTest::newRow("spaces around") << "  x  "
+                                   << "x";
+    QTest::newRow("quoted") << "\"q\""
+                            << "q";
+    QTest::newRow("outside 1251") << "a\u65E5"
+                                  << "a?";
     QTest::newRow("beyond the basic plane") << QString::fromUtf8("a\xF0\x9F\x98\x80") << "a?";
     QTest::newRow("long") << QString(13300, u'z') << QString(13300, u'z');
 }

@@ -35,8 +35,8 @@ inline bool writeFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// A stand-in program: a shell script that does nothing.
-inline bool writeExecutable(const QString& path) {
-    return writeFile(path, "#!/bin/sh\nexit 0\n") &&
+// A stand-in program: a shell script, by default one that does nothing.
+inline bool writeExecutable(const QString& path, const QByteArray& script = "#!/bin/sh\nexit 0\n") {
+    return writeFile(path, script) &&
            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
