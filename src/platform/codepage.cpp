@@ -51,13 +51,14 @@ QByteArray toCp1251(const QString& text, bool* lossy) {
     bytes.reserve(text.size());
     bool lost = false;
     const auto& table = encodeTable();
-    for (const QChar ch : text) {
-        const char16_t code = ch.unicode();
+    // Walk code points, not UTF-16 units: a character beyond the basic plane
+    // is one character and becomes one "?".
+    for (const char32_t code : QStringView(text).toUcs4()) {
         if (code < 0x80) {
             bytes.append(static_cast<char>(code));
             continue;
         }
-        const auto it = table.constFind(code);
+        const auto it = code > 0xFFFF ? table.constEnd() : table.constFind(char16_t(code));
         if (it != table.constEnd()) {
             bytes.append(it.value());
         } else {

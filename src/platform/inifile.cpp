@@ -71,13 +71,7 @@ void IniFile::parse(const QByteArray& bytes) {
             m_sections.push_back(std::move(section));
             continue;
         }
-        Line line{raw, {}, {}};
-        const qsizetype eq = raw.indexOf(u'=');
-        if (eq > 0 && !trimmed.startsWith(u';')) {
-            line.key = raw.left(eq).trimmed().toLower();
-            line.value = unquoted(raw.mid(eq + 1).trimmed());
-        }
-        m_sections.back().lines.push_back(std::move(line));
+        m_sections.back().lines.push_back(parseLine(raw));
     }
     rebuildIndex();
 }
@@ -157,25 +151,41 @@ bool IniFile::readBool(const QString& section, const QString& key, bool defaultV
 }
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
-    bool lossy = false;
-    toCp1251(value, &lossy);
-    m_lostCharacters = m_lostCharacters || lossy;
-
     Section& target = sectionForWrite(section);
-    const QString name = key.trimmed();
-    const QString wanted = name.toLower();
-    Line fresh{name + QLatin1Char('=') + value, wanted, value};
+    const QString wanted = key.trimmed().toLower();
     for (Line& line : target.lines) {
-        if (line.key == wanted) {
-            line = std::move(fresh);
+        if (!line.key.isEmpty() && line.key == wanted) {
+            // The key keeps the spelling it has in the file.
+            line = storedLine(line.text.left(line.text.indexOf(u'=')).trimmed(), value);
             return;
         }
     }
+    Line fresh = storedLine(key.trimmed(), value);
     // A new key goes after the last key of its section, before any trailing blank lines.
     auto insertAt = target.lines.end();
     while (insertAt != target.lines.begin() && (insertAt - 1)->text.trimmed().isEmpty())
         --insertAt;
     target.lines.insert(insertAt, std::move(fresh));
+}
+
+// What a line of the file holds, as a read of the file sees it.
+IniFile::Line IniFile::parseLine(const QString& text) {
+    IniFile::Line line{text, {}, {}};
+    const qsizetype eq = text.indexOf(u'=');
+    if (eq > 0 && !text.trimmed().startsWith(u';')) {
+        line.key = text.left(eq).trimmed().toLower();
+        line.value = unquoted(text.mid(eq + 1).trimmed());
+    }
+    return line;
+}
+
+// The line as it will stand on disk, so that reading it back before the
+// document is saved gives what reading the saved file would give.
+IniFile::Line IniFile::storedLine(const QString& name, const QString& value) {
+    bool lossy = false;
+    const QByteArray bytes = toCp1251(name + QLatin1Char('=') + value, &lossy);
+    m_lostCharacters = m_lostCharacters || lossy;
+    return parseLine(fromCp1251(bytes));
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, int value) {
@@ -230,7 +240,8 @@ void IniFile::deleteKey(const QString& section, const QString& key) {
     if (!found)
         return;
     const QString wanted = key.trimmed().toLower();
-    std::erase_if(found->lines, [&](const Line& line) { return line.key == wanted; });
+    std::erase_if(found->lines,
+                  [&](const Line& line) { return !line.key.isEmpty() && line.key == wanted; });
 }
 
 bool IniFile::save() {

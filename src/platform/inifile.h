@@ -74,6 +74,8 @@ private:
     Section& sectionForWrite(const QString& name);
     const Line* findLine(const QString& section, const QString& key) const;
     void rebuildIndex();
+    static Line parseLine(const QString& text);
+    Line storedLine(const QString& name, const QString& value);
 
     QString m_path;
     std::vector<Section> m_sections;
