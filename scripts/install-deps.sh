@@ -9,7 +9,7 @@ PACKAGES=(
   libssl-dev zlib1g-dev
   p7zip-full
   xvfb xauth
-  clang
+  clang libclang-rt-14-dev
 )
 
 missing=()

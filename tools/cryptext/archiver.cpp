@@ -1,0 +1,262 @@
+#include "cryptext/archiver.h"
+
+#include "cryptext/archiveerror.h"
+#include "cryptext/dostime.h"
+#include "cryptext/rarblock.h"
+#include "cryptext/rarreader.h"
+#include "cryptext/rarwriter.h"
+#include "cryptext/safepath.h"
+#include "cryptext/unixmode.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QSet>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <optional>
+
+namespace zl {
+
+namespace {
+
+constexpr quint32 kDosReadOnly = 0x01;
+constexpr quint32 kOwnerAll = 0700;
+
+[[noreturn]] void ioFailure(const QString& what, const QString& path, const QString& why) {
+    throw ArchiveError(ArchiveError::InputOutput, what + ' ' + path + ": " + why);
+}
+
+void openForReading(QFile& file) {
+    if (!file.open(QIODevice::ReadOnly))
+        ioFailure(QStringLiteral("Не удалось открыть"), file.fileName(), file.errorString());
+}
+
+void openForWriting(QSaveFile& file) {
+    if (!file.open(QIODevice::WriteOnly))
+        ioFailure(QStringLiteral("Не удалось создать"), file.fileName(), file.errorString());
+}
+
+void commit(QSaveFile& file) {
+    if (!file.commit())
+        ioFailure(QStringLiteral("Не удалось записать"), file.fileName(), file.errorString());
+}
+
+void makeFolder(const QString& path) {
+    if (!QDir().mkpath(path))
+        ioFailure(QStringLiteral("Не удалось создать папку"), path, QStringLiteral("отказано"));
+}
+
+QByteArray newSalt() {
+    QByteArray salt(rar::kSaltSize, '\0');
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()),
+                                          rar::kSaltSize / sizeof(quint32));
+    return salt;
+}
+
+// Unix hosts store their permission bits; others store DOS attributes, of
+// which only "read-only" means something here.
+quint32 permissionBits(const RarFileHeader& header) {
+    if (header.hostOs == rar::Unix)
+        return header.attributes & 0777;
+    const quint32 usual = header.isDirectory() ? 0755 : 0644;
+    return header.attributes & kDosReadOnly ? usual & ~0222u : usual;
+}
+
+// Names differ far more often than not, and comparing them first spares a
+// path resolution for every packed file.
+bool isSameFile(const QFileInfo& a, const QFileInfo& b) {
+    return a.fileName() == b.fileName() && a.canonicalFilePath() == b.canonicalFilePath() &&
+           !a.canonicalFilePath().isEmpty();
+}
+
+} // namespace
+
+void Archiver::create(const QString& archivePath, const QList<PackItem>& items) {
+    QSaveFile out(archivePath);
+    openForWriting(out);
+    RarWriter writer(out);
+    writer.begin();
+    writeItems(writer, items, archivePath, newSalt());
+    writer.finish();
+    commit(out);
+}
+
+void Archiver::update(const QString& archivePath, const QList<PackItem>& items) {
+    if (!QFileInfo::exists(archivePath))
+        return create(archivePath, items);
+    QFile in(archivePath);
+    openForReading(in);
+    std::optional<RarReader> reader;
+    if (RarReader::findArchive(in) >= 0)
+        reader.emplace(in);
+    if (reader && reader->isLocked())
+        throw ArchiveError(ArchiveError::Locked,
+                           QStringLiteral("Архив заблокирован, изменять его нельзя: ") +
+                               archivePath);
+
+    QSaveFile out(archivePath);
+    openForWriting(out);
+    const qint64 programSize = reader ? reader->archiveOffset() : in.size();
+    RarReader::copyRange(in, 0, programSize, out);
+    RarWriter writer(out);
+    if (reader) {
+        in.seek(programSize);
+        writer.begin(RarBlock::flags(reader->mainHeader()), in.read(4));
+        QSet<QString> replaced;
+        for (const PackItem& item : items)
+            replaced.insert(item.name);
+        for (const RarReader::Entry& entry : reader->entries())
+            if (!replaced.contains(entry.header.name))
+                writer.addRaw(*reader, entry);
+    } else {
+        writer.begin();
+    }
+    writeItems(writer, items, archivePath, reader ? existingSalt(*reader) : newSalt());
+    writer.finish();
+    commit(out);
+}
+
+void Archiver::writeItems(RarWriter& writer, const QList<PackItem>& items,
+                          const QString& archivePath, const QByteArray& salt) {
+    if (!m_password.isEmpty())
+        writer.setEncryption(salt, *keyFor(salt));
+    const QFileInfo archive(archivePath);
+    for (const PackItem& item : items) {
+        const QFileInfo info(item.path);
+        if (isSameFile(info, archive))
+            continue;
+        const quint32 mode = UnixMode::fromPermissions(info.permissions());
+        if (info.isDir()) {
+            writer.addDirectory(item.name, info.lastModified(), mode);
+            continue;
+        }
+        QFile file(item.path);
+        openForReading(file);
+        writer.addFile(item.name, file, info.size(), info.lastModified(), mode);
+    }
+}
+
+// One salt serves the whole archive, so entries added later share the key
+// of those already there.
+QByteArray Archiver::existingSalt(const RarReader& reader) {
+    for (const RarReader::Entry& entry : reader.entries())
+        if (!entry.header.salt.isEmpty())
+            return entry.header.salt;
+    return newSalt();
+}
+
+void Archiver::extract(const QString& archivePath, const QString& destination) {
+    QFile in(archivePath);
+    openForReading(in);
+    const RarReader reader(in);
+    checkPassword(reader);
+    makeFolder(destination);
+    m_madeFolders.clear();
+    const SafePath safePath(destination);
+    QStringList refused;
+    QList<std::pair<QString, quint32>> folders;
+    for (int i = 0; i < reader.entries().size(); ++i) {
+        const RarFileHeader& header = reader.entries().at(i).header;
+        QString target;
+        try {
+            target = safePath.target(header.name);
+            safePath.checkLinks(header.name, target);
+        } catch (const ArchiveError& error) {
+            refused << error.message();
+            continue;
+        }
+        if (header.isDirectory()) {
+            ensureFolder(target);
+            folders.append({target, permissionBits(header) | kOwnerAll});
+        } else {
+            extractFile(reader, i, target);
+        }
+    }
+    // Last, so that a folder without write permission could still be filled.
+    for (auto it = folders.crbegin(); it != folders.crend(); ++it)
+        QFile::setPermissions(it->first, UnixMode::toPermissions(it->second));
+    if (!refused.isEmpty())
+        throw ArchiveError(ArchiveError::UnsafeEntry, refused.join(QStringLiteral("; ")));
+}
+
+void Archiver::lock(const QString& archivePath) {
+    QFile file(archivePath);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        ioFailure(QStringLiteral("Не удалось открыть"), archivePath, file.errorString());
+    const RarReader reader(file);
+    QByteArray header = reader.mainHeader();
+    RarBlock::write16(header, 3, RarBlock::flags(header) | rar::LockedArchive);
+    RarBlock::seal(header);
+    if (!file.seek(reader.mainHeaderOffset()) || file.write(header) != header.size() ||
+        !file.flush())
+        ioFailure(QStringLiteral("Не удалось записать"), archivePath, file.errorString());
+}
+
+// RAR 3.x data carries no password check of its own: a wrong key shows only
+// as a checksum mismatch. One entry with data per salt is decrypted before
+// anything is written, so a wrong password leaves nothing behind.
+void Archiver::checkPassword(const RarReader& reader) {
+    QSet<QByteArray> checked;
+    for (const RarReader::Entry& entry : reader.entries()) {
+        const RarFileHeader& header = entry.header;
+        if (!header.isEncrypted() || header.size == 0 || checked.contains(header.salt))
+            continue;
+        if (m_password.isEmpty())
+            throw ArchiveError(ArchiveError::WrongPassword,
+                               QStringLiteral("Архив защищён паролем, а пароль не задан"));
+        if (!reader.extract(entry, nullptr, keyFor(header.salt)))
+            throw ArchiveError(ArchiveError::WrongPassword, QStringLiteral("Неверный пароль"));
+        checked.insert(header.salt);
+    }
+}
+
+// Each file is written under a temporary name and renamed into place, so a
+// failure leaves no partial file. Unlike an archive, an extracted file is not
+// synced to disk one by one: a project has hundreds of them.
+void Archiver::extractFile(const RarReader& reader, int index, const QString& target) {
+    const RarReader::Entry& entry = reader.entries().at(index);
+    const QString folder = QFileInfo(target).path();
+    ensureFolder(folder);
+    QTemporaryFile out(folder + QStringLiteral("/.cryptext-XXXXXX"));
+    if (!out.open())
+        ioFailure(QStringLiteral("Не удалось создать"), target, out.errorString());
+    const RarKey* key = entry.header.isEncrypted() ? keyFor(entry.header.salt) : nullptr;
+    if (!reader.extract(entry, &out, key))
+        throw ArchiveError(ArchiveError::Damaged,
+                           QStringLiteral("Архив повреждён: неверная контрольная сумма у ") +
+                               entry.header.name);
+    if (!out.flush())
+        ioFailure(QStringLiteral("Не удалось записать"), target, out.errorString());
+    out.setPermissions(UnixMode::toPermissions(permissionBits(entry.header)));
+    const QDateTime modified = DosTime::toDateTime(entry.header.dosTime);
+    if (modified.isValid())
+        out.setFileTime(modified, QFileDevice::FileModificationTime);
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(out.fileName()).toStdString(),
+                            QFile::encodeName(target).toStdString(), error);
+    if (error)
+        ioFailure(QStringLiteral("Не удалось записать"), target,
+                  QString::fromLocal8Bit(error.message()));
+    out.setAutoRemove(false);
+}
+
+void Archiver::ensureFolder(const QString& path) {
+    if (m_madeFolders.contains(path))
+        return;
+    makeFolder(path);
+    m_madeFolders.insert(path);
+}
+
+const RarKey* Archiver::keyFor(const QByteArray& salt) {
+    if (m_password.isEmpty())
+        return nullptr;
+    auto it = m_keys.find(salt);
+    if (it == m_keys.end())
+        it = m_keys.emplace(salt, RarKey::derive(m_password, salt)).first;
+    return &it->second;
+}
+
+} // namespace zl

@@ -1,0 +1,215 @@
+#include "cryptext/rarreader.h"
+
+#include "cryptext/aescbc.h"
+#include "cryptext/archiveerror.h"
+#include "cryptext/rarblock.h"
+
+#include <QIODevice>
+#include <optional>
+#include <zlib.h>
+
+namespace zl {
+
+namespace {
+
+constexpr qint64 kScanChunk = 1 << 20;
+constexpr qint64 kDataChunk = 1 << 18;
+
+[[noreturn]] void damaged(const QString& why) {
+    throw ArchiveError(ArchiveError::Damaged, QStringLiteral("Архив повреждён: ") + why);
+}
+
+[[noreturn]] void truncated() {
+    damaged(QStringLiteral("неожиданный конец файла"));
+}
+
+bool startsWithMarker(const QByteArray& head) {
+    const QByteArray tail = rar::kMarker.mid(4);
+    return head.size() == rar::kMarker.size() && head.mid(4) == tail &&
+           (head.startsWith(rar::kRarSignature) || head.startsWith(rar::kProjectSignature));
+}
+
+} // namespace
+
+RarReader::RarReader(QIODevice& device) : m_device(device) {
+    m_archiveOffset = findArchive(device);
+    if (m_archiveOffset < 0)
+        throw ArchiveError(ArchiveError::Damaged, QStringLiteral("Файл не является архивом"));
+    readMainHeader();
+    readBlocks();
+}
+
+qint64 RarReader::mainHeaderOffset() const {
+    return m_archiveOffset + rar::kMarker.size();
+}
+
+bool RarReader::isLocked() const {
+    return RarBlock::flags(m_mainHeader) & rar::LockedArchive;
+}
+
+qint64 RarReader::findArchive(QIODevice& device) {
+    if (!device.seek(0))
+        return -1;
+    if (startsWithMarker(device.read(rar::kMarker.size())))
+        return 0;
+    const qint64 overlap = rar::kMarker.size() - 1;
+    for (qint64 chunkStart = 0; chunkStart < device.size(); chunkStart += kScanChunk - overlap) {
+        device.seek(chunkStart);
+        const QByteArray chunk = device.read(kScanChunk);
+        for (qsizetype at = chunk.indexOf(rar::kMarker); at >= 0;
+             at = chunk.indexOf(rar::kMarker, at + 1)) {
+            if (hasMainHeaderAt(device, chunkStart + at + rar::kMarker.size()))
+                return chunkStart + at;
+        }
+        if (chunk.size() < kScanChunk)
+            break;
+    }
+    return -1;
+}
+
+bool RarReader::hasMainHeaderAt(QIODevice& device, qint64 offset) {
+    const QByteArray header = headerAt(device, offset);
+    return header.size() >= rar::kMainHeaderSize && RarBlock::type(header) == rar::MainBlock &&
+           RarBlock::isSealed(header);
+}
+
+// The whole header at the offset, or nothing when it does not fit the device.
+QByteArray RarReader::headerAt(QIODevice& device, qint64 offset) {
+    if (offset + rar::kBaseHeaderSize > device.size() || !device.seek(offset))
+        return {};
+    const QByteArray base = device.read(rar::kBaseHeaderSize);
+    const quint16 size = base.size() == rar::kBaseHeaderSize ? RarBlock::size(base) : 0;
+    if (size < rar::kBaseHeaderSize || offset + size > device.size())
+        return {};
+    const QByteArray header = base + device.read(size - rar::kBaseHeaderSize);
+    return header.size() == size ? header : QByteArray();
+}
+
+void RarReader::readMainHeader() {
+    m_mainHeader = headerAt(m_device, mainHeaderOffset());
+    if (m_mainHeader.isEmpty())
+        truncated();
+    if (m_mainHeader.size() < rar::kMainHeaderSize ||
+        RarBlock::type(m_mainHeader) != rar::MainBlock || !RarBlock::isSealed(m_mainHeader))
+        damaged(QStringLiteral("неверный заголовок архива"));
+    const quint16 flags = RarBlock::flags(m_mainHeader);
+    if (flags & rar::VolumeArchive)
+        damaged(QStringLiteral("многотомные архивы не поддерживаются"));
+    if (flags & rar::EncryptedHeaders)
+        damaged(QStringLiteral("архивы с зашифрованными заголовками не поддерживаются"));
+}
+
+// Every step moves forward by at least one header, so a damaged archive
+// cannot make the walk loop.
+void RarReader::readBlocks() {
+    qint64 offset = mainHeaderOffset() + m_mainHeader.size();
+    for (;;) {
+        const QByteArray header = headerAt(m_device, offset);
+        if (header.isEmpty())
+            truncated();
+        const quint8 type = RarBlock::type(header);
+        const quint16 flags = RarBlock::flags(header);
+        const bool checked =
+            type == rar::FileBlock || type == rar::NewSubBlock || type == rar::EndBlock;
+        if (checked && !RarBlock::isSealed(header))
+            damaged(QStringLiteral("неверная контрольная сумма заголовка"));
+        if (type == rar::EndBlock)
+            return;
+        if (type == rar::FileBlock) {
+            offset = readFileBlock(header, offset);
+            continue;
+        }
+        qint64 dataSize = 0;
+        if (flags & rar::LongBlock) {
+            if (header.size() < rar::kBaseHeaderSize + 4)
+                damaged(QStringLiteral("неверный заголовок блока"));
+            dataSize = RarBlock::read32(header, rar::kBaseHeaderSize);
+        }
+        offset += header.size() + dataSize;
+        if (offset > m_device.size())
+            truncated();
+    }
+}
+
+qint64 RarReader::readFileBlock(const QByteArray& header, qint64 offset) {
+    Entry entry;
+    entry.header = RarFileHeader::fromBytes(header);
+    entry.headerOffset = offset;
+    entry.dataOffset = offset + header.size();
+    if (entry.header.flags & (rar::SplitBefore | rar::SplitAfter))
+        damaged(QStringLiteral("многотомные архивы не поддерживаются"));
+    if (entry.header.packedSize > quint64(m_device.size() - entry.dataOffset))
+        truncated();
+    m_entries.append(entry);
+    return entry.dataOffset + qint64(entry.header.packedSize);
+}
+
+void RarReader::checkSizes(const RarFileHeader& header) const {
+    if (header.method != rar::kStoreMethod)
+        damaged(QStringLiteral("неподдерживаемый метод сжатия у ") + header.name);
+    if (!header.isEncrypted()) {
+        if (header.packedSize != header.size)
+            damaged(QStringLiteral("неверный размер у ") + header.name);
+        return;
+    }
+    if (header.version < rar::kVersionNeeded)
+        damaged(QStringLiteral("неподдерживаемое шифрование у ") + header.name);
+    if (header.packedSize % rar::kAesBlockSize != 0 || header.packedSize < header.size ||
+        header.packedSize - header.size >= rar::kAesBlockSize)
+        damaged(QStringLiteral("неверный размер у ") + header.name);
+}
+
+bool RarReader::extract(const Entry& entry, QIODevice* sink, const RarKey* key) const {
+    const RarFileHeader& header = entry.header;
+    checkSizes(header);
+    std::optional<AesCbc> cipher;
+    if (header.isEncrypted() && header.packedSize > 0) {
+        if (!key)
+            throw ArchiveError(ArchiveError::WrongPassword,
+                               QStringLiteral("Архив защищён паролем"));
+        cipher.emplace(AesCbc::Decrypt, *key);
+    }
+    if (!m_device.seek(entry.dataOffset))
+        truncated();
+    QByteArray buffer(qint64(qMin<quint64>(kDataChunk, header.packedSize)), Qt::Uninitialized);
+    quint64 packedLeft = header.packedSize;
+    quint64 left = header.size;
+    uLong crc = crc32(0L, Z_NULL, 0);
+    while (packedLeft > 0) {
+        const qint64 chunk = qint64(qMin<quint64>(kDataChunk, packedLeft));
+        if (m_device.read(buffer.data(), chunk) != chunk)
+            truncated();
+        if (cipher)
+            cipher->process(buffer.data(), chunk);
+        const qint64 useful = qint64(qMin<quint64>(chunk, left));
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer.constData()), uInt(useful));
+        if (sink && sink->write(buffer.constData(), useful) != useful)
+            throw ArchiveError(ArchiveError::InputOutput, QStringLiteral("Не удалось записать ") +
+                                                              header.name + ": " +
+                                                              sink->errorString());
+        packedLeft -= quint64(chunk);
+        left -= quint64(useful);
+    }
+    return quint32(crc) == header.crc;
+}
+
+void RarReader::copyRaw(const Entry& entry, QIODevice& out) const {
+    copyRange(m_device, entry.headerOffset,
+              entry.dataOffset + qint64(entry.header.packedSize) - entry.headerOffset, out);
+}
+
+void RarReader::copyRange(QIODevice& from, qint64 offset, qint64 size, QIODevice& to) {
+    if (!from.seek(offset))
+        truncated();
+    for (qint64 left = size; left > 0;) {
+        const QByteArray chunk = from.read(qMin(kDataChunk, left));
+        if (chunk.isEmpty())
+            truncated();
+        if (to.write(chunk) != chunk.size())
+            throw ArchiveError(ArchiveError::InputOutput,
+                               QStringLiteral("Не удалось записать архив: ") + to.errorString());
+        left -= chunk.size();
+    }
+}
+
+} // namespace zl

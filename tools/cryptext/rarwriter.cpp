@@ -1,0 +1,124 @@
+#include "cryptext/rarwriter.h"
+
+#include "cryptext/aescbc.h"
+#include "cryptext/archiveerror.h"
+#include "cryptext/dostime.h"
+#include "cryptext/rarblock.h"
+
+#include <QIODevice>
+#include <zlib.h>
+
+namespace zl {
+
+namespace {
+
+constexpr qint64 kDataChunk = 1 << 18;
+constexpr quint32 kUnixDirectory = 0040000;
+constexpr quint32 kUnixRegularFile = 0100000;
+constexpr quint32 kPermissionBits = 07777;
+
+qint64 alignedToBlock(qint64 size) {
+    return (size + rar::kAesBlockSize - 1) / rar::kAesBlockSize * rar::kAesBlockSize;
+}
+
+QByteArray block(rar::BlockType type, quint16 flags, int size) {
+    QByteArray header(size, '\0');
+    header[2] = char(type);
+    RarBlock::write16(header, 3, flags);
+    RarBlock::write16(header, 5, quint16(size));
+    RarBlock::seal(header);
+    return header;
+}
+
+} // namespace
+
+void RarWriter::begin(quint16 mainFlags, const QByteArray& signature) {
+    put(signature.left(4) + rar::kMarker.mid(4));
+    put(block(rar::MainBlock, mainFlags, rar::kMainHeaderSize));
+}
+
+void RarWriter::setEncryption(const QByteArray& salt, const RarKey& key) {
+    m_salt = salt;
+    m_key = key;
+}
+
+void RarWriter::addDirectory(const QString& name, const QDateTime& modified, quint32 mode) {
+    RarFileHeader header = headerFor(name, modified, kUnixDirectory | (mode & kPermissionBits));
+    header.flags = rar::DirectoryMask;
+    put(header.toBytes());
+}
+
+void RarWriter::addFile(const QString& name, QIODevice& content, qint64 size,
+                        const QDateTime& modified, quint32 mode) {
+    RarFileHeader header = headerFor(name, modified, kUnixRegularFile | (mode & kPermissionBits));
+    header.size = quint64(size);
+    header.packedSize = quint64(m_key ? alignedToBlock(size) : size);
+    if (m_key) {
+        header.flags |= rar::Encrypted;
+        header.salt = m_salt;
+    }
+    const qint64 headerOffset = m_out.pos();
+    put(header.toBytes());
+    header.crc = storeData(name, content, size);
+    const qint64 end = m_out.pos();
+    seekTo(headerOffset);
+    put(header.toBytes());
+    seekTo(end);
+}
+
+void RarWriter::addRaw(const RarReader& reader, const RarReader::Entry& entry) {
+    reader.copyRaw(entry, m_out);
+}
+
+void RarWriter::finish() {
+    put(block(rar::EndBlock, rar::SkipIfUnknown, rar::kBaseHeaderSize));
+}
+
+RarFileHeader RarWriter::headerFor(const QString& name, const QDateTime& modified,
+                                   quint32 attributes) const {
+    RarFileHeader header;
+    header.name = name;
+    header.dosTime = DosTime::fromDateTime(modified);
+    header.attributes = attributes;
+    return header;
+}
+
+// The last block of encrypted data is padded with zeros, as the format's
+// readers expect; the checksum covers the file's own bytes only.
+quint32 RarWriter::storeData(const QString& name, QIODevice& content, qint64 size) {
+    std::optional<AesCbc> cipher;
+    if (m_key)
+        cipher.emplace(AesCbc::Encrypt, *m_key);
+    QByteArray buffer(kDataChunk, Qt::Uninitialized);
+    uLong crc = crc32(0L, Z_NULL, 0);
+    for (qint64 left = size; left > 0;) {
+        const qint64 chunk = qMin(kDataChunk, left);
+        if (content.read(buffer.data(), chunk) != chunk)
+            throw ArchiveError(ArchiveError::InputOutput,
+                               QStringLiteral("Не удалось прочитать ") + name);
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer.constData()), uInt(chunk));
+        qint64 stored = chunk;
+        if (cipher) {
+            stored = alignedToBlock(chunk);
+            std::fill(buffer.data() + chunk, buffer.data() + stored, '\0');
+            cipher->process(buffer.data(), stored);
+        }
+        put(buffer.constData(), stored);
+        left -= chunk;
+    }
+    return quint32(crc);
+}
+
+void RarWriter::put(const char* data, qint64 size) {
+    if (m_out.write(data, size) != size)
+        throw ArchiveError(ArchiveError::InputOutput,
+                           QStringLiteral("Не удалось записать архив: ") + m_out.errorString());
+}
+
+void RarWriter::seekTo(qint64 offset) {
+    if (!m_out.seek(offset))
+        throw ArchiveError(ArchiveError::InputOutput,
+                           QStringLiteral("Не удалось записать архив: ") + m_out.errorString());
+}
+
+} // namespace zl

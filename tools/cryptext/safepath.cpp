@@ -1,0 +1,73 @@
+#include "cryptext/safepath.h"
+
+#include "cryptext/archiveerror.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace zl {
+
+namespace {
+
+[[noreturn]] void refuse(const QString& entryName, const QString& why) {
+    throw ArchiveError(ArchiveError::UnsafeEntry,
+                       QStringLiteral("Отказано в распаковке \"%1\": %2").arg(entryName, why));
+}
+
+bool isAbsolute(const QString& name) {
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
+    return name.startsWith(u'/') || name.startsWith(u'\\') || drive.match(name).hasMatch();
+}
+
+bool existsOrIsLink(const QFileInfo& info) {
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+SafePath::SafePath(const QString& destination)
+    : m_destination(QDir::cleanPath(QDir(destination).absolutePath())),
+      m_canonicalDestination(QFileInfo(destination).canonicalFilePath()) {}
+
+QString SafePath::target(const QString& entryName) const {
+    if (isAbsolute(entryName))
+        refuse(entryName, QStringLiteral("абсолютный путь"));
+    static const QRegularExpression separator(QStringLiteral("[/\\\\]"));
+    QStringList parts;
+    for (const QString& part : entryName.split(separator)) {
+        if (part == QLatin1String(".."))
+            refuse(entryName, QStringLiteral("путь выходит за пределы папки"));
+        if (part.contains(QChar(0)))
+            refuse(entryName, QStringLiteral("недопустимое имя"));
+        if (!part.isEmpty() && part != QLatin1String("."))
+            parts << part;
+    }
+    if (parts.isEmpty())
+        refuse(entryName, QStringLiteral("пустое имя"));
+    return m_destination + u'/' + parts.join(u'/');
+}
+
+void SafePath::checkLinks(const QString& entryName, const QString& target) const {
+    if (QFileInfo(target).isSymLink())
+        refuse(entryName, QStringLiteral("на его месте стоит ссылка"));
+    const QString parent = QFileInfo(target).path();
+    if (m_checkedFolders.contains(parent))
+        return;
+    QString folder = parent;
+    while (!existsOrIsLink(QFileInfo(folder)))
+        folder = QFileInfo(folder).path();
+    if (!isInside(QFileInfo(folder).canonicalFilePath()))
+        refuse(entryName, QStringLiteral("путь ведёт по ссылке за пределы папки"));
+    m_checkedFolders.insert(parent);
+}
+
+bool SafePath::isInside(const QString& canonicalPath) const {
+    if (canonicalPath.isEmpty() || m_canonicalDestination.isEmpty())
+        return false;
+    return canonicalPath == m_canonicalDestination ||
+           canonicalPath.startsWith(m_canonicalDestination + u'/') ||
+           m_canonicalDestination == QLatin1String("/");
+}
+
+} // namespace zl
