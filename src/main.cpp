@@ -1,1 +1,5 @@
-int main() { return 0; }
+#include "shell/editorapp.h"
+
+int main(int argc, char** argv) {
+    return zl::runEditor(argc, argv);
+}

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 namespace zl {
@@ -119,8 +120,11 @@ bool registerProjectFileType(const QString& programDirectory, const QString& dat
 }
 
 bool registerProjectFileType() {
+    // The desktop entry starts the editor where it really is installed, even
+    // when ZELANTO_HOME points its data elsewhere.
     return registerProjectFileType(
-        programDirectory(), QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+        QCoreApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
 }
 
 } // namespace zl

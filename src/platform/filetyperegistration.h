@@ -19,7 +19,7 @@ inline const QString kProjectMimeType = QStringLiteral("application/x-zelanto-pr
 // what was written. False when a file could not be written.
 bool registerProjectFileType(const QString& programDirectory, const QString& dataHome);
 
-// The same for this program directory and the user's own data folder.
+// The same for the running editor and the user's own data folder.
 bool registerProjectFileType();
 
 } // namespace zl

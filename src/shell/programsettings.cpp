@@ -201,6 +201,10 @@ template <typename W, typename Self> void walkShutdownKeys(W& w, Self& s) {
     walkPlace(w, QStringLiteral("Inspector"), s.inspector);
     for (int i = 0; i < ProgramSettings::kToolBarCount; ++i)
         walkPlace(w, ProgramSettings::toolBarSection(ProgramSettings::ToolBar(i)), s.toolBars[i]);
+    w.section(QStringLiteral("Programs"));
+    w.value(QStringLiteral("Paint"), s.programs.paint);
+    w.value(QStringLiteral("Calculator"), s.programs.calculator);
+    w.value(QStringLiteral("Notepad"), s.programs.notepad);
 }
 
 } // namespace

@@ -182,6 +182,17 @@ public:
     PanelPlace inspector;
     std::array<PanelPlace, kToolBarCount> toolBars{};
 
+    // The programs the three program buttons start; empty for the desktop's
+    // own painting program, calculator and text editor.
+    struct ExternalPrograms {
+        QString paint;
+        QString calculator;
+        QString notepad;
+
+        bool operator==(const ExternalPrograms&) const = default;
+    };
+    ExternalPrograms programs;
+
     TextDialogSize textDialog; // section InputText
     TestGeneral testGeneral;
 

@@ -155,12 +155,13 @@ void TestFileTypeRegistration::defaultsToUserDataFolder() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     ScopedEnv data("XDG_DATA_HOME", dir.filePath("share"));
+    // The data folder moves, the program does not: the entry starts the real editor.
     ScopedEnv home("ZELANTO_HOME", dir.filePath("program"));
 
     QVERIFY(zl::registerProjectFileType());
     QVERIFY(QFileInfo::exists(dir.filePath("share/") + kMimeFile));
-    QVERIFY(readText(dir.filePath("share/") + kDesktopFile)
-                .contains("Exec=\"" + dir.filePath("program/Editor") + "\" %f"));
+    const QString editor = QCoreApplication::applicationDirPath() + "/Editor";
+    QVERIFY(readText(dir.filePath("share/") + kDesktopFile).contains("Exec=\"" + editor + "\" %f"));
 }
 
 QTEST_GUILESS_MAIN(TestFileTypeRegistration)

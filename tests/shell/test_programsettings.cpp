@@ -244,7 +244,7 @@ void TestProgramSettings::freshFileOrder() {
                           "TImageAnswer",     "TFormulaAnswer", "TUniversalButton", "TBevelShape",
                           "TInput",           "TEditAnswer",    "Inspector",        "ToolBarStroka",
                           "ToolBarProgram",   "ToolBarDop",     "ToolBarStandart",  "ToolBarObj",
-                          "ToolBarQ",         "ToolBarComp",    "ToolBarRedakt"}));
+                          "ToolBarQ",         "ToolBarComp",    "ToolBarRedakt",    "Programs"}));
     QCOMPARE(saved.keys("Zelanto"), QStringList({"Version"}));
     // A maximized window writes its state alone.
     QCOMPARE(saved.keys("General"),

@@ -1,0 +1,86 @@
+#include "editor/mainactions.h"
+
+#include "editor/componentpalette.h"
+
+#include <QAction>
+#include <QActionGroup>
+
+namespace zl {
+
+QAction* MainActions::make(const QString& text, const char* objectName, bool enabled,
+                           const QKeySequence& shortcut, bool checkable) {
+    auto* action = new QAction(text, m_owner);
+    action->setObjectName(QString::fromLatin1(objectName));
+    action->setEnabled(enabled);
+    action->setCheckable(checkable);
+    if (!shortcut.isEmpty()) {
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::ApplicationShortcut);
+    }
+    return action;
+}
+
+MainActions::MainActions(QObject* owner) : m_owner(owner) {
+    fileNew = make(QStringLiteral("Создать"), "ActionNew", true);
+    fileNew->setToolTip(QStringLiteral("Создать новый тест"));
+    fileOpen = make(QStringLiteral("Открыть..."), "ActionOpen", false);
+    fileSave = make(QStringLiteral("Сохранить"), "ActionSave", false);
+    fileSaveAs = make(QStringLiteral("Сохранить как..."), "ActionSaveAs", false);
+    fileCompile = make(QStringLiteral("Компилировать проект..."), "ActionCompile", false);
+    fileExit = make(QStringLiteral("Выход"), "N2", true);
+
+    editCut = make(QStringLiteral("Вырезать"), "ActionCut", false);
+    editCopy = make(QStringLiteral("Копировать"), "ActionCopy", false);
+    editPaste = make(QStringLiteral("Вставить"), "ActionPaste", false);
+    editSelectAll = make(QStringLiteral("Выделить все"), "ActionSelectAll", false);
+    editDeselectAll = make(QStringLiteral("Убрать выделение"), "ActionDeselectAll", false);
+    editDelete = make(QStringLiteral("Удалить"), "ActionDelete", false);
+
+    preferences = make(QStringLiteral("Параметры..."), "N10", false);
+    testSettings = make(QStringLiteral("Настройка теста..."), "ActionTestSettings", false);
+    maxPoints = make(QStringLiteral("Рассчитать макисмальное кол-во баллов за текущий вопрос"),
+                     "ActionMaxPoints", false);
+    maxPoints->setToolTip(QStringLiteral("Рассчитать максимальное количество баллов за этот вопрос"));
+    lock = make(QStringLiteral("Блокировать перемещения компонентов мышью"), "BlockComp", true,
+                QKeySequence(Qt::Key_F8), true);
+    lock->setToolTip(QStringLiteral("Блокировать перемещение компонентов мышью"));
+
+    bandEdit = make(QStringLiteral("Правка колонтитула"), "ActionBand", false, {}, true);
+    preview = make(QStringLiteral("Предварительный просмотр"), "ActionTest", false,
+                   QKeySequence(Qt::Key_F9));
+    preview->setToolTip(QStringLiteral("Предварительный просмотр страницы"));
+    fullScreen = make(QStringLiteral("Полноэкранный режим"), "FullScreen", true,
+                      QKeySequence(Qt::Key_F11), true);
+
+    help = make(QStringLiteral("Помощь..."), "ActionHelp", false);
+    tipOfDay = make(QStringLiteral("Совет Дня..."), "ActionTip", false);
+    checkUpdate = make(QStringLiteral("Проверить новую версию"), "ActionUpdate", false);
+    news = make(QStringLiteral("Читать новости о программе..."), "ActionNews", false);
+    homePage = make(QStringLiteral("Перейти на страницу программы..."), "ActionHomePage", false);
+    about = make(QStringLiteral("О программе..."), "ActionAbout", false);
+
+    cursorTool = make(QStringLiteral("Выбор"), "ToolButtonCursor", true, {}, true);
+    cursorTool->setChecked(true);
+    addPage = make(QStringLiteral("Добавить страницу"), "ActionAddPage", false);
+    deletePage = make(QStringLiteral("Удалить страницу"), "ActionDeletePage", false);
+    deleteObject = make(QStringLiteral("Удалить"), "ActionDeleteObject", false);
+    exportExcel = make(QStringLiteral("Экспорт страниц в Excel"), "ActionExport", false);
+    exportExcel->setVisible(false);
+    programPaint = make(QStringLiteral("Графический редактор MSPaint"), "ActionPaint", true);
+    programCalculator = make(QStringLiteral("Калькулятор"), "ActionCalc", true);
+    programNotepad = make(QStringLiteral("Блокнот"), "ActionNotepad", true);
+
+    // At most one palette button is pressed at a time.
+    auto* tools = new QActionGroup(owner);
+    tools->addAction(cursorTool);
+    for (const PaletteTool& tool : kPaletteTools) {
+        const QString type = QString::fromLatin1(tool.typeName);
+        QAction* button = make(QString::fromUtf16(tool.hint), tool.buttonName, false, {}, true);
+        tools->addAction(button);
+        paletteTools.insert(type, button);
+        componentMenuEntries.insert(
+            type, make(QString::fromUtf16(tool.menuText), tool.typeName, false));
+    }
+}
+
+} // namespace zl

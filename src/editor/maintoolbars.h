@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QComboBox;
+class QMainWindow;
+class QSpinBox;
+class QToolBar;
+
+namespace zl {
+
+class MainActions;
+
+// The eight toolbars of the main window, with their contents.
+class MainToolBars {
+public:
+    MainToolBars(QMainWindow* window, MainActions& actions);
+
+    QToolBar* stroka;
+    QToolBar* standart;
+    QToolBar* comp;
+    QToolBar* redakt;
+    QToolBar* obj;
+    QToolBar* program;
+    QToolBar* q;
+    QToolBar* dop;
+
+    QComboBox* objectList; // `ComboBoxInsp`
+    QComboBox* pageList;   // `ComboBoxQ`
+    QComboBox* fontNames;  // `ComboBoxFonts`
+    QComboBox* fontSizes;  // `ComboBoxFontRazmer`
+    QSpinBox* valueBox;
+
+    // In the order the settings file lists them.
+    QList<QToolBar*> inSettingsOrder() const;
+    // The caption shown for a toolbar in the toolbar menus.
+    static QString menuCaption(const QToolBar* toolbar, bool viewMenuSpelling);
+
+private:
+    void fillStroka(QMainWindow* window);
+    void fillStandart(MainActions& actions);
+    void fillComp(MainActions& actions);
+    void fillRedakt();
+    void fillObj(MainActions& actions);
+    void fillProgram(MainActions& actions);
+    void fillQ(MainActions& actions);
+    void fillDop(MainActions& actions);
+};
+
+} // namespace zl

@@ -1,0 +1,44 @@
+#include "editor/pagecanvas.h"
+
+#include "platform/gui/guiconvert.h"
+#include "platform/wincolor.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+namespace zl {
+
+TPageCanvas::TPageCanvas(QWidget* parent) : QWidget(parent), m_winColor(wincolor::clBtnFace) {
+    setObjectName(QStringLiteral("MyPanel"));
+    setAutoFillBackground(false);
+}
+
+void TPageCanvas::setWinColor(int winColor) {
+    m_winColor = winColor;
+    update();
+}
+
+QSize TPageCanvas::maximumCanvasSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize(1920, 1080);
+}
+
+void TPageCanvas::setCanvasSize(QSize size) {
+    setFixedSize(size.expandedTo(minimumCanvasSize()).boundedTo(maximumCanvasSize()));
+}
+
+void TPageCanvas::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(m_winColor));
+    // The canvas border, so the page edge shows on a background of the same colour.
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void TPageCanvas::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    emit resized(size());
+}
+
+} // namespace zl
