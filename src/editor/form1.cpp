@@ -240,25 +240,43 @@ void TForm1::readProgramSettings() {
 }
 
 void TForm1::applyToolbarSettings() {
-    // Toolbars are laid out row by row: the stored Top picks the row, Left
-    // the order within it.
-    QList<QToolBar*> toolbars = m_toolBars->inSettingsOrder();
+    for (const QList<QToolBar*>& row : toolbarRows()) {
+        for (QToolBar* toolbar : row) {
+            removeToolBar(toolbar);
+            addToolBar(Qt::TopToolBarArea, toolbar);
+            toolbar->setVisible(placementOf(toolbar).visible);
+        }
+        addToolBarBreak(Qt::TopToolBarArea);
+    }
+}
+
+QList<QList<QToolBar*>> TForm1::toolbarRows() {
+    MainToolBars& t = *m_toolBars;
+    QList<QToolBar*> toolbars = t.inSettingsOrder();
+    const bool neverPlaced = std::all_of(toolbars.begin(), toolbars.end(), [this](QToolBar* bar) {
+        return placementOf(bar).top == 0 && placementOf(bar).left == 0;
+    });
+    // Toolbars that were never moved get rows of their own, so that shown
+    // together they do not crowd one row.
+    if (neverPlaced)
+        return {{t.stroka, t.standart, t.q, t.dop, t.program}, {t.comp, t.obj}, {t.redakt}};
+
+    // Otherwise the stored Top picks the row and Left the order within it.
     std::stable_sort(toolbars.begin(), toolbars.end(), [this](QToolBar* a, QToolBar* b) {
         const ProgramSettings::PanelPlace& pa = placementOf(a);
         const ProgramSettings::PanelPlace& pb = placementOf(b);
         return std::pair(pa.top, pa.left) < std::pair(pb.top, pb.left);
     });
-    int row = toolbars.isEmpty() ? 0 : placementOf(toolbars.first()).top;
+    QList<QList<QToolBar*>> rows;
+    int rowTop = 0;
     for (QToolBar* toolbar : toolbars) {
-        const ProgramSettings::PanelPlace& placement = placementOf(toolbar);
-        removeToolBar(toolbar);
-        if (placement.top != row) {
-            addToolBarBreak(Qt::TopToolBarArea);
-            row = placement.top;
+        if (rows.isEmpty() || placementOf(toolbar).top != rowTop) {
+            rows.append(QList<QToolBar*>());
+            rowTop = placementOf(toolbar).top;
         }
-        addToolBar(Qt::TopToolBarArea, toolbar);
-        toolbar->setVisible(placement.visible);
+        rows.last().append(toolbar);
     }
+    return rows;
 }
 
 ProgramSettings::PanelPlace& TForm1::placementOf(const QToolBar* toolbar) {

@@ -81,6 +81,7 @@ private:
     void registerFileType();
     void readProgramSettings();
     void applyToolbarSettings();
+    QList<QList<QToolBar*>> toolbarRows();
     ProgramSettings::PanelPlace& placementOf(const QToolBar* toolbar);
     void startupLoad();
     void applyWindowPlacement();
