@@ -1,5 +1,6 @@
 #include "editor/form1.h"
 
+#include "components/componentfactory.h"
 #include "editor/componentpalette.h"
 #include "editor/mainactions.h"
 #include "editor/maintoolbars.h"
@@ -33,9 +34,10 @@ const QString kCaption = QStringLiteral("Зеланто - Конструктор
 const QString kSaveQuestion = QStringLiteral("Сохранить текущий проект?");
 const QString kProjectFilter = QStringLiteral("Файлы \"Зеланто 2.0\" (*.zlt)");
 
-// Component classes get their palette tools as they are written.
-bool componentClassBuilt(const QString&) {
-    return false;
+// A tool is offered once its component class is written.
+bool componentClassBuilt(const QString& typeName) {
+    const std::optional<ComponentType> type = componentTypeNamed(typeName);
+    return type && isComponentBuilt(*type);
 }
 
 } // namespace
