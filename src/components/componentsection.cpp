@@ -28,9 +28,29 @@ QVariant absentValue(const StoredProperty& property, const SectionContext& conte
     return property.absent;
 }
 
+QString numberedKey(const StoredProperty& property, int number) {
+    return property.key + QString::number(number);
+}
+
+bool holdsAbsentValue(const StoredProperty& property, const QVariant& value) {
+    if (property.kind == StoredKind::Text)
+        return value.toString() == property.absent.toString();
+    return value.toInt() == property.absent.toInt();
+}
+
+void writePayload(const TComponent& component, const StoredProperty& property, IniFile& ini,
+                  const QString& section, const SectionContext& context) {
+    const QString fileName = section + property.get(component).toString();
+    ini.writeString(section, property.key, fileName);
+    if (context.payloads)
+        context.payloads->insert(fileName, property.savePayload(component));
+}
+
 void writeProperty(const TComponent& component, const StoredProperty& property, IniFile& ini,
                    const QString& section, const SectionContext& context) {
     const QVariant value = property.get(component);
+    if (property.onlyWhenSet && holdsAbsentValue(property, value))
+        return;
     switch (property.kind) {
     case StoredKind::Boolean:
         ini.writeBool(section, property.key, value.toInt() != 0);
@@ -48,10 +68,27 @@ void writeProperty(const TComponent& component, const StoredProperty& property, 
                         property.enciphered ? context.encipher(value.toString())
                                             : value.toString());
         break;
+    case StoredKind::Numbered: {
+        const QStringList texts = value.toStringList();
+        for (int k = 0; k < texts.size(); ++k)
+            ini.writeString(section, numberedKey(property, k + 1), texts[k]);
+        break;
+    }
+    case StoredKind::Payload:
+        writePayload(component, property, ini, section, context);
+        break;
     }
 }
 
-void readProperty(TComponent& component, const StoredProperty& property, const IniFile& ini,
+bool readPayload(TComponent& component, const StoredProperty& property, const IniFile& ini,
+                 const QString& section, const SectionContext& context) {
+    const QString fileName = ini.readString(section, property.key, property.absent.toString());
+    if (!context.payloads || !context.payloads->contains(fileName))
+        return false;
+    return property.loadPayload(component, fileName, context.payloads->value(fileName));
+}
+
+bool readProperty(TComponent& component, const StoredProperty& property, const IniFile& ini,
                   const QString& section, const SectionContext& context) {
     const QVariant absent = absentValue(property, context);
     switch (property.kind) {
@@ -73,7 +110,17 @@ void readProperty(TComponent& component, const StoredProperty& property, const I
         property.set(component, property.enciphered ? context.decipher(text) : text);
         break;
     }
+    case StoredKind::Numbered: {
+        QStringList texts = property.get(component).toStringList();
+        for (int k = 0; k < texts.size(); ++k)
+            texts[k] = ini.readString(section, numberedKey(property, k + 1), QString());
+        property.set(component, texts);
+        break;
     }
+    case StoredKind::Payload:
+        return readPayload(component, property, ini, section, context);
+    }
+    return true;
 }
 
 } // namespace
@@ -85,11 +132,13 @@ void writeComponentSection(const TComponent& component, IniFile& ini, const QStr
         writeProperty(component, property, ini, section, context);
 }
 
-void readComponentSection(TComponent& component, const IniFile& ini, const QString& section,
+bool readComponentSection(TComponent& component, const IniFile& ini, const QString& section,
                           const SectionContext& context) {
     const TComponent::UpdateGuard guard(component);
+    bool complete = true;
     for (const StoredProperty& property : component.storedProperties())
-        readProperty(component, property, ini, section, context);
+        complete = readProperty(component, property, ini, section, context) && complete;
+    return complete;
 }
 
 } // namespace zl

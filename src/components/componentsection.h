@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -17,15 +19,22 @@ struct SectionContext {
     std::function<QString(const QString&)> decipher;
     // The value of a program setting, invalid when it is unknown.
     std::function<QVariant(const QString&)> setting;
+    // The payload files of the page folder by name (pictures): the writer
+    // adds each component's files, the reader takes them from here. Null
+    // when no files travel with the sections.
+    QMap<QString, QByteArray>* payloads = nullptr;
 };
 
-// Writes Type and then every declared key of the component, in order.
+// Writes Type and then every declared key of the component, in order. The
+// section name is the component's index, which names its payload files.
 void writeComponentSection(const TComponent& component, IniFile& ini, const QString& section,
                            const SectionContext& context);
 
 // Applies every declared key of the section to the component through its
 // setters, in the declared order; a missing key gives the declared value.
-void readComponentSection(TComponent& component, const IniFile& ini, const QString& section,
+// Returns false when a payload file is missing or cannot be shown; the other
+// keys are applied all the same.
+bool readComponentSection(TComponent& component, const IniFile& ini, const QString& section,
                           const SectionContext& context);
 
 } // namespace zl

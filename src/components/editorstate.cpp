@@ -1,5 +1,7 @@
 #include "components/editorstate.h"
 
+#include "project/project.h"
+
 #include "components/componenttypes.h"
 
 namespace zl {
@@ -33,6 +35,15 @@ void EditorState::resetObjectList() {
 
 int EditorState::objectListRow(const QString& displayName) const {
     return m_objectList.stringList().indexOf(displayName);
+}
+
+TPartOfMyQuestion* EditorState::currentPageEntry() const {
+    if (!m_project)
+        return nullptr;
+    const int page = m_project->CurrentPage;
+    if (page <= 0 || page >= m_project->Questions.Pages.size())
+        return nullptr;
+    return &m_project->Questions.Pages[page];
 }
 
 } // namespace zl

@@ -3,9 +3,13 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QSize>
 #include <QStringListModel>
 
 namespace zl {
+
+class Project;
+struct TPartOfMyQuestion;
 
 // The editing state that the main window, the placer, the page reader and the
 // components share: the component counter, the insertion point, the current
@@ -42,6 +46,19 @@ public:
     // The row of an entry, -1 when it is not listed.
     int objectListRow(const QString& displayName) const;
 
+    // The open project, whose page table the page-role components write:
+    // an anchor its page's anchor value, a description its page's flag.
+    // Null where no project is open (the player, tests of single classes).
+    Project* project() const { return m_project; }
+    void setProject(Project* project) { m_project = project; }
+    // The page table's entry of the current page; null without a project
+    // and while the header and footer band is edited.
+    TPartOfMyQuestion* currentPageEntry() const;
+
+    // The smallest size of an answer's box (the settings MinWidth, MinHeight).
+    QSize minimumSize() const { return m_minimumSize; }
+    void setMinimumSize(const QSize& size) { m_minimumSize = size; }
+
 signals:
     void currentObjectChanged(QObject* object);
 
@@ -50,6 +67,8 @@ private:
     QPoint m_insertionPoint;
     QPointer<QObject> m_currentObject;
     QStringListModel m_objectList;
+    Project* m_project = nullptr;
+    QSize m_minimumSize{10, 10};
 };
 
 } // namespace zl

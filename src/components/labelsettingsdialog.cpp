@@ -1,5 +1,6 @@
 #include "components/labelsettingsdialog.h"
 
+#include "components/dialogbuttons.h"
 #include "components/editorstate.h"
 #include "components/textpart.h"
 
@@ -33,16 +34,7 @@ void LabelSettingsDialog::drivePreview(QSpinBox* period, QCheckBox* stop,
 }
 
 void LabelSettingsDialog::addButtons(QBoxLayout* layout) {
-    auto* ok = new QPushButton(QStringLiteral("OK"));
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    layout->addLayout(row);
+    addOkCancel(*this, layout);
 }
 
 void LabelSettingsDialog::showEvent(QShowEvent* event) {

@@ -14,10 +14,15 @@ void ShapePart::setPen(const QPen& pen) {
     update();
 }
 
+void ShapePart::setBrush(const QBrush& brush) {
+    m_brush = brush;
+    update();
+}
+
 void ShapePart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(m_pen);
-    painter.setBrush(Qt::NoBrush);
+    painter.setBrush(m_brush);
     // The stroke stays inside the widget whatever its width.
     const qreal half = m_pen.widthF() / 2;
     painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));

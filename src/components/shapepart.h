@@ -14,12 +14,16 @@ public:
 
     const QPen& pen() const { return m_pen; }
     void setPen(const QPen& pen);
+    // The fill, none unless set (the pointer's hatching).
+    const QBrush& brush() const { return m_brush; }
+    void setBrush(const QBrush& brush);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QPen m_pen;
+    QBrush m_brush{Qt::NoBrush};
 };
 
 } // namespace zl

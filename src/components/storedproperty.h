@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <utility>
@@ -18,6 +20,12 @@ enum class StoredKind {
     Color,   // Windows colour value in signed decimal
     Text,    // plain or enciphered text
     Code,    // a number from the property's code table
+    // Texts under the key followed by 1, 2, ...: as many as the list holds.
+    // The list takes its length from a count key read before it.
+    Numbered,
+    // A file of the page folder: the key holds the component's index and the
+    // extension that `get` gives; the file's bytes travel beside the section.
+    Payload,
 };
 
 // One stored key of a component class. Each class declares its keys once, in
@@ -36,15 +44,33 @@ struct StoredProperty {
     // Code kind: pairs of file code and the property's value. A value without
     // a code is not written; a code without a value leaves the property as it is.
     QList<std::pair<int, int>> codes;
+    // Written for the player, never read back.
+    bool writeOnly = false;
+    // Left out of the file while the value is the missing value.
+    bool onlyWhenSet = false;
 
     // Integers, booleans, colours and codes travel as int, texts as QString.
     std::function<QVariant(const TComponent&)> get;
     std::function<void(TComponent&, const QVariant&)> set;
+    // Payload kind: the file's bytes, and taking them back with the file's
+    // name; false when they are not a file the component can show.
+    std::function<QByteArray(const TComponent&)> savePayload;
+    std::function<bool(TComponent&, const QString&, const QByteArray&)> loadPayload;
 
     // The declaration whose missing value is a program setting.
     StoredProperty absentFromSetting(const QString& setting) const {
         StoredProperty copy = *this;
         copy.absentSetting = setting;
+        return copy;
+    }
+    StoredProperty neverRead() const {
+        StoredProperty copy = *this;
+        copy.writeOnly = true;
+        return copy;
+    }
+    StoredProperty writtenWhenSet() const {
+        StoredProperty copy = *this;
+        copy.onlyWhenSet = true;
         return copy;
     }
 };
@@ -107,6 +133,43 @@ StoredProperty text(const QString& key, const QString& absent, bool enciphered, 
     };
     property.set = [set](TComponent& component, const QVariant& value) {
         std::invoke(set, static_cast<C&>(component), value.toString());
+    };
+    return property;
+}
+
+// A list of texts stored under numbered keys (`Action1`, `Action2`, ...).
+template <class C, class Get, class Set>
+StoredProperty numbered(const QString& keyPrefix, Get get, Set set) {
+    StoredProperty property;
+    property.key = keyPrefix;
+    property.kind = StoredKind::Numbered;
+    property.get = [get](const TComponent& component) {
+        return QVariant(QStringList(std::invoke(get, static_cast<const C&>(component))));
+    };
+    property.set = [set](TComponent& component, const QVariant& value) {
+        std::invoke(set, static_cast<C&>(component), value.toStringList());
+    };
+    return property;
+}
+
+// A payload file: `extension` gives the file's extension (".bmp"), `save`
+// its bytes, `load` takes the file's name and bytes back.
+template <class C, class Extension, class Save, class Load>
+StoredProperty payload(const QString& key, const QString& absent, Extension extension, Save save,
+                       Load load) {
+    StoredProperty property;
+    property.key = key;
+    property.kind = StoredKind::Payload;
+    property.absent = absent;
+    property.get = [extension](const TComponent& component) {
+        return QVariant(QString(std::invoke(extension, static_cast<const C&>(component))));
+    };
+    property.savePayload = [save](const TComponent& component) {
+        return QByteArray(std::invoke(save, static_cast<const C&>(component)));
+    };
+    property.loadPayload = [load](TComponent& component, const QString& name,
+                                  const QByteArray& bytes) {
+        return bool(std::invoke(load, static_cast<C&>(component), name, bytes));
     };
     return property;
 }

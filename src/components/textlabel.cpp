@@ -1,31 +1,17 @@
 #include "components/textlabel.h"
 
+#include "components/scoreconditionkeys.h"
+
 namespace zl {
 namespace {
 
-template <class T> auto conditionGetter(T ScoreCondition::*field) {
-    return stored::fieldGetter<TTextLabel>(&TTextLabel::scoreCondition, field);
-}
-
-template <class T> auto conditionSetter(T ScoreCondition::*field) {
-    return stored::fieldSetter<TTextLabel>(&TTextLabel::scoreCondition,
-                                           &TTextLabel::setScoreCondition, field);
-}
+using Condition = stored::ConditionKeys<TTextLabel>;
 
 PropertyList conditionKeys() {
-    // The file counts the kinds of condition from 1.
-    const QList<std::pair<int, int>> kinds{{1, ScoreCondition::kEquals},
-                                           {2, ScoreCondition::kBetween}};
     return {
-        stored::code<TTextLabel>(QStringLiteral("TypeCondition"), 1, kinds,
-                                 conditionGetter(&ScoreCondition::typeCondition),
-                                 conditionSetter(&ScoreCondition::typeCondition)),
-        stored::integer<TTextLabel>(QStringLiteral("Condition1"), 0,
-                                    conditionGetter(&ScoreCondition::condition1),
-                                    conditionSetter(&ScoreCondition::condition1)),
-        stored::integer<TTextLabel>(QStringLiteral("Condition2"), 0,
-                                    conditionGetter(&ScoreCondition::condition2),
-                                    conditionSetter(&ScoreCondition::condition2)),
+        Condition::typeCondition(1),
+        Condition::condition1(),
+        Condition::condition2(0),
         stored::boolean<TTextLabel>(QStringLiteral("FOcenka"), false, &TTextLabel::ocenka,
                                     &TTextLabel::setOcenka),
     };
@@ -56,9 +42,7 @@ const PropertyList& TTextLabel::declaration() {
     static const PropertyList keys = stored::join({
         boundsKeys(),
         {autosizeKey(), wordWrapKey(), transparentKey(),
-         stored::boolean<TTextLabel>(QStringLiteral("Percents"), true,
-                                     conditionGetter(&ScoreCondition::percents),
-                                     conditionSetter(&ScoreCondition::percents)),
+         Condition::percents(),
          alignmentKey(), layoutKey(), captionKey(), colorKey()},
         fontGroup(),
         conditionKeys(),

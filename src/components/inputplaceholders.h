@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace zl {
+
+class Project;
+
+// Every input field names a text placeholder "#<name>#" among the user
+// entries of the project's placeholder table, so that other texts can show
+// what the test taker typed.
+
+QString inputPlaceholderName(const QString& fieldName);
+QString inputPlaceholderCaption(const QString& fieldName);
+
+// The entry of a field just placed: a number until its settings say otherwise.
+void addInputPlaceholder(Project& project, const QString& fieldName);
+
+// After the field's settings are confirmed: the entry of the old name takes
+// the new name, or a new entry is added when there is none. Digits-only
+// fields give numbers, the others texts.
+void renameInputPlaceholder(Project& project, const QString& oldName, const QString& newName,
+                            int kind);
+
+// Removes the entry of a deleted field; other entries keep their order.
+void removeInputPlaceholder(Project& project, const QString& fieldName);
+
+// The user entry with this field's name, 0 when there is none.
+int findInputPlaceholder(const Project& project, const QString& fieldName);
+
+} // namespace zl

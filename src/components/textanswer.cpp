@@ -1,0 +1,79 @@
+#include "components/textanswer.h"
+
+#include "components/markpart.h"
+
+#include "components/editorstate.h"
+#include "components/textlabel.h"
+#include "components/textpart.h"
+
+namespace zl {
+namespace {
+
+LabelText initialText() {
+    LabelText text;
+    text.transparent = false;
+    text.color = wincolor::clWhite;
+    text.font.color = wincolor::clBlack;
+    return text;
+}
+
+} // namespace
+
+void applyAnswerKind(ChoiceAnswer& answer, const NewAnswerKind& kind) {
+    answer.setAnswerType(kind.answerType);
+    answer.setMarkVisible(kind.markVisible);
+    answer.setSequence(kind.sequence);
+}
+
+TTextAnswer::TTextAnswer(EditorState* editor)
+    : TextComponent(ComponentType::TextAnswer, editor, initialText()) {
+    for (QWidget* part : answerParts())
+        addContentPart(part);
+    setPartShown(markLabel(), false);
+    setPartShown(pointsLabel(), false);
+    Paint();
+}
+
+void TTextAnswer::SetNormal() {
+    TComponent::SetNormal();
+    setPartShown(pointsLabel(), false);
+    setPartShown(markLabel(), false);
+}
+
+void TTextAnswer::applyDefaults(const LabelSample& sample, const NewAnswerKind& kind, int balls,
+                                const QStringList& actions) {
+    const UpdateGuard guard(*this);
+    setText(labelTextOf(sample));
+    applyAnswerKind(*this, kind);
+    setBalls(balls);
+    ActionList list = actionList();
+    list.actions = actions.mid(0, ActionList::kSlots);
+    setActionList(list);
+}
+
+void TTextAnswer::layoutParts() {
+    if (autoSize())
+        resizeBounds(text().naturalSize(qMax(0, width() - 2)) + QSize(2, 2));
+    const QSize minimum = editor() ? editor()->minimumSize() : QSize();
+    resizeBounds(size().expandedTo(minimum));
+    const QRect inner = geometry().adjusted(1, 1, -1, -1);
+    textPart()->setGeometry(inner);
+    layoutAnswerParts(inner, inner, size());
+}
+
+const PropertyList& TTextAnswer::declaration() {
+    const auto actionKeys = ChoiceAnswer::actionKeys<TTextAnswer>();
+    static const PropertyList keys = stored::join({
+        boundsKeys(),
+        {autosizeKey(), wordWrapKey(), transparentKey(), alignmentKey(), layoutKey(),
+         captionKey(), colorKey(), actionKeys.tag(QStringLiteral("Tag"))},
+        fontGroup(),
+        {ballsKey<TTextAnswer>(), answerTypeKey<TTextAnswer>(), markVisibleKey<TTextAnswer>(),
+         sequenceKey<TTextAnswer>(), actionKeys.count(QStringLiteral("ActionCount")),
+         actionKeys.backLimit(QStringLiteral("BackLimit")),
+         actionKeys.actions(QStringLiteral("Action"))},
+    });
+    return keys;
+}
+
+} // namespace zl

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "components/choiceanswer.h"
+#include "components/labelsamples.h"
+#include "components/placementrules.h"
+#include "components/textcomponent.h"
+
+namespace zl {
+
+// An answer that shows a text: the test taker chooses it, ticks it in a
+// selective group or puts it in order in a numbered choice.
+class TTextAnswer : public TextComponent, public ChoiceAnswer {
+    Q_OBJECT
+public:
+    explicit TTextAnswer(EditorState* editor);
+
+    // Hides the frame and the points and mark labels.
+    void SetNormal() override;
+
+    // The answer sample's look, the page's answer kind, the default points
+    // and the default action list.
+    void applyDefaults(const LabelSample& sample, const NewAnswerKind& kind, int balls,
+                       const QStringList& actions);
+
+    static const PropertyList& declaration();
+    const PropertyList& storedProperties() const override { return declaration(); }
+
+protected:
+    void layoutParts() override;
+    int contourOutset() const override { return 1; }
+    void showAnswerPart(QWidget* part, bool shown) override { setPartShown(part, shown); }
+    void repaintAnswer() override { Paint(); }
+};
+
+// Gives an answer the kind of answer its page asks for.
+void applyAnswerKind(ChoiceAnswer& answer, const NewAnswerKind& kind);
+
+} // namespace zl

@@ -1,0 +1,30 @@
+#include "components/textboxcomponent.h"
+
+#include "components/bevelpart.h"
+#include "components/textpart.h"
+
+namespace zl {
+namespace {
+
+LabelText initialText() {
+    LabelText text;
+    text.transparent = true;
+    text.layout = TTextLayout::tlCenter;
+    return text;
+}
+
+} // namespace
+
+TextBoxComponent::TextBoxComponent(ComponentType type, EditorState* editor)
+    : TextComponent(type, editor, initialText()), m_bevel(new BevelPart(BevelPart::Style::Lowered)) {
+}
+
+void TextBoxComponent::layoutParts() {
+    const int lineHeight = oneLineHeight(fontSpec());
+    resizeBounds(QSize(width(), lineHeight + 2));
+    const QRect label(x() + 1, y() + 1, qMax(0, width() - 2), lineHeight);
+    textPart()->setGeometry(label);
+    m_bevel->setGeometry(label.adjusted(-1, -1, 1, 1));
+}
+
+} // namespace zl

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace zl {
+
+class Project;
+class TInput;
+
+// "Настройка компонета "Поле ввода"": the name of the data field, what the
+// test taker may type into it and whether it must be filled in. The field's
+// text placeholder follows its name.
+class TTInputForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TTInputForm(const TInput& input, QWidget* parent = nullptr);
+
+    // OK: the kind, template and "Обязательно", the placeholder entry, and
+    // last the new name (the entry is found by the old one).
+    void applyTo(TInput& input, Project* project) const;
+
+    QLineEdit* nameBox() const { return m_name; }
+    QLineEdit* templateBox() const { return m_template; }
+    QCheckBox* requiredBox() const { return m_required; }
+    // Indexed by the field's kind.
+    QRadioButton* kindButton(int kind) const { return m_kinds.at(kind); }
+
+private:
+    int checkedKind() const;
+
+    QLineEdit* m_name;
+    QLineEdit* m_template;
+    QCheckBox* m_required;
+    QList<QRadioButton*> m_kinds;
+};
+
+} // namespace zl
