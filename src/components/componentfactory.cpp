@@ -19,7 +19,18 @@
 namespace zl {
 
 bool isComponentBuilt(ComponentType type) {
-    return createComponent(type, nullptr) != nullptr;
+    using T = ComponentType;
+    switch (type) {
+    case T::ImageLabel:
+    case T::Formula:
+    case T::FormulaAnswer:
+    case T::Excel:
+    case T::MyBevel:
+    case T::Flash:
+        return false;
+    default:
+        return true;
+    }
 }
 
 std::unique_ptr<TComponent> createComponent(ComponentType type, EditorState* editor) {

@@ -293,16 +293,21 @@ private slots:
 
     void onlyBuiltClassesAreMade() {
         EditorState state;
+        int built = 0;
         for (const ComponentTypeInfo& info : componentTypes()) {
             const std::unique_ptr<TComponent> made = createComponent(info.type, &state);
             QCOMPARE(bool(made), isComponentBuilt(info.type));
-            if (made)
+            if (made) {
                 QCOMPARE(made->typeName(), info.typeName);
+                ++built;
+            }
         }
         QVERIFY(isComponentBuilt(ComponentType::ScrollTextLabel));
+        QVERIFY(isComponentBuilt(ComponentType::Input));
         QVERIFY(!isComponentBuilt(ComponentType::ImageLabel));
+        QVERIFY(!isComponentBuilt(ComponentType::FormulaAnswer));
         // Classes not built take no number.
-        QCOMPARE(state.componentCounter(), 3);
+        QCOMPARE(state.componentCounter(), built);
     }
 
     void theObjectListStartsWithThePage() {

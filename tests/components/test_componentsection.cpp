@@ -13,10 +13,19 @@ using namespace zl;
 
 namespace {
 
-// A stand-in cipher that is easy to see through: the text reversed.
+// A stand-in cipher that is easy to see through: the text reversed, blanks
+// and underscores swapped, so that a stored value never starts or ends with
+// a blank, which the INI reader would trim (the real cipher's output is
+// printable without blanks at its ends too).
 QString reversed(const QString& text) {
     QString turned = text;
     std::reverse(turned.begin(), turned.end());
+    for (QChar& c : turned) {
+        if (c == QLatin1Char(' '))
+            c = QLatin1Char('_');
+        else if (c == QLatin1Char('_'))
+            c = QLatin1Char(' ');
+    }
     return turned;
 }
 
