@@ -70,8 +70,9 @@ void ChoiceAnswer::setSequence(int sequence) {
 
 void ChoiceAnswer::setMarkVisible(bool visible) {
     m_markVisible = visible;
-    if (!visible)
-        setBalls(m_balls > 0 ? 1 : 0);
+    // The points are applied again either way, so the check mark follows
+    // the mode also when the points stay as they are.
+    setBalls(visible ? m_balls : (m_balls > 0 ? 1 : 0));
     showAnswerPart(m_points, visible);
     repaintAnswer();
 }
