@@ -90,6 +90,8 @@ bool readPayload(TComponent& component, const StoredProperty& property, const In
 
 bool readProperty(TComponent& component, const StoredProperty& property, const IniFile& ini,
                   const QString& section, const SectionContext& context) {
+    if (property.writeOnly)
+        return true;
     const QVariant absent = absentValue(property, context);
     switch (property.kind) {
     case StoredKind::Boolean:
