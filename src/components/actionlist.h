@@ -46,7 +46,8 @@ template <class C, class Get, class Set> struct ActionKeys {
         auto getList = get;
         auto setList = set;
         return integer<C>(
-            key, 0, [getList](const C& component) { return std::invoke(getList, component).count(); },
+            key, 0,
+            [getList](const C& component) { return std::invoke(getList, component).count(); },
             [getList, setList](C& component, int count) {
                 ActionList list = std::invoke(getList, component);
                 list.setCount(count);

@@ -77,6 +77,15 @@ void ChoiceAnswer::setMarkVisible(bool visible) {
     repaintAnswer();
 }
 
+void ChoiceAnswer::takeNewAnswerDefaults(const NewAnswerKind& kind, int balls,
+                                         const QStringList& actions) {
+    setAnswerType(kind.answerType);
+    setMarkVisible(kind.markVisible);
+    setSequence(kind.sequence);
+    setBalls(balls);
+    m_actions.actions = actions.mid(0, ActionList::kSlots);
+}
+
 void ChoiceAnswer::layoutAnswerParts(const QRect& inner, const QRect& content,
                                      const QSize& component) {
     m_points->setGeometry(inner);

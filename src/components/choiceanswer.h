@@ -2,6 +2,7 @@
 
 #include "components/actionlist.h"
 #include "components/answertype.h"
+#include "components/placementrules.h"
 #include "components/storedproperty.h"
 
 #include <QRect>
@@ -43,6 +44,10 @@ public:
     void setActionList(const ActionList& actions) { m_actions = actions; }
     int tag() const { return m_actions.tag; }
 
+    // What a newly placed answer takes: the kind of answer its page asks
+    // for, the default points and a copy of the default action list.
+    void takeNewAnswerDefaults(const NewAnswerKind& kind, int balls, const QStringList& actions);
+
     MarkPart* pointsLabel() const { return m_points; }
     MarkPart* markLabel() const { return m_mark; }
     BevelPart* bevel() const { return m_bevel; }
@@ -52,8 +57,8 @@ public:
         return stored::integer<C>(QStringLiteral("Balls"), 0, &C::balls, &C::setBalls);
     }
     template <class C> static StoredProperty answerTypeKey() {
-        return stored::code<C>(QStringLiteral("AnswerType"), 1, answerTypeCodes(),
-                               &C::answerType, &C::setAnswerType);
+        return stored::code<C>(QStringLiteral("AnswerType"), 1, answerTypeCodes(), &C::answerType,
+                               &C::setAnswerType);
     }
     template <class C> static StoredProperty markVisibleKey() {
         return stored::boolean<C>(QStringLiteral("MarkVisible"), true, &C::markVisible,

@@ -33,8 +33,8 @@ PropertyList ChoiceGroup::scoringKeys() {
                                      &ChoiceGroup::setAllRight),
         stored::integer<ChoiceGroup>(QStringLiteral("Wrong"), 0, &ChoiceGroup::wrong,
                                      &ChoiceGroup::setWrong),
-        stored::boolean<ChoiceGroup>(QStringLiteral("MarkVisible"), true,
-                                     &ChoiceGroup::markVisible, &ChoiceGroup::setMarkVisible),
+        stored::boolean<ChoiceGroup>(QStringLiteral("MarkVisible"), true, &ChoiceGroup::markVisible,
+                                     &ChoiceGroup::setMarkVisible),
     };
 }
 

@@ -19,14 +19,13 @@ PropertyList rowKeys(int row) {
                        [row](TEditAnswer& answer, int balls) { answer.setRowBalls(row, balls); })
                        .writtenWhenSet());
     for (int v = 1; v <= TEditAnswer::kVariants; ++v) {
-        keys.push_back(
-            stored::text<TEditAnswer>(
-                QString::number(10 * row + v), QString(), false,
-                [row, v](const TEditAnswer& answer) { return answer.variant(row, v); },
-                [row, v](TEditAnswer& answer, const QString& text) {
-                    answer.setVariant(row, v, text);
-                })
-                .writtenWhenSet());
+        keys.push_back(stored::text<TEditAnswer>(
+                           QString::number(10 * row + v), QString(), false,
+                           [row, v](const TEditAnswer& answer) { return answer.variant(row, v); },
+                           [row, v](TEditAnswer& answer, const QString& text) {
+                               answer.setVariant(row, v, text);
+                           })
+                           .writtenWhenSet());
     }
     return keys;
 }

@@ -26,8 +26,7 @@ TForm4::TForm4(const Project& project, int page, int anchorKind, QWidget* parent
     m_choice->addItem(QString::number(project.DisplayNumber(page)));
     if (last == 0 || last == page)
         m_choice->addItem(finalEntry());
-    m_choice->setCurrentText(anchorKind == TAnchor::kFinal ? finalEntry()
-                                                           : m_choice->itemText(0));
+    m_choice->setCurrentText(anchorKind == TAnchor::kFinal ? finalEntry() : m_choice->itemText(0));
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Данный вопрос всегда показывать:")), 0, 0);

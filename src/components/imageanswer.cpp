@@ -2,7 +2,6 @@
 
 #include "components/markpart.h"
 #include "components/picturepart.h"
-#include "components/textanswer.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -67,18 +66,13 @@ void TImageAnswer::SetNormal() {
 }
 
 void TImageAnswer::applyDefaults(bool autoSize, bool transparent, const QString& samplePicture,
-                                 const NewAnswerKind& kind, int balls,
-                                 const QStringList& actions) {
+                                 const NewAnswerKind& kind, int balls, const QStringList& actions) {
     const UpdateGuard guard(*this);
     setAutoSize(autoSize);
     setTransparent(transparent);
     if (!samplePicture.isEmpty())
         LoadPicture(samplePicture);
-    applyAnswerKind(*this, kind);
-    setBalls(balls);
-    ActionList list = actionList();
-    list.actions = actions.mid(0, ActionList::kSlots);
-    setActionList(list);
+    takeNewAnswerDefaults(kind, balls, actions);
 }
 
 void TImageAnswer::layoutParts() {
@@ -95,16 +89,14 @@ const PropertyList& TImageAnswer::declaration() {
         boundsKeys(),
         {
             stored::boolean<TImageAnswer>(QStringLiteral("Transparent"), false,
-                                          &TImageAnswer::transparent,
-                                          &TImageAnswer::setTransparent)
+                                          &TImageAnswer::transparent, &TImageAnswer::setTransparent)
                 .absentFromSetting(QStringLiteral("ImageLabelTransparent")),
             stored::boolean<TImageAnswer>(QStringLiteral("Autosize"), false,
                                           &TImageAnswer::autoSize, &TImageAnswer::setAutoSize)
                 .absentFromSetting(QStringLiteral("ImageLabelAutoSize")),
-            stored::payload<TImageAnswer>(QStringLiteral("Image"), QStringLiteral("C:\\"),
-                                          &TImageAnswer::pictureExtension,
-                                          &TImageAnswer::pictureData,
-                                          &TImageAnswer::loadPictureData),
+            stored::payload<TImageAnswer>(
+                QStringLiteral("Image"), QStringLiteral("C:\\"), &TImageAnswer::pictureExtension,
+                &TImageAnswer::pictureData, &TImageAnswer::loadPictureData),
             ballsKey<TImageAnswer>(),
             actionKeys.tag(QStringLiteral("Tag")),
             answerTypeKey<TImageAnswer>(),

@@ -19,8 +19,8 @@ void TInput::applyDefaults(const FontSpec& font) {
 }
 
 QList<std::pair<int, int>> TInput::typeInputCodes() {
-    return {{1, kAnything},        {2, kDigits},          {3, kLetters},
-            {4, kLatinLetters},    {5, kCyrillicLetters}, {6, kTemplate}};
+    return {{1, kAnything},     {2, kDigits},          {3, kLetters},
+            {4, kLatinLetters}, {5, kCyrillicLetters}, {6, kTemplate}};
 }
 
 const PropertyList& TInput::declaration() {

@@ -32,7 +32,8 @@ void addInputPlaceholder(Project& project, const QString& fieldName) {
 
 int findInputPlaceholder(const Project& project, const QString& fieldName) {
     const QString name = inputPlaceholderName(fieldName);
-    for (int n = kBuiltInScriptCount + 1; n <= project.ScriptCount && n < project.Scripts.size(); ++n) {
+    for (int n = kBuiltInScriptCount + 1; n <= project.ScriptCount && n < project.Scripts.size();
+         ++n) {
         if (project.Scripts[n].Name == name)
             return n;
     }

@@ -92,6 +92,14 @@ void LabelText::setColors(const ColorPair& pair) {
     color = pair.background;
 }
 
+LabelText boxedText() {
+    LabelText text;
+    text.transparent = false;
+    text.color = wincolor::clWhite;
+    text.font.color = wincolor::clBlack;
+    return text;
+}
+
 int oneLineHeight(const FontSpec& font) {
     return static_cast<int>(std::nearbyint(1.25 * pixelSizeFromPoints(font.size))) + 2;
 }

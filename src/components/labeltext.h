@@ -62,6 +62,9 @@ struct LabelText {
     bool operator==(const LabelText&) const = default;
 };
 
+// The text of a new answer or button: black on opaque white.
+LabelText boxedText();
+
 // Height of a one-line text box: 1.25 times the font's pixel height, rounded
 // half to even, plus 2.
 int oneLineHeight(const FontSpec& font);

@@ -7,26 +7,8 @@
 #include "components/textpart.h"
 
 namespace zl {
-namespace {
-
-LabelText initialText() {
-    LabelText text;
-    text.transparent = false;
-    text.color = wincolor::clWhite;
-    text.font.color = wincolor::clBlack;
-    return text;
-}
-
-} // namespace
-
-void applyAnswerKind(ChoiceAnswer& answer, const NewAnswerKind& kind) {
-    answer.setAnswerType(kind.answerType);
-    answer.setMarkVisible(kind.markVisible);
-    answer.setSequence(kind.sequence);
-}
-
 TTextAnswer::TTextAnswer(EditorState* editor)
-    : TextComponent(ComponentType::TextAnswer, editor, initialText()) {
+    : TextComponent(ComponentType::TextAnswer, editor, boxedText()) {
     for (QWidget* part : answerParts())
         addContentPart(part);
     setPartShown(markLabel(), false);
@@ -44,11 +26,7 @@ void TTextAnswer::applyDefaults(const LabelSample& sample, const NewAnswerKind& 
                                 const QStringList& actions) {
     const UpdateGuard guard(*this);
     setText(labelTextOf(sample));
-    applyAnswerKind(*this, kind);
-    setBalls(balls);
-    ActionList list = actionList();
-    list.actions = actions.mid(0, ActionList::kSlots);
-    setActionList(list);
+    takeNewAnswerDefaults(kind, balls, actions);
 }
 
 void TTextAnswer::layoutParts() {
@@ -65,8 +43,8 @@ const PropertyList& TTextAnswer::declaration() {
     const auto actionKeys = ChoiceAnswer::actionKeys<TTextAnswer>();
     static const PropertyList keys = stored::join({
         boundsKeys(),
-        {autosizeKey(), wordWrapKey(), transparentKey(), alignmentKey(), layoutKey(),
-         captionKey(), colorKey(), actionKeys.tag(QStringLiteral("Tag"))},
+        {autosizeKey(), wordWrapKey(), transparentKey(), alignmentKey(), layoutKey(), captionKey(),
+         colorKey(), actionKeys.tag(QStringLiteral("Tag"))},
         fontGroup(),
         {ballsKey<TTextAnswer>(), answerTypeKey<TTextAnswer>(), markVisibleKey<TTextAnswer>(),
          sequenceKey<TTextAnswer>(), actionKeys.count(QStringLiteral("ActionCount")),

@@ -32,7 +32,4 @@ protected:
     void repaintAnswer() override { Paint(); }
 };
 
-// Gives an answer the kind of answer its page asks for.
-void applyAnswerKind(ChoiceAnswer& answer, const NewAnswerKind& kind);
-
 } // namespace zl

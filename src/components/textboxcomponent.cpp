@@ -16,8 +16,8 @@ LabelText initialText() {
 } // namespace
 
 TextBoxComponent::TextBoxComponent(ComponentType type, EditorState* editor)
-    : TextComponent(type, editor, initialText()), m_bevel(new BevelPart(BevelPart::Style::Lowered)) {
-}
+    : TextComponent(type, editor, initialText()),
+      m_bevel(new BevelPart(BevelPart::Style::Lowered)) {}
 
 void TextBoxComponent::layoutParts() {
     const int lineHeight = oneLineHeight(fontSpec());

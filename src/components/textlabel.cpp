@@ -41,9 +41,8 @@ void TTextLabel::applyDefaults(const LabelSample& sample) {
 const PropertyList& TTextLabel::declaration() {
     static const PropertyList keys = stored::join({
         boundsKeys(),
-        {autosizeKey(), wordWrapKey(), transparentKey(),
-         Condition::percents(),
-         alignmentKey(), layoutKey(), captionKey(), colorKey()},
+        {autosizeKey(), wordWrapKey(), transparentKey(), Condition::percents(), alignmentKey(),
+         layoutKey(), captionKey(), colorKey()},
         fontGroup(),
         conditionKeys(),
     });

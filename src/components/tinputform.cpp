@@ -57,8 +57,7 @@ TTInputForm::TTInputForm(const TInput& input, QWidget* parent)
                          : int(TInput::kAnything);
     m_kinds[kind]->setChecked(true);
     m_template->setEnabled(kind == TInput::kTemplate);
-    connect(m_kinds[TInput::kTemplate], &QRadioButton::toggled, m_template,
-            &QLineEdit::setEnabled);
+    connect(m_kinds[TInput::kTemplate], &QRadioButton::toggled, m_template, &QLineEdit::setEnabled);
 }
 
 int TTInputForm::checkedKind() const {

@@ -6,20 +6,8 @@
 #include "components/textpart.h"
 
 namespace zl {
-namespace {
-
-LabelText initialText() {
-    LabelText text;
-    text.transparent = false;
-    text.color = wincolor::clWhite;
-    text.font.color = wincolor::clBlack;
-    return text;
-}
-
-} // namespace
-
 TUniversalButton::TUniversalButton(EditorState* editor)
-    : TextComponent(ComponentType::UniversalButton, editor, initialText()),
+    : TextComponent(ComponentType::UniversalButton, editor, boxedText()),
       m_bevel(new BevelPart(BevelPart::Style::Raised)) {
     addContentPart(m_bevel);
     Paint();
@@ -41,8 +29,8 @@ void TUniversalButton::layoutParts() {
 
 const PropertyList& TUniversalButton::declaration() {
     using Condition = stored::ConditionKeys<TUniversalButton>;
-    const auto list =
-        stored::actionKeys<TUniversalButton>(&TUniversalButton::actionList, &TUniversalButton::setActionList);
+    const auto list = stored::actionKeys<TUniversalButton>(&TUniversalButton::actionList,
+                                                           &TUniversalButton::setActionList);
     static const PropertyList keys = stored::join({
         boundsKeys(),
         {autosizeKey(), wordWrapKey(), transparentKey(), list.tag(QStringLiteral("Tag")),

@@ -160,8 +160,8 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("finalShown");
         QTest::newRow("no final page") << 0 << 0 << QStringList{"2", "Финальным"} << "2" << false;
-        QTest::newRow("this final page") << 2 << -1 << QStringList{"2", "Финальным"} << "Финальным"
-                                         << true;
+        QTest::newRow("this final page")
+            << 2 << -1 << QStringList{"2", "Финальным"} << "Финальным" << true;
         QTest::newRow("another final page") << 3 << 2 << QStringList{"2"} << "2" << true;
     }
     void theAnchorDialogOffersTheFinalPageWhenFree() {

@@ -41,9 +41,9 @@ QStringList declaredValues(const TComponent& component) {
 }
 
 const QStringList kBounds{"Top", "Left", "Width", "Height"};
-const QStringList kFont{"FontName",        "FontColor",         "FontCharset",
-                        "FontSize",        "FontStylefsBold",   "FontStylefsItalic",
-                        "FontStylefsUnderline", "FontStylefsStrikeOut"};
+const QStringList kFont{
+    "FontName",        "FontColor",         "FontCharset",          "FontSize",
+    "FontStylefsBold", "FontStylefsItalic", "FontStylefsUnderline", "FontStylefsStrikeOut"};
 
 ActionList threeActions(int tag, bool backLimit) {
     return {{"Next", "ShowМолодец!", "Goto3"}, backLimit, tag};
@@ -62,7 +62,7 @@ void roundTrip(TComponent& written) {
     QCOMPARE(declaredValues(*read), declaredValues(written));
 }
 
-QByteArray gifOf(const QSize& size) {
+QByteArray pngOf(const QSize& size) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::blue);
     QByteArray bytes;
@@ -85,20 +85,20 @@ private slots:
         QTest::newRow("answer")
             << int(T::TextAnswer)
             << QStringList{"Type"} + kBounds +
-                   QStringList{"Autosize", "WordWrap", "Transparent", "Alignment", "Layout",
-                               "Caption", "Color", "Tag"} +
+                   QStringList{"Autosize", "WordWrap", "Transparent", "Alignment",
+                               "Layout",   "Caption",  "Color",       "Tag"} +
                    kFont + QStringList{"Balls", "AnswerType", "MarkVisible", "Sequence"} + actions;
         QTest::newRow("picture answer")
             << int(T::ImageAnswer)
             << QStringList{"Type"} + kBounds +
-                   QStringList{"Transparent", "Autosize", "Image", "Balls", "Tag", "AnswerType",
-                               "MarkVisible", "Sequence"} +
+                   QStringList{"Transparent", "Autosize",   "Image",       "Balls",
+                               "Tag",         "AnswerType", "MarkVisible", "Sequence"} +
                    actions;
         QTest::newRow("typed answer")
             << int(T::EditAnswer)
             << QStringList{"Type"} + kBounds + QStringList{"Caption", "FontName", "Separator"} +
-                   kFont.mid(1) + QStringList{"Balls", "BallsOfVariants1", "11", "12", "20",
-                                              "BallsOfVariants10", "110"};
+                   kFont.mid(1) + QStringList{"Balls", "BallsOfVariants1",  "11", "12",
+                                              "20",    "BallsOfVariants10", "110"};
         QTest::newRow("pointer") << int(T::MyPointer)
                                  << QStringList{"Type"} + kBounds + QStringList{"Color", "Balls"};
         const QStringList groupRight{"ActionRight1", "ActionRight2", "ActionRight3"};
@@ -106,21 +106,26 @@ private slots:
                                      "ActionWrong2", "ActionWrong3"};
         QTest::newRow("selective group")
             << int(T::Checked)
-            << QStringList{"Type",     "Top",       "Left",           "AllRight",
-                           "Wrong",    "MarkVisible", "TagRight",     "ActionCountRight",
+            << QStringList{"Type",           "Top",         "Left",     "AllRight",
+                           "Wrong",          "MarkVisible", "TagRight", "ActionCountRight",
                            "BackLimitRight", "TagWrong"} +
                    groupRight + groupWrong;
-        QTest::newRow("numbered choice")
-            << int(T::Number)
-            << QStringList{"Type",  "Top",         "Left",
-                           "AllRight", "Wrong",    "MarkVisible",
-                           "ActionCountRight", "BackLimitRight", "TagWrong",
-                           "TagRight"} +
-                   groupRight + groupWrong;
+        QTest::newRow("numbered choice") << int(T::Number)
+                                         << QStringList{"Type",
+                                                        "Top",
+                                                        "Left",
+                                                        "AllRight",
+                                                        "Wrong",
+                                                        "MarkVisible",
+                                                        "ActionCountRight",
+                                                        "BackLimitRight",
+                                                        "TagWrong",
+                                                        "TagRight"} +
+                                                groupRight + groupWrong;
         QTest::newRow("timer") << int(T::QTimer)
-                               << QStringList{"Type", "Top", "Left", "Time", "ActionCount",
-                                              "BackLimit", "Tag", "Action1", "Action2",
-                                              "Action3"};
+                               << QStringList{"Type",        "Top",       "Left", "Time",
+                                              "ActionCount", "BackLimit", "Tag",  "Action1",
+                                              "Action2",     "Action3"};
         QTest::newRow("anchor") << int(T::Anchor)
                                 << QStringList{"Type", "Top", "Left", "Width", "Anchor"};
         QTest::newRow("description") << int(T::Description) << QStringList{"Type", "Top", "Left"};
@@ -128,15 +133,14 @@ private slots:
         QTest::newRow("universal button")
             << int(T::UniversalButton)
             << QStringList{"Type"} + kBounds +
-                   QStringList{"Autosize", "WordWrap", "Transparent", "Tag", "Alignment", "Layout",
-                               "Caption", "Color"} +
-                   kFont +
-                   QStringList{"ActionCount", "BackLimit", "Percents", "TypeCondition",
-                               "Condition1", "Condition2", "Action1", "Action2", "Action3"};
-        QTest::newRow("input field")
-            << int(T::Input)
-            << QStringList{"Type"} + kBounds + QStringList{"Caption"} + kFont +
-                   QStringList{"TypeInput", "Stop", "Example"};
+                   QStringList{"Autosize",  "WordWrap", "Transparent", "Tag",
+                               "Alignment", "Layout",   "Caption",     "Color"} +
+                   kFont + QStringList{"ActionCount",   "BackLimit",  "Percents",
+                                       "TypeCondition", "Condition1", "Condition2",
+                                       "Action1",       "Action2",    "Action3"};
+        QTest::newRow("input field") << int(T::Input)
+                                     << QStringList{"Type"} + kBounds + QStringList{"Caption"} +
+                                            kFont + QStringList{"TypeInput", "Stop", "Example"};
     }
     void keysAreWrittenInFileOrder() {
         QFETCH(int, type);
@@ -185,7 +189,7 @@ private slots:
     void aPictureAnswerComesBackWithItsPicture() {
         EditorState state;
         TImageAnswer answer(&state);
-        const QByteArray picture = gifOf({12, 8});
+        const QByteArray picture = pngOf({12, 8});
         QVERIFY(answer.loadPictureData("кот.png", picture));
         answer.setBounds({1, 2, 60, 40});
         answer.setTransparent(true);

@@ -50,8 +50,7 @@ private slots:
         QTest::newRow("zero") << 0 << 0 << unset << 220;
         QTest::newRow("negative") << -3 << 0 << unset << 220;
         QTest::newRow("seconds") << 45 << 45 << "       Время срабатывания: 45 сек." << 190;
-        QTest::newRow("too long") << 12000 << 9999 << "       Время срабатывания: 9999 сек."
-                                  << 190;
+        QTest::newRow("too long") << 12000 << 9999 << "       Время срабатывания: 9999 сек." << 190;
     }
     void theTimerShowsItsTime() {
         QFETCH(int, given);
@@ -149,8 +148,8 @@ private slots:
         TUniversalButton button(&state);
         bool called = false;
         RemoveIncompatibleComponents(
-            anchor, {&label, &anchor, &button},
-            [&](const QList<TComponent*>&) { called = true; }, nullptr);
+            anchor, {&label, &anchor, &button}, [&](const QList<TComponent*>&) { called = true; },
+            nullptr);
         QVERIFY(!called);
         QVERIFY(dialogs->messages.isEmpty());
     }
@@ -159,12 +158,11 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("incompatible");
         for (const ComponentTypeInfo& info : componentTypes()) {
-            const QList<QString> gone{"TTextAnswer", "TImageAnswer", "TFormulaAnswer",
-                                      "TEditAnswer", "TMyPointer",   "TChecked",
-                                      "TNumber",     "TQTimer",      "TDescription",
-                                      "TGroup"};
-            QTest::newRow(qPrintable(info.typeName)) << int(info.type)
-                                                     << gone.contains(info.typeName);
+            const QList<QString> gone{
+                "TTextAnswer", "TImageAnswer", "TFormulaAnswer", "TEditAnswer",  "TMyPointer",
+                "TChecked",    "TNumber",      "TQTimer",        "TDescription", "TGroup"};
+            QTest::newRow(qPrintable(info.typeName))
+                << int(info.type) << gone.contains(info.typeName);
         }
     }
     void whatCannotStayOnAStartOrFinalPage() {
@@ -179,8 +177,9 @@ private slots:
         state.setProject(&project);
         TAnchor anchor(&state);
         QList<std::pair<int, int>> moves;
-        const int now = makeFinalPage(project, anchor, 2,
-                                      [&](int from, int to) { moves.append({from, to}); });
+        const int now = makeFinalPage(project, anchor, 2, [&](int from, int to) {
+            moves.append({from, to});
+        });
         QCOMPARE(now, 4);
         QCOMPARE(moves, (QList<std::pair<int, int>>{{2, 4}}));
         QCOMPARE(project.Questions.Last, 4);
