@@ -495,6 +495,63 @@ private slots:
         QCOMPARE(bars.valueBox->value(), 10);
     }
 
+    void doubleClicksAndEnterOpenTheTypesEditor_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("doubleClick");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("double click on a label") << int(T::TextLabel) << true << 0 << "Text";
+        QTest::newRow("ctrl+double click on a running label")
+            << int(T::ScrollTextLabel) << true << int(Qt::ControlModifier) << "Font";
+        QTest::newRow("alt+double click on a label: the text")
+            << int(T::TextLabel) << true << int(Qt::AltModifier) << "Text";
+        QTest::newRow("enter on a flashing label") << int(T::ExtTextLabel) << false << 0 << "Text";
+        QTest::newRow("ctrl+enter on a label")
+            << int(T::TextLabel) << false << int(Qt::ControlModifier) << "Font";
+        QTest::newRow("alt+enter on a label: nothing")
+            << int(T::TextLabel) << false << int(Qt::AltModifier) << "";
+        QTest::newRow("shift+enter: nothing")
+            << int(T::TextLabel) << false << int(Qt::ShiftModifier) << "";
+    }
+    void doubleClicksAndEnterOpenTheTypesEditor() {
+        QFETCH(int, type);
+        QFETCH(bool, doubleClick);
+        QFETCH(int, modifiers);
+        QFETCH(QString, command);
+        PageFixture page;
+        QString ran;
+        EditorCommands& commands = page.editor().commands();
+        commands.add(EditorCommand::Text, [&ran] { ran += "Text"; });
+        commands.add(EditorCommand::Font, [&ran] { ran += "Font"; });
+        commands.add(EditorCommand::Actions, [&ran] { ran += "Actions"; });
+        page.place(ComponentType(type), {100, 100}, {200, 130});
+        const auto pressed = Qt::KeyboardModifiers(modifiers);
+        if (doubleClick)
+            QTest::mouseDClick(page.window(), Qt::LeftButton, pressed, page.at(QPoint(110, 105)));
+        else
+            QTest::keyClick(page.editor().keyField(), Qt::Key_Return, pressed);
+        QCOMPARE(ran, command);
+    }
+
+    void deleteAndClipboardKeysRunTheirCommands() {
+        PageFixture page;
+        QStringList ran;
+        EditorCommands& commands = page.editor().commands();
+        commands.add(EditorCommand::Delete, [&ran] { ran << "Delete"; });
+        commands.add(EditorCommand::Cut, [&ran] { ran << "Cut"; });
+        commands.add(EditorCommand::Copy, [&ran] { ran << "Copy"; });
+        commands.add(EditorCommand::Paste, [&ran] { ran << "Paste"; });
+        commands.add(EditorCommand::SelectAll, [&ran] { ran << "SelectAll"; });
+        QLineEdit* keys = page.editor().keyField();
+        QTest::keyClick(keys, Qt::Key_Delete);
+        QTest::keyClick(keys, Qt::Key_Delete, Qt::ShiftModifier);
+        QTest::keyClick(keys, Qt::Key_Insert, Qt::ControlModifier);
+        QTest::keyClick(keys, Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(keys, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(ran, (QStringList{"Delete", "Cut", "Copy", "Paste", "SelectAll"}));
+    }
+
     void choosingInTheObjectListSelects() {
         PageFixture page;
         TComponent* a = page.place(T::TextLabel, {10, 10}, {60, 40});
