@@ -10,8 +10,8 @@ namespace {
 // The entries whose visibility depends on the component's type, in the
 // column order of the rows below.
 const std::array<const char16_t*, 12> kTypedEntries{
-    u"Загрузить", u"Текст",    u"Шрифт",      u"Цвет заливки", u"Выравнивание", u"Положение",
-    u"Доп. параметры", u"Автопернос", u"Авторазмер", u"Настройка", u"Действия", u"Условие"};
+    u"Загрузить",      u"Текст",      u"Шрифт",      u"Цвет заливки", u"Выравнивание", u"Положение",
+    u"Доп. параметры", u"Автопернос", u"Авторазмер", u"Настройка",    u"Действия",     u"Условие"};
 
 // One character per typed entry: + shown, - hidden, F on the final page
 // only, N for numbered answers (taNumber) only, A for plain answers
@@ -38,11 +38,16 @@ const MenuRow kRows[] = {
 
 bool cellShows(char cell, const ComponentMenu::Subject& subject) {
     switch (cell) {
-    case '+': return true;
-    case 'F': return subject.onFinalPage;
-    case 'N': return subject.answerType == TAnswerType::taNumber;
-    case 'A': return subject.answerType == TAnswerType::taNormal;
-    default: return false;
+    case '+':
+        return true;
+    case 'F':
+        return subject.onFinalPage;
+    case 'N':
+        return subject.answerType == TAnswerType::taNumber;
+    case 'A':
+        return subject.answerType == TAnswerType::taNormal;
+    default:
+        return false;
     }
 }
 
@@ -123,7 +128,8 @@ void ComponentMenu::showFor(const Subject& subject) {
         if (row.type != subject.type)
             continue;
         for (size_t column = 0; column < kTypedEntries.size(); ++column)
-            setShown(QString::fromUtf16(kTypedEntries[column]), cellShows(row.cells[column], subject));
+            setShown(QString::fromUtf16(kTypedEntries[column]),
+                     cellShows(row.cells[column], subject));
     }
     setShown(QStringLiteral("Копировать"), true);
     setShown(QStringLiteral("Вырезать"), true);
@@ -133,8 +139,8 @@ void ComponentMenu::showFor(const Subject& subject) {
 }
 
 void ComponentMenu::showForSeveral() {
-    for (const char16_t* caption : {u"Текст", u"Выравнивание", u"Копировать", u"Вырезать",
-                                    u"Шрифт", u"Доп. параметры", u"Удалить все"})
+    for (const char16_t* caption : {u"Текст", u"Выравнивание", u"Копировать", u"Вырезать", u"Шрифт",
+                                    u"Доп. параметры", u"Удалить все"})
         setShown(QString::fromUtf16(caption), true);
     for (const char16_t* caption : {u"Загрузить", u"Положение", u"Удалить", u"Цвет заливки",
                                     u"Настройка", u"Действия", u"Условие"})

@@ -26,18 +26,24 @@ bool takesPositionOnly(ComponentType type) {
 
 TAlignment alignmentOf(ProgramSettings::Alignment alignment) {
     switch (alignment) {
-    case ProgramSettings::Alignment::Right: return TAlignment::taRightJustify;
-    case ProgramSettings::Alignment::Center: return TAlignment::taCenter;
-    case ProgramSettings::Alignment::Left: break;
+    case ProgramSettings::Alignment::Right:
+        return TAlignment::taRightJustify;
+    case ProgramSettings::Alignment::Center:
+        return TAlignment::taCenter;
+    case ProgramSettings::Alignment::Left:
+        break;
     }
     return TAlignment::taLeftJustify;
 }
 
 TTextLayout layoutOf(ProgramSettings::Layout layout) {
     switch (layout) {
-    case ProgramSettings::Layout::Center: return TTextLayout::tlCenter;
-    case ProgramSettings::Layout::Bottom: return TTextLayout::tlBottom;
-    case ProgramSettings::Layout::Top: break;
+    case ProgramSettings::Layout::Center:
+        return TTextLayout::tlCenter;
+    case ProgramSettings::Layout::Bottom:
+        return TTextLayout::tlBottom;
+    case ProgramSettings::Layout::Top:
+        break;
     }
     return TTextLayout::tlTop;
 }

@@ -155,7 +155,8 @@ void TForm1::createStatusBar() {
         m_statusPanels[i] = new QLabel(statusBar());
         m_statusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
     }
-    m_statusPanels[0]->setFixedWidth(60);
+    // Wide enough for the usual pointer positions, wider when the font needs it.
+    m_statusPanels[0]->setMinimumWidth(60);
     statusBar()->addWidget(m_statusPanels[0]);
     statusBar()->addWidget(m_statusPanels[1], 1);
 }
@@ -459,6 +460,7 @@ void TForm1::newTest() {
     if (!askToSaveChanges())
         return;
     m_pageEditor->clearPage();
+    m_editorState.resetComponentCounter();
     resetWorkingDirectory();
     m_project.newTest();
     m_project.FileName.clear();

@@ -74,15 +74,15 @@ std::optional<EditorCommand> doubleClickCommand(ComponentType type,
         return C::Font;
     if ((modifiers & Qt::AltModifier) && type == T::TextAnswer)
         return C::Actions;
-    if (isOneOf(type, {T::TextLabel, T::ExtTextLabel, T::ScrollTextLabel, T::Formula,
-                       T::TextAnswer, T::FormulaAnswer, T::UniversalButton, T::Excel}))
+    if (isOneOf(type, {T::TextLabel, T::ExtTextLabel, T::ScrollTextLabel, T::Formula, T::TextAnswer,
+                       T::FormulaAnswer, T::UniversalButton, T::Excel}))
         return C::Text;
     if (isOneOf(type, {T::ImageLabel, T::ImageAnswer, T::Flash}))
         return C::Load;
     if (type == T::QTimer)
         return C::Actions;
-    if (isOneOf(type, {T::Anchor, T::Group, T::EditAnswer, T::MyBevel, T::Input, T::Checked,
-                       T::Number}))
+    if (isOneOf(type,
+                {T::Anchor, T::Group, T::EditAnswer, T::MyBevel, T::Input, T::Checked, T::Number}))
         return C::Settings;
     return std::nullopt;
 }
@@ -168,7 +168,12 @@ TComponent* TPageEditor::addComponent(std::unique_ptr<TComponent> component) {
     m_state.addObjectListEntry(added->displayName());
     added->setCursor(Qt::ArrowCursor);
     added->installEventFilter(this);
-    connect(added, &QObject::destroyed, this, [this, added] { m_page.removeOne(added); });
+    // Whoever frees a component, the page order and the selection list must
+    // not keep it.
+    connect(added, &QObject::destroyed, this, [this, added] {
+        m_page.removeOne(added);
+        m_selection.rebuild(m_page, QRect());
+    });
     return added;
 }
 
@@ -206,12 +211,16 @@ void TPageEditor::rebuildSelection() {
 void TPageEditor::showInObjectList() {
     QComboBox* list = m_toolBars.objectList;
     switch (m_selection.count()) {
-    case 0: list->setCurrentIndex(0); break;
+    case 0:
+        list->setCurrentIndex(0);
+        break;
     case 1:
         list->setCurrentIndex(
             m_state.objectListRow(m_page[m_selection.records().first().index]->displayName()));
         break;
-    default: list->setCurrentIndex(-1); break;
+    default:
+        list->setCurrentIndex(-1);
+        break;
     }
 }
 
@@ -352,9 +361,9 @@ void TPageEditor::MyPanelMouseUp() {
     m_canvas->update();
     if (m_band.width() != 0 || m_band.height() != 0) {
         const int step = gridStep();
-        m_band = QRect(GridPainter::snap(m_band.left(), step), GridPainter::snap(m_band.top(), step),
-                       GridPainter::snap(m_band.width(), step),
-                       GridPainter::snap(m_band.height(), step));
+        m_band = QRect(
+            GridPainter::snap(m_band.left(), step), GridPainter::snap(m_band.top(), step),
+            GridPainter::snap(m_band.width(), step), GridPainter::snap(m_band.height(), step));
         m_state.setInsertionPoint(m_band.topLeft());
         m_pendingSize = m_band.size();
     }
@@ -569,7 +578,8 @@ void TPageEditor::openByDoubleClick(TComponent& component, Qt::KeyboardModifiers
         m_commands.run(EditorCommand::Text);
         return;
     }
-    if (const std::optional<EditorCommand> command = doubleClickCommand(component.type(), modifiers))
+    if (const std::optional<EditorCommand> command =
+            doubleClickCommand(component.type(), modifiers))
         m_commands.run(*command);
 }
 

@@ -30,8 +30,7 @@ bool isEnter(int key) {
 }
 
 bool isArrow(int key) {
-    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left ||
-           key == Qt::Key_Right;
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
 }
 
 // Enter alone opens the editor of the current object.
@@ -86,17 +85,21 @@ std::optional<EditorCommand> actionsCommand(const TComponent& component) {
 
 std::optional<EditorCommand> styleCommand(int key) {
     switch (key) {
-    case Qt::Key_B: return C::Bold;
-    case Qt::Key_I: return C::Italic;
-    case Qt::Key_U: return C::Underline;
-    default: return std::nullopt;
+    case Qt::Key_B:
+        return C::Bold;
+    case Qt::Key_I:
+        return C::Italic;
+    case Qt::Key_U:
+        return C::Underline;
+    default:
+        return std::nullopt;
     }
 }
 
 bool takesKeyboardHeight(ComponentType type) {
-    return isOneOf(type, {T::TextLabel, T::ExtTextLabel, T::ImageLabel, T::Formula, T::TextAnswer,
-                          T::ImageAnswer, T::FormulaAnswer, T::UniversalButton, T::Excel,
-                          T::MyBevel});
+    return isOneOf(type,
+                   {T::TextLabel, T::ExtTextLabel, T::ImageLabel, T::Formula, T::TextAnswer,
+                    T::ImageAnswer, T::FormulaAnswer, T::UniversalButton, T::Excel, T::MyBevel});
 }
 
 bool takesKeyboardWidth(ComponentType type) {
@@ -187,15 +190,20 @@ void PageKeyboard::moveSelection(int key, bool byGrid) {
     int left = box.left();
     int top = box.top();
     switch (key) {
-    case Qt::Key_Up: top = std::max(moved(top, -step), 0); break;
-    case Qt::Key_Left: left = std::max(moved(left, -step), 0); break;
+    case Qt::Key_Up:
+        top = std::max(moved(top, -step), 0);
+        break;
+    case Qt::Key_Left:
+        left = std::max(moved(left, -step), 0);
+        break;
     case Qt::Key_Down:
         top = std::min(moved(top, step), m_editor.canvas()->height() - box.height());
         break;
     case Qt::Key_Right:
         left = std::min(moved(left, step), m_editor.canvas()->width() - box.width());
         break;
-    default: return;
+    default:
+        return;
     }
     m_editor.moveBoxTo(QPoint(left, top));
 }

@@ -26,8 +26,8 @@ using T = ComponentType;
 
 void sendWheel(QWidget* target, const QPoint& pos, int delta, Qt::MouseButtons buttons,
                Qt::KeyboardModifiers modifiers) {
-    QWheelEvent wheel(pos, target->mapToGlobal(pos), QPoint(), QPoint(0, delta), buttons,
-                      modifiers, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(pos, target->mapToGlobal(pos), QPoint(), QPoint(0, delta), buttons, modifiers,
+                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(target, &wheel);
 }
 
@@ -40,10 +40,10 @@ QStringList shownEntries(const ComponentMenu& menu, const QStringList& captions)
     return shown;
 }
 
-const QStringList kTypedEntries{"Загрузить",  "Текст",     "Шрифт",    "Цвет заливки",
-                                "Выравнивание", "Положение", "Доп. параметры", "Автопернос",
-                                "Авторазмер", "Настройка", "Действия", "Условие",
-                                "Удалить",    "Удалить все"};
+const QStringList kTypedEntries{"Загрузить",    "Текст",      "Шрифт",          "Цвет заливки",
+                                "Выравнивание", "Положение",  "Доп. параметры", "Автопернос",
+                                "Авторазмер",   "Настройка",  "Действия",       "Условие",
+                                "Удалить",      "Удалить все"};
 
 } // namespace
 
@@ -58,8 +58,8 @@ private slots:
         // The label stands at 13, 27 (100 x 30) and is grabbed at 20, 10 of its own.
         QTest::newRow("grid 10") << 10 << QPoint(58, 64) << QPoint(30, 50);
         QTest::newRow("grid 1") << 1 << QPoint(58, 64) << QPoint(38, 54);
-        QTest::newRow("past the right and bottom edges") << 10 << QPoint(500, 270)
-                                                          << QPoint(405, 243);
+        QTest::newRow("past the right and bottom edges")
+            << 10 << QPoint(500, 270) << QPoint(405, 243);
         QTest::newRow("past the left and top edges") << 10 << QPoint(5, 5) << QPoint(0, 0);
     }
     void draggingMovesOnTheGridInsideTheCanvas() {
@@ -151,7 +151,8 @@ private slots:
         QTest::addColumn<QSize>("growth");
         QTest::newRow("label, shift+up") << int(T::TextLabel) << int(Qt::Key_Up) << QSize(0, -1);
         QTest::newRow("label, shift+down") << int(T::TextLabel) << int(Qt::Key_Down) << QSize(0, 1);
-        QTest::newRow("label, shift+left") << int(T::TextLabel) << int(Qt::Key_Left) << QSize(-1, 0);
+        QTest::newRow("label, shift+left")
+            << int(T::TextLabel) << int(Qt::Key_Left) << QSize(-1, 0);
         QTest::newRow("label, shift+right")
             << int(T::TextLabel) << int(Qt::Key_Right) << QSize(1, 0);
         QTest::newRow("flashing label, shift+down")
@@ -170,8 +171,7 @@ private slots:
         TComponent* component = page.place(ComponentType(type), {20, 20}, {20, 20});
         const QRect before = component->bounds();
         QTest::keyClick(page.editor().keyField(), Qt::Key(key), Qt::ShiftModifier);
-        QCOMPARE(component->bounds(),
-                 QRect(before.topLeft(), before.size() + growth));
+        QCOMPARE(component->bounds(), QRect(before.topLeft(), before.size() + growth));
     }
 
     void pressesSelectToggleAndKeepTheSelection() {
@@ -321,17 +321,17 @@ private slots:
         // The canvas is 505 x 273.
         QTest::newRow("narrower") << false << QPoint(503, 100) << QPoint(300, 100)
                                   << QSize(300, 273);
-        QTest::newRow("not below 100 wide") << false << QPoint(503, 100) << QPoint(40, 100)
-                                            << QSize(100, 273);
+        QTest::newRow("not below 100 wide")
+            << false << QPoint(503, 100) << QPoint(40, 100) << QSize(100, 273);
         QTest::newRow("lower") << false << QPoint(100, 271) << QPoint(100, 200) << QSize(505, 200);
-        QTest::newRow("not below 40 high") << false << QPoint(100, 271) << QPoint(100, 10)
-                                           << QSize(505, 40);
-        QTest::newRow("both at the corner") << false << QPoint(503, 271) << QPoint(400, 150)
-                                            << QSize(400, 150);
-        QTest::newRow("band: down to 10 high") << true << QPoint(100, 271) << QPoint(100, 10)
-                                               << QSize(505, 10);
-        QTest::newRow("band: not above 200 high") << true << QPoint(100, 271) << QPoint(100, 260)
-                                                  << QSize(505, 200);
+        QTest::newRow("not below 40 high")
+            << false << QPoint(100, 271) << QPoint(100, 10) << QSize(505, 40);
+        QTest::newRow("both at the corner")
+            << false << QPoint(503, 271) << QPoint(400, 150) << QSize(400, 150);
+        QTest::newRow("band: down to 10 high")
+            << true << QPoint(100, 271) << QPoint(100, 10) << QSize(505, 10);
+        QTest::newRow("band: not above 200 high")
+            << true << QPoint(100, 271) << QPoint(100, 260) << QSize(505, 200);
     }
     void theCanvasResizesWithinItsLimits() {
         QFETCH(bool, headerMode);
@@ -397,21 +397,23 @@ private slots:
         QTest::addColumn<int>("anchor");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("label") << int(T::TextLabel) << 0
-                               << QStringList{"Текст", "Шрифт", "Цвет заливки", "Выравнивание",
-                                              "Положение", "Доп. параметры", "Автопернос",
-                                              "Авторазмер", "Удалить"};
+                               << QStringList{"Текст",        "Шрифт",      "Цвет заливки",
+                                              "Выравнивание", "Положение",  "Доп. параметры",
+                                              "Автопернос",   "Авторазмер", "Удалить"};
         QTest::newRow("label on the final page")
             << int(T::TextLabel) << -1
-            << QStringList{"Текст", "Шрифт", "Цвет заливки", "Выравнивание", "Положение",
-                           "Доп. параметры", "Автопернос", "Авторазмер", "Условие", "Удалить"};
+            << QStringList{"Текст",     "Шрифт",          "Цвет заливки", "Выравнивание",
+                           "Положение", "Доп. параметры", "Автопернос",   "Авторазмер",
+                           "Условие",   "Удалить"};
         QTest::newRow("flashing label")
             << int(T::ExtTextLabel) << 0
-            << QStringList{"Текст", "Шрифт", "Цвет заливки", "Выравнивание", "Положение",
-                           "Доп. параметры", "Автопернос", "Авторазмер", "Настройка", "Удалить"};
+            << QStringList{"Текст",     "Шрифт",          "Цвет заливки", "Выравнивание",
+                           "Положение", "Доп. параметры", "Автопернос",   "Авторазмер",
+                           "Настройка", "Удалить"};
         QTest::newRow("running label")
             << int(T::ScrollTextLabel) << 0
-            << QStringList{"Текст", "Шрифт", "Цвет заливки", "Положение", "Доп. параметры",
-                           "Настройка", "Удалить"};
+            << QStringList{"Текст",          "Шрифт",     "Цвет заливки", "Положение",
+                           "Доп. параметры", "Настройка", "Удалить"};
     }
     void theComponentMenuFollowsTheSelection() {
         QFETCH(int, type);
@@ -550,6 +552,18 @@ private slots:
         QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(keys, Qt::Key_Delete, Qt::ControlModifier);
         QCOMPARE(ran, (QStringList{"Delete", "Cut", "Copy", "Paste", "SelectAll"}));
+    }
+
+    void aComponentFreedElsewhereLeavesPageAndSelection() {
+        PageFixture page;
+        TComponent* a = page.place(T::TextLabel, {10, 10}, {60, 40});
+        TComponent* b = page.place(T::TextLabel, {100, 50}, {150, 80});
+        page.click(QPoint(15, 15), Qt::ShiftModifier);
+        delete a;
+        QCOMPARE(page.editor().components(), QList<TComponent*>{b});
+        QCOMPARE(page.editor().selection().count(), 1);
+        QTest::keyClick(page.editor().keyField(), Qt::Key_Right);
+        QCOMPARE(b->pos(), QPoint(101, 50));
     }
 
     void choosingInTheObjectListSelects() {
