@@ -377,7 +377,9 @@ void TPageEditor::finishRelease() {
         placeComponent(*type);
     } else if (m_actions.cursorTool->isChecked()) {
         rebuildSelection();
-        computeBox();
+        // Contours show only between a press on a component and its release:
+        // shown here, they would stay while the keys move the components.
+        computeBox(false);
     } else {
         chooseSelectionTool();
     }
@@ -417,7 +419,6 @@ void TPageEditor::placeComponent(ComponentType type) {
     m_pendingSize = QSize(0, 0);
     placed->setSelect(true);
     rebuildSelection();
-    computeBox();
 }
 
 // ---- Resizing the canvas ----

@@ -313,6 +313,18 @@ private slots:
         QCOMPARE(label->selectionFrame()->geometry(), QRect(120, 120, 100, 30));
     }
 
+    void keysMoveTheContentAfterABandSelectionWithContoursOn() {
+        PageFixture page;
+        page.general().konturs = true;
+        TComponent* label = page.place(T::TextLabel, {100, 100}, {200, 130});
+        page.clickEmptyCanvas();
+        page.drag(QPoint(20, 20), QPoint(300, 115));
+        QVERIFY(label->select());
+        QVERIFY(!label->contourVisible());
+        QTest::keyClick(page.editor().keyField(), Qt::Key_Down);
+        QCOMPARE(label->selectionFrame()->geometry(), QRect(100, 101, 100, 30));
+    }
+
     void theCanvasResizesWithinItsLimits_data() {
         QTest::addColumn<bool>("headerMode");
         QTest::addColumn<QPoint>("grab");
