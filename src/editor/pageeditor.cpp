@@ -513,6 +513,8 @@ void TPageEditor::ControlMouseMove(TComponent& component, const ComponentMouse& 
 
 void TPageEditor::ControlMouseUp(TComponent&, const ComponentMouse&) {
     hideContours();
+    // A move shows the rectangle before it applies, so the last one shows here.
+    showCurrentRect();
 }
 
 void TPageEditor::dragSelection(const QPoint& pointer) {

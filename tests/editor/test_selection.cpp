@@ -396,9 +396,14 @@ private slots:
                  QStringLiteral(" координаты: 13 x 27, размеры: 100 x 30"));
         page.move(QPoint(18, 33));
         QCOMPARE(page.form->statusPanel(0)->text(), QStringLiteral(" 18 x 33"));
+        page.press(QPoint(18, 33));
+        page.move(QPoint(48, 63));
+        page.release(QPoint(48, 63));
+        QCOMPARE(page.form->statusPanel(1)->text(),
+                 QStringLiteral(" координаты: 43 x 57, размеры: 100 x 30"));
         QTest::keyClick(page.editor().keyField(), Qt::Key_Right, Qt::ShiftModifier);
         QCOMPARE(page.form->statusPanel(1)->text(),
-                 QStringLiteral(" координаты: 13 x 27, размеры: 101 x 30"));
+                 QStringLiteral(" координаты: 43 x 57, размеры: 101 x 30"));
         page.clickEmptyCanvas();
         QCOMPARE(page.form->statusPanel(1)->text(),
                  QStringLiteral(" координаты: 0 x 0, размеры: 505 x 273"));
