@@ -5,6 +5,7 @@
 #include "editor/mainactions.h"
 #include "editor/maintoolbars.h"
 #include "editor/pagecanvas.h"
+#include "editor/pageeditor.h"
 #include "editor/pagetabs.h"
 #include "platform/externalprograms.h"
 #include "platform/filetyperegistration.h"
@@ -53,6 +54,7 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent) : QMainWindow(pare
     createMenus();
     m_toolBars = std::make_unique<MainToolBars>(this, *m_actions);
     createStatusBar();
+    m_pageEditor = new TPageEditor(*this, m_editorState);
     connectCommands();
 
     prepareFolders();
@@ -61,6 +63,7 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent) : QMainWindow(pare
     showProjectTables();
     detectObjectServers();
     readProgramSettings();
+    m_pageEditor->applySettings();
     applyToolbarSettings();
 }
 
@@ -71,9 +74,7 @@ QLabel* TForm1::statusPanel(int index) const {
 }
 
 int TForm1::componentCount() const {
-    // The components of the current page are the canvas's component widgets;
-    // the canvas has no other children.
-    return m_canvas->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size();
+    return int(m_pageEditor->components().size());
 }
 
 bool TForm1::isFullScreenMode() const {
@@ -154,7 +155,8 @@ void TForm1::createStatusBar() {
         m_statusPanels[i] = new QLabel(statusBar());
         m_statusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
     }
-    m_statusPanels[0]->setFixedWidth(60);
+    // Wide enough for the usual pointer positions, wider when the font needs it.
+    m_statusPanels[0]->setMinimumWidth(60);
     statusBar()->addWidget(m_statusPanels[0]);
     statusBar()->addWidget(m_statusPanels[1], 1);
 }
@@ -457,9 +459,8 @@ void TForm1::startProgram(ExternalProgram kind, const QString& configured) {
 void TForm1::newTest() {
     if (!askToSaveChanges())
         return;
-    qDeleteAll(m_canvas->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
-    m_toolBars->objectList->clear();
-    m_toolBars->objectList->addItem(QStringLiteral("Фон"));
+    m_pageEditor->clearPage();
+    m_editorState.resetComponentCounter();
     resetWorkingDirectory();
     m_project.newTest();
     m_project.FileName.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/editorstate.h"
 #include "platform/externalprograms.h"
 #include "platform/objectservers.h"
 #include "project/project.h"
@@ -20,6 +21,7 @@ namespace zl {
 class MainActions;
 class MainToolBars;
 class TPageCanvas;
+class TPageEditor;
 class TPageTabs;
 
 // Where the editor keeps its files, found once at start.
@@ -49,6 +51,8 @@ public:
     MainToolBars& toolBars() { return *m_toolBars; }
     TPageCanvas* canvas() const { return m_canvas; }
     TPageTabs* pageTabs() const { return m_tabs; }
+    EditorState& editorState() { return m_editorState; }
+    TPageEditor& pageEditor() const { return *m_pageEditor; }
     QLabel* statusPanel(int index) const;
     const EditorFolders& folders() const { return m_folders; }
     QString workingDirectory() const { return m_workingDirectory; }
@@ -108,6 +112,7 @@ private:
     ProgramSettings m_settings;
     ProjectSaver m_saveProject;
     ObjectServers m_servers;
+    EditorState m_editorState;
 
     std::unique_ptr<MainActions> m_actions;
     std::unique_ptr<MainToolBars> m_toolBars;
@@ -115,6 +120,7 @@ private:
     TPageCanvas* m_canvas = nullptr;
     TPageTabs* m_tabs = nullptr;
     QLabel* m_statusPanels[2] = {nullptr, nullptr};
+    TPageEditor* m_pageEditor = nullptr; // a child of the window
     QMenu* m_toolbarsMenu = nullptr;
 
     bool m_startupLoaded = false;

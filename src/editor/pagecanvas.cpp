@@ -19,9 +19,23 @@ void TPageCanvas::setWinColor(int winColor) {
     update();
 }
 
-QSize TPageCanvas::maximumCanvasSize() {
+namespace {
+
+QSize screenSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->size() : QSize(1920, 1080);
+}
+
+constexpr int kHighestHeader = 200;
+
+} // namespace
+
+QSize TPageCanvas::minimumCanvasSize() const {
+    return {100, m_headerMode ? 0 : 40};
+}
+
+QSize TPageCanvas::maximumCanvasSize() const {
+    return {screenSize().width(), m_headerMode ? kHighestHeader : screenSize().height()};
 }
 
 void TPageCanvas::setCanvasSize(QSize size) {

@@ -14,10 +14,14 @@ public:
     int winColor() const { return m_winColor; }
     void setWinColor(int winColor);
 
-    // The canvas size is kept between these limits.
-    static QSize minimumCanvasSize() { return {100, 40}; }
-    static QSize maximumCanvasSize();
+    // The canvas size is kept between these limits: 100 to the screen wide,
+    // 40 to the screen high, and 0 to 200 high while the header and footer
+    // band is edited.
+    QSize minimumCanvasSize() const;
+    QSize maximumCanvasSize() const;
     void setCanvasSize(QSize size);
+    bool headerMode() const { return m_headerMode; }
+    void setHeaderMode(bool on) { m_headerMode = on; }
 
 signals:
     void resized(QSize size);
@@ -28,6 +32,7 @@ protected:
 
 private:
     int m_winColor;
+    bool m_headerMode = false;
 };
 
 } // namespace zl

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QMap>
+#include <functional>
+
+namespace zl {
+
+// The commands that the canvas keys, the double click and the component menu
+// reach. Each feature registers the commands it brings; a command nobody has
+// registered is offered disabled and does nothing.
+enum class EditorCommand {
+    Text,
+    Font,
+    Load,
+    FillColor,
+    Settings,
+    Actions,
+    Condition,
+    Copy,
+    Cut,
+    Paste,
+    Delete,
+    DeleteAll,
+    SelectAll,
+    BringForward,
+    SendBack,
+    Transparent,
+    WordWrap,
+    AutoSize,
+    Bold,
+    Italic,
+    Underline,
+    AlignTopLeft,
+    AlignTopCenter,
+    AlignTopRight,
+    AlignCenterLeft,
+    AlignCenter,
+    AlignCenterRight,
+    AlignBottomLeft,
+    AlignBottomCenter,
+    AlignBottomRight,
+};
+
+class EditorCommands {
+public:
+    using Handler = std::function<void()>;
+
+    void add(EditorCommand command, Handler handler);
+    bool isAvailable(EditorCommand command) const { return m_handlers.contains(command); }
+    // Runs the command when it is registered; returns whether it ran.
+    bool run(EditorCommand command) const;
+
+private:
+    QMap<EditorCommand, Handler> m_handlers;
+};
+
+} // namespace zl

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "components/component.h"
+#include "components/componenttypes.h"
+#include "editor/form1.h"
+#include "editor/mainactions.h"
+#include "editor/pagecanvas.h"
+#include "editor/pageeditor.h"
+#include "platform/gui/scripteddialogservice.h"
+
+#include <QAction>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace zl::test {
+
+// A main window shown on the offscreen platform, in folders of its own,
+// driven with mouse events through its window as a user would drive it.
+class PageFixture {
+public:
+    PageFixture() {
+        qputenv("ZELANTO_HOME", m_home.path().toUtf8());
+        qputenv("XDG_DATA_HOME", m_data.path().toUtf8());
+        m_dialogs = std::make_unique<ScriptedDialogService::Scope>();
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        // The first-run notice is no concern of the page tests.
+        dialogs().messages.clear();
+        dialogs().beeps = 0;
+    }
+    ~PageFixture() {
+        form.reset();
+        m_dialogs.reset();
+    }
+
+    ScriptedDialogService& dialogs() const { return **m_dialogs; }
+    TPageEditor& editor() const { return form->pageEditor(); }
+    TPageCanvas* canvas() const { return form->canvas(); }
+    ProgramSettings::General& general() const { return form->settings().general; }
+    QWindow* window() const { return form->windowHandle(); }
+
+    // Canvas coordinates in the window.
+    QPoint at(const QPoint& canvasPos) const { return canvas()->mapTo(form.get(), canvasPos); }
+
+    void press(const QPoint& pos, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers modifiers = {}) const {
+        QTest::mousePress(window(), button, modifiers, at(pos));
+    }
+    void move(const QPoint& pos) const { QTest::mouseMove(window(), at(pos)); }
+    void release(const QPoint& pos, Qt::MouseButton button = Qt::LeftButton,
+                 Qt::KeyboardModifiers modifiers = {}) const {
+        QTest::mouseRelease(window(), button, modifiers, at(pos));
+    }
+    void click(const QPoint& pos, Qt::KeyboardModifiers modifiers = {}) const {
+        press(pos, Qt::LeftButton, modifiers);
+        release(pos, Qt::LeftButton, modifiers);
+    }
+    void drag(const QPoint& from, const QPoint& to) const {
+        press(from);
+        move(to);
+        release(to);
+    }
+
+    void chooseTool(ComponentType type) const {
+        QAction* tool = form->actions().paletteTools.value(componentTypeInfo(type).typeName);
+        tool->setEnabled(true);
+        tool->trigger();
+    }
+
+    // Drags a component of the type from one corner to the other.
+    TComponent* place(ComponentType type, const QPoint& from, const QPoint& to) const {
+        const qsizetype before = editor().components().size();
+        chooseTool(type);
+        drag(from, to);
+        const QList<TComponent*>& page = editor().components();
+        return page.size() > before ? page.last() : nullptr;
+    }
+
+    // Presses the empty canvas far from every component.
+    void clickEmptyCanvas() const { click(QPoint(480, 250)); }
+
+    std::unique_ptr<TForm1> form;
+
+private:
+    QTemporaryDir m_home;
+    QTemporaryDir m_data;
+    std::unique_ptr<ScriptedDialogService::Scope> m_dialogs;
+};
+
+} // namespace zl::test
