@@ -5,6 +5,7 @@
 #include "components/editorstate.h"
 #include "components/placementdefaults.h"
 #include "editor/gridpainter.h"
+#include "platform/folders.h"
 #include "project/project.h"
 #include "shell/programsettings.h"
 
@@ -68,13 +69,24 @@ PlacementDefaults placementDefaultsOf(const ProgramSettings& settings) {
     const auto& running = settings.scrollTextLabel;
     defaults.running = {running.text, running.transparent, running.color, running.font,
                         running.interval};
+    defaults.ball = settings.general.ball;
+    defaults.textAnswer = labelSampleOf(settings.textAnswer);
+    defaults.textAnswerActions = settings.textAnswerActions;
+    defaults.imageAnswerAutoSize = settings.imageAnswer.autoSize;
+    defaults.imageAnswerTransparent = settings.imageAnswer.transparent;
+    defaults.imageAnswerPicture = samplePicture(programDirectory(), QStringLiteral("ImageAnswer"));
+    defaults.imageAnswerActions = settings.imageAnswerActions;
+    defaults.universalButton = labelSampleOf(settings.universalButton);
+    defaults.universalButtonActions = settings.universalButtonActions;
+    defaults.editAnswer = settings.editAnswer;
+    defaults.input = settings.input;
     return defaults;
 }
 
 } // namespace
 
 ComponentPlacer::ComponentPlacer(EditorState& state, const ProgramSettings& settings,
-                                 const Project& project)
+                                 Project& project)
     : m_state(state), m_settings(settings), m_project(project) {}
 
 PageFacts ComponentPlacer::pageFacts() const {
@@ -103,14 +115,15 @@ QSize ComponentPlacer::placedSize(const QSize& pending) const {
     return {GridPainter::snap(g.defWidth, step), GridPainter::snap(g.defHeight, step)};
 }
 
-std::unique_ptr<TComponent> ComponentPlacer::create(ComponentType type,
-                                                    const QSize& pending) const {
+std::unique_ptr<TComponent> ComponentPlacer::create(ComponentType type, const QSize& pending,
+                                                    const QList<TComponent*>& page) const {
+    m_state.setMinimumSize({m_settings.general.minWidth, m_settings.general.minHeight});
     std::unique_ptr<TComponent> component = createComponent(type, &m_state);
     if (!component)
         return nullptr;
     if (!takesPositionOnly(type))
         component->setBounds(QRect(m_state.insertionPoint(), placedSize(pending)));
-    applyPlacementDefaults(*component, placementDefaultsOf(m_settings));
+    applyPlacementDefaults(*component, placementDefaultsOf(m_settings), {page, &m_project});
     return component;
 }
 

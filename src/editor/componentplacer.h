@@ -20,7 +20,7 @@ class TComponent;
 // the defaults of the program settings.
 class ComponentPlacer {
 public:
-    ComponentPlacer(EditorState& state, const ProgramSettings& settings, const Project& project);
+    ComponentPlacer(EditorState& state, const ProgramSettings& settings, Project& project);
 
     // The rule that keeps a component of `type` off the page, if any.
     std::optional<PlacementRule> refusal(const QList<TComponent*>& page, ComponentType type) const;
@@ -30,15 +30,17 @@ public:
     QSize placedSize(const QSize& pending) const;
 
     // A new component at the insertion point with the placed size (types that
-    // size themselves take the position only) and its class's defaults.
-    std::unique_ptr<TComponent> create(ComponentType type, const QSize& pending) const;
+    // size themselves take the position only) and its class's defaults, as
+    // far as they depend on the page's other components.
+    std::unique_ptr<TComponent> create(ComponentType type, const QSize& pending,
+                                       const QList<TComponent*>& page) const;
 
 private:
     PageFacts pageFacts() const;
 
     EditorState& m_state;
     const ProgramSettings& m_settings;
-    const Project& m_project;
+    Project& m_project;
 };
 
 } // namespace zl

@@ -54,6 +54,7 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent) : QMainWindow(pare
     createMenus();
     m_toolBars = std::make_unique<MainToolBars>(this, *m_actions);
     createStatusBar();
+    m_editorState.setProject(&m_project);
     m_pageEditor = new TPageEditor(*this, m_editorState);
     connectCommands();
 

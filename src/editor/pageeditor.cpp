@@ -411,7 +411,7 @@ void TPageEditor::placeComponent(ComponentType type) {
         DialogService::instance().information(m_canvas, placementMessage(*rule));
         return;
     }
-    std::unique_ptr<TComponent> created = m_placer.create(type, m_pendingSize);
+    std::unique_ptr<TComponent> created = m_placer.create(type, m_pendingSize, m_page);
     chooseSelectionTool();
     if (!created)
         return;
