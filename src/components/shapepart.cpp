@@ -1,0 +1,26 @@
+#include "components/shapepart.h"
+
+#include <QPainter>
+
+namespace zl {
+
+ShapePart::ShapePart(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_pen.setJoinStyle(Qt::MiterJoin);
+}
+
+void ShapePart::setPen(const QPen& pen) {
+    m_pen = pen;
+    update();
+}
+
+void ShapePart::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(m_pen);
+    painter.setBrush(Qt::NoBrush);
+    // The stroke stays inside the widget whatever its width.
+    const qreal half = m_pen.widthF() / 2;
+    painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+}
+
+} // namespace zl

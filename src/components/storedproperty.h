@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace zl {
+
+class TComponent;
+
+// How a value is written to a page file.
+enum class StoredKind {
+    Boolean, // "1" / "0"
+    Integer, // signed decimal
+    Color,   // Windows colour value in signed decimal
+    Text,    // plain or enciphered text
+    Code,    // a number from the property's code table
+};
+
+// One stored key of a component class. Each class declares its keys once, in
+// the order the page file holds them; the page writer and reader, the
+// clipboard and the inspector walk that declaration.
+struct StoredProperty {
+    QString key;
+    StoredKind kind = StoredKind::Integer;
+    // The value read when the key is missing, in its stored form (a file code
+    // for Code, an enciphered text for enciphered Text).
+    QVariant absent;
+    // When not empty, the missing value comes from this program setting
+    // instead of `absent`.
+    QString absentSetting;
+    bool enciphered = false;
+    // Code kind: pairs of file code and the property's value. A value without
+    // a code is not written; a code without a value leaves the property as it is.
+    QList<std::pair<int, int>> codes;
+
+    // Integers, booleans, colours and codes travel as int, texts as QString.
+    std::function<QVariant(const TComponent&)> get;
+    std::function<void(TComponent&, const QVariant&)> set;
+
+    // The declaration whose missing value is a program setting.
+    StoredProperty absentFromSetting(const QString& setting) const {
+        StoredProperty copy = *this;
+        copy.absentSetting = setting;
+        return copy;
+    }
+};
+
+using PropertyList = std::vector<StoredProperty>;
+
+namespace stored {
+
+// Builders for a class C. `get` is called with a const C& and `set` with a C&
+// and the value, so member functions and lambdas both serve.
+template <class C, class Get, class Set>
+StoredProperty number(const QString& key, StoredKind kind, int absent, Get get, Set set) {
+    StoredProperty property;
+    property.key = key;
+    property.kind = kind;
+    property.absent = absent;
+    property.get = [get](const TComponent& component) {
+        return QVariant(static_cast<int>(std::invoke(get, static_cast<const C&>(component))));
+    };
+    property.set = [set](TComponent& component, const QVariant& value) {
+        using Value = std::invoke_result_t<Get, const C&>;
+        std::invoke(set, static_cast<C&>(component), static_cast<Value>(value.toInt()));
+    };
+    return property;
+}
+
+template <class C, class Get, class Set>
+StoredProperty boolean(const QString& key, bool absent, Get get, Set set) {
+    return number<C>(key, StoredKind::Boolean, absent ? 1 : 0, get, set);
+}
+
+template <class C, class Get, class Set>
+StoredProperty integer(const QString& key, int absent, Get get, Set set) {
+    return number<C>(key, StoredKind::Integer, absent, get, set);
+}
+
+template <class C, class Get, class Set>
+StoredProperty color(const QString& key, int absent, Get get, Set set) {
+    return number<C>(key, StoredKind::Color, absent, get, set);
+}
+
+// An enumeration stored through its code table; `absentCode` is a file code.
+template <class C, class Get, class Set>
+StoredProperty code(const QString& key, int absentCode, QList<std::pair<int, int>> codes, Get get,
+                    Set set) {
+    StoredProperty property = number<C>(key, StoredKind::Code, absentCode, get, set);
+    property.codes = std::move(codes);
+    return property;
+}
+
+template <class C, class Get, class Set>
+StoredProperty text(const QString& key, const QString& absent, bool enciphered, Get get, Set set) {
+    StoredProperty property;
+    property.key = key;
+    property.kind = StoredKind::Text;
+    property.absent = absent;
+    property.enciphered = enciphered;
+    property.get = [get](const TComponent& component) {
+        return QVariant(QString(std::invoke(get, static_cast<const C&>(component))));
+    };
+    property.set = [set](TComponent& component, const QVariant& value) {
+        std::invoke(set, static_cast<C&>(component), value.toString());
+    };
+    return property;
+}
+
+// Reads one field of a property whose value is a struct.
+template <class C, class Get, class S, class T> auto fieldGetter(Get get, T S::*field) {
+    return [get, field](const C& component) { return std::invoke(get, component).*field; };
+}
+
+// Changes one field of a struct-valued property through its setter.
+template <class C, class Get, class Set, class S, class T>
+auto fieldSetter(Get get, Set set, T S::*field) {
+    return [get, set, field](C& component, T value) {
+        S whole = std::invoke(get, component);
+        whole.*field = value;
+        std::invoke(set, component, whole);
+    };
+}
+
+// Joins the groups of keys that a class declares, in order.
+PropertyList join(std::initializer_list<PropertyList> groups);
+
+} // namespace stored
+
+} // namespace zl
