@@ -1,0 +1,147 @@
+#include "editor/pagestore.h"
+
+#include "components/component.h"
+#include "components/editorstate.h"
+#include "components/pagecomponents.h"
+#include "editor/form1.h"
+#include "editor/maintoolbars.h"
+#include "editor/pagecanvas.h"
+#include "editor/progressdisplay.h"
+#include "platform/gui/dialogservice.h"
+#include "project/cipher.h"
+#include "project/pagefolders.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+
+namespace zl {
+namespace {
+
+const QString kSaving = QStringLiteral("Подождите, сохранение вопроса...");
+const QString kLoading = QStringLiteral("Подождите, загрузка вопроса...");
+
+QVariant settingValue(const ProgramSettings& settings, const QString& name) {
+    const QHash<QString, int> values{
+        {QStringLiteral("DefWidth"), settings.general.defWidth},
+        {QStringLiteral("DefHeight"), settings.general.defHeight},
+        {QStringLiteral("ExtTextFirstColor"), settings.extTextLabel.firstColor},
+        {QStringLiteral("ExtTextFirstBGroundColor"), settings.extTextLabel.firstBackground},
+        {QStringLiteral("ExtTextLabelSecondColor"), settings.extTextLabel.secondColor},
+        {QStringLiteral("ExtTextSecondBGroundColor"), settings.extTextLabel.secondBackground},
+        {QStringLiteral("ExtTextLabelInterval"), settings.extTextLabel.interval},
+        {QStringLiteral("ScrollTextLabelInterval"), settings.scrollTextLabel.interval},
+    };
+    const auto found = values.constFind(name);
+    return found == values.cend() ? QVariant() : QVariant(*found);
+}
+
+} // namespace
+
+PageStore::PageStore(TForm1& form, EditorState& state, ProgressDisplay& progress)
+    : m_form(form), m_state(state), m_progress(progress) {}
+
+SectionContext PageStore::sectionContext() const {
+    SectionContext context;
+    context.encipher = encipherText;
+    context.decipher = decipherText;
+    const ProgramSettings* settings = &m_form.settings();
+    context.setting = [settings](const QString& name) { return settingValue(*settings, name); };
+    return context;
+}
+
+QString PageStore::folderOf(int n) const {
+    return PageFolders(m_form.workingDirectory()).folderOf(n);
+}
+
+QList<TComponent*> PageStore::components() const {
+    QList<TComponent*> found;
+    for (QObject* child : m_form.canvas()->children()) {
+        if (auto* component = qobject_cast<TComponent*>(child))
+            found.append(component);
+    }
+    return found;
+}
+
+void PageStore::deselectAll() {
+    for (TComponent* component : components()) {
+        if (component->select())
+            component->setSelect(false);
+    }
+    m_state.setCurrentObject(m_form.canvas());
+}
+
+PageDocument PageStore::pageDocument(int n) const {
+    const QList<TComponent*> live = components();
+    QList<const TComponent*> written(live.cbegin(), live.cend());
+    return writePage(n, m_actions, pageSectionWriters(written, m_kept, sectionContext()));
+}
+
+bool PageStore::SavePage(int n) {
+    deselectAll();
+    const int count = int(components().size());
+    for (int i = 1; i <= count; ++i)
+        m_progress.ShowProgress(kSaving, count, i);
+    const QString folder = folderOf(n);
+    const QString error = pageDocument(n).writeFolder(folder);
+    if (!error.isEmpty()) {
+        DialogService::instance().error(
+            &m_form, QStringLiteral("Не могу создать каталог %1. Страница не сохранена, ее "
+                                    "прежние файлы остались без изменений.\n%2")
+                         .arg(folder, error));
+        return false;
+    }
+    if (n != 0)
+        listPage(n);
+    return true;
+}
+
+void PageStore::listPage(int n) {
+    QComboBox* pageList = m_form.toolBars().pageList;
+    const QString item = QStringLiteral("Страница №%1").arg(n);
+    if (pageList->findText(item) < 0) {
+        const QSignalBlocker blocker(pageList);
+        pageList->addItem(item);
+    }
+}
+
+void PageStore::LoadPage(int n) {
+    m_state.setCurrentObject(m_form.canvas());
+    m_state.resetComponentCounter();
+    const QString folder = folderOf(n);
+    if (!QFileInfo(folder).isDir())
+        return;
+    PageDocument document;
+    if (!document.readFolder(folder)) {
+        DialogService::instance().information(
+            &m_form, QStringLiteral("Файл %1/struct.ini не найден!").arg(folder));
+        return;
+    }
+    const PageContent content = readPage(n, document);
+    if (!content.versionOk)
+        return;
+    m_actions = content.actions;
+    PageComponents page =
+        buildPageComponents(content, document.structIni, &m_state, sectionContext(),
+                            [this](ComponentType type) {
+                                return m_form.serverPresentFor(componentTypeInfo(type).typeName);
+                            });
+    m_kept = page.kept;
+    const int count = int(page.built.size());
+    for (int i = 0; i < count; ++i) {
+        m_progress.ShowProgress(kLoading, count, i + 1);
+        TComponent* component = page.built[i].release();
+        component->PlaceOnPanel(m_form.canvas());
+        m_state.addObjectListEntry(component->displayName());
+    }
+    deselectAll();
+}
+
+void PageStore::clearCanvas() {
+    qDeleteAll(components());
+    m_state.resetObjectList();
+    m_state.setCurrentObject(m_form.canvas());
+    m_actions = PageActions{};
+    m_kept.clear();
+}
+
+} // namespace zl
