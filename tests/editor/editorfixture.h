@@ -8,6 +8,7 @@
 #include "editor/pagecanvas.h"
 #include "editor/pagestore.h"
 #include "editor/projectfilecommands.h"
+#include "platform/folders.h"
 #include "platform/inifile.h"
 
 #include <QDir>
@@ -41,8 +42,18 @@ private:
     QTemporaryDir m_data;
 };
 
-inline std::unique_ptr<TForm1> makeForm(const QStringList& arguments = {}) {
-    auto form = std::make_unique<TForm1>(arguments);
+// Drops the form's working directory with it, as closing the editor would.
+struct FormDeleter {
+    void operator()(TForm1* form) const {
+        const QString working = form->workingDirectory();
+        delete form;
+        DeleteTree(working, true);
+    }
+};
+using FormPtr = std::unique_ptr<TForm1, FormDeleter>;
+
+inline FormPtr makeForm(const QStringList& arguments = {}) {
+    FormPtr form(new TForm1(arguments));
     form->fileCommands().setArchiverFolder(ZL_PROGRAM_DIR);
     return form;
 }
