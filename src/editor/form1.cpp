@@ -1,5 +1,6 @@
 #include "editor/form1.h"
 
+#include "components/componentfactory.h"
 #include "components/editorstate.h"
 #include "editor/componentpalette.h"
 #include "editor/mainactions.h"
@@ -37,9 +38,10 @@ namespace {
 const QString kCaption = QStringLiteral("Зеланто - Конструктор");
 const QString kSaveQuestion = QStringLiteral("Сохранить текущий проект?");
 
-// Component classes get their palette tools as they are written.
-bool componentClassBuilt(const QString&) {
-    return false;
+// A tool is offered once its component class is written.
+bool componentClassBuilt(const QString& typeName) {
+    const std::optional<ComponentType> type = componentTypeNamed(typeName);
+    return type && isComponentBuilt(*type);
 }
 
 } // namespace

@@ -303,13 +303,15 @@ private slots:
         form.close();
     }
 
-    void featuresNotBuiltYetAreDisabled() {
+    void toolsFollowTheirClassesAndServers() {
         ScriptedDialogService::Scope dialogs;
         TForm1 form;
-        QVERIFY(!form.actions().fileCompile->isEnabled());
-        QVERIFY(!form.actions().exportExcel->isVisible());
-        QVERIFY(form.actions().fileExit->isEnabled());
-        QVERIFY(form.actions().fileNew->isEnabled());
+        const MainActions& a = form.actions();
+        QVERIFY(a.paletteTools.value("TTextLabel")->isEnabled());
+        QVERIFY(a.componentMenuEntries.value("TScrollTextLabel")->isEnabled());
+        // No equation helper program is installed in the test's program folder.
+        QVERIFY(!a.paletteTools.value("TFormula")->isEnabled());
+        QVERIFY(!a.exportExcel->isVisible());
         form.close();
     }
 };

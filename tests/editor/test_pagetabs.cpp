@@ -1,0 +1,71 @@
+#include "editor/pagetabs.h"
+#include "platform/wincolor.h"
+
+#include <QImage>
+#include <QtTest>
+
+using namespace zl;
+
+// The page tabs draw their own marks: a red dot for an anchored page, the
+// group's colour square over it, and a bold caption for a description page.
+class TestPageTabs : public QObject {
+    Q_OBJECT
+
+    static QImage render(const QVector<PageTabLook>& looks) {
+        TPageTabs tabs;
+        tabs.setLooks(looks);
+        tabs.resize(tabs.sizeHint());
+        return tabs.grab().toImage();
+    }
+
+    static QColor markColor(const QVector<PageTabLook>& looks, int tab) {
+        TPageTabs tabs;
+        tabs.setLooks(looks);
+        tabs.resize(tabs.sizeHint());
+        const QRect rect = tabs.tabRect(tab);
+        return tabs.grab().toImage().pixelColor(rect.center().x(), rect.top() + 14);
+    }
+
+private slots:
+    void tabCountAndCaptionsFollowTheLooks() {
+        TPageTabs tabs;
+        tabs.setLooks({{"1"}, {"2"}, {"Группа "}});
+        QCOMPARE(tabs.count(), 3);
+        QCOMPARE(tabs.tabText(2), QStringLiteral("Группа "));
+        tabs.setLooks({{"1"}});
+        QCOMPARE(tabs.count(), 1);
+    }
+
+    void marks_data() {
+        QTest::addColumn<bool>("anchored");
+        QTest::addColumn<int>("groupColor"); // -1 for no group
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("anchor: red dot") << true << -1 << QColor(Qt::red);
+        QTest::newRow("group: its colour") << false << wincolor::rgb(0, 0, 255) << QColor(Qt::blue);
+        QTest::newRow("group over anchor") << true << wincolor::rgb(0, 255, 0) << QColor(Qt::green);
+    }
+
+    void marks() {
+        QFETCH(bool, anchored);
+        QFETCH(int, groupColor);
+        QFETCH(QColor, expected);
+        PageTabLook look{"1", anchored, std::nullopt, false};
+        if (groupColor >= 0)
+            look.groupColor = groupColor;
+        QCOMPARE(markColor({look, {"2"}}, 0), expected);
+    }
+
+    void plainTabHasNoMark() {
+        const QColor colour = markColor({{"1"}, {"2"}}, 1);
+        QVERIFY(colour != QColor(Qt::red));
+    }
+
+    void descriptionPageIsBold() {
+        const QImage plain = render({{"Описание"}});
+        const QImage bold = render({{"Описание", false, std::nullopt, true}});
+        QVERIFY(plain != bold);
+    }
+};
+
+QTEST_MAIN(TestPageTabs)
+#include "test_pagetabs.moc"
