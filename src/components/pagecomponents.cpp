@@ -41,23 +41,27 @@ std::vector<SectionWriter> pageSectionWriters(const QList<const TComponent*>& co
     return writers;
 }
 
-PageComponents buildPageComponents(const PageContent& content, const IniFile& structIni,
+PageComponents buildPageComponents(const PageContent& content, const PageDocument& document,
                                    EditorState* editor, const SectionContext& context,
                                    const TypeAvailable& available) {
     PageComponents page;
     if (editor)
         editor->setInsertionPoint(kOffPage);
-    for (const StoredSection& section : content.sections) {
-        const std::optional<ComponentType> type = componentTypeNamed(section.typeName);
+    for (int index = 0; index < content.typeNames.size(); ++index) {
+        const std::optional<ComponentType> type = componentTypeNamed(content.typeNames[index]);
         std::unique_ptr<TComponent> component =
             type && isComponentBuilt(*type) && available(*type) ? createComponent(*type, editor)
                                                                 : nullptr;
         if (component) {
-            readComponentSection(*component, structIni, QString::number(section.index), context);
+            readComponentSection(*component, document.structIni, QString::number(index),
+                                 context);
             page.built.push_back(std::move(component));
-        } else if (!section.keys.isEmpty()) {
-            page.kept.append(section);
+            continue;
         }
+        // A section without a single key holds nothing to keep.
+        StoredSection kept = keptSection(document, index);
+        if (!kept.keys.isEmpty())
+            page.kept.append(std::move(kept));
     }
     return page;
 }

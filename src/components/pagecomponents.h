@@ -37,7 +37,7 @@ using TypeAvailable = std::function<bool(ComponentType)>;
 // off the page first, so no component shows at a stale place. Components
 // are numbered from the editor state's counter; a kept section takes no
 // number.
-PageComponents buildPageComponents(const PageContent& content, const IniFile& structIni,
+PageComponents buildPageComponents(const PageContent& content, const PageDocument& document,
                                    EditorState* editor, const SectionContext& context,
                                    const TypeAvailable& available);
 

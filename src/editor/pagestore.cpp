@@ -82,7 +82,11 @@ bool PageStore::SavePage(int n) {
     for (int i = 1; i <= count; ++i)
         m_progress.ShowProgress(kSaving, count, i);
     const QString folder = folderOf(n);
-    const QString error = pageDocument(n).writeFolder(folder);
+    const PageDocument document = pageDocument(n);
+    FolderSnapshot written = snapshotOf(folder, document);
+    if (written == m_synced)
+        return true;
+    const QString error = document.writeFolder(folder);
     if (!error.isEmpty()) {
         DialogService::instance().error(
             &m_form, QStringLiteral("Не могу создать каталог %1. Страница не сохранена, ее "
@@ -90,9 +94,16 @@ bool PageStore::SavePage(int n) {
                          .arg(folder, error));
         return false;
     }
+    m_synced = std::move(written);
     if (n != 0)
         listPage(n);
     return true;
+}
+
+PageStore::FolderSnapshot PageStore::snapshotOf(const QString& folder,
+                                                const PageDocument& document) {
+    return {folder, document.structIni.toBytes(), document.soundsIni.toBytes(),
+            document.payloads};
 }
 
 void PageStore::listPage(int n) {
@@ -119,9 +130,10 @@ void PageStore::LoadPage(int n) {
     const PageContent content = readPage(n, document);
     if (!content.versionOk)
         return;
+    m_synced = snapshotOf(folder, document);
     m_actions = content.actions;
     PageComponents page =
-        buildPageComponents(content, document.structIni, &m_state, sectionContext(),
+        buildPageComponents(content, document, &m_state, sectionContext(),
                             [this](ComponentType type) {
                                 return m_form.serverPresentFor(componentTypeInfo(type).typeName);
                             });
@@ -142,6 +154,7 @@ void PageStore::clearCanvas() {
     m_state.setCurrentObject(m_form.canvas());
     m_actions = PageActions{};
     m_kept.clear();
+    m_synced = FolderSnapshot{};
 }
 
 } // namespace zl

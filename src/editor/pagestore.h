@@ -46,6 +46,18 @@ public:
     QString folderOf(int n) const;
 
 private:
+    // The files of the page folder as the canvas last matched them: a page
+    // that has not changed since is not written again.
+    struct FolderSnapshot {
+        QString folder;
+        QByteArray structIni;
+        QByteArray soundsIni;
+        QMap<QString, QByteArray> payloads;
+
+        bool operator==(const FolderSnapshot&) const = default;
+    };
+    static FolderSnapshot snapshotOf(const QString& folder, const PageDocument& document);
+
     void deselectAll();
     void listPage(int n);
 
@@ -54,6 +66,7 @@ private:
     ProgressDisplay& m_progress;
     PageActions m_actions;
     QList<StoredSection> m_kept;
+    FolderSnapshot m_synced;
 };
 
 } // namespace zl

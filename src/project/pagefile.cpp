@@ -61,19 +61,9 @@ PageActions readActions(const IniFile& ini, int page) {
     return actions;
 }
 
-StoredSection readSection(const PageDocument& document, int index) {
-    const IniFile& ini = document.structIni;
-    StoredSection section;
-    section.index = index;
-    const QString name = QString::number(index);
-    section.typeName = ini.readString(name, QStringLiteral("Type"), QStringLiteral("Unknown"));
-    for (const QString& key : ini.keys(name))
-        section.keys.append({key, ini.readString(name, key)});
-    for (auto it = document.payloads.cbegin(); it != document.payloads.cend(); ++it) {
-        if (isPayloadOf(it.key(), index))
-            section.payloads.insert(it.key(), it.value());
-    }
-    return section;
+QString typeNameOf(const IniFile& ini, int index) {
+    return ini.readString(QString::number(index), QStringLiteral("Type"),
+                          QStringLiteral("Unknown"));
 }
 
 // A damaged count cannot promise more sections than the file holds.
@@ -141,8 +131,23 @@ PageContent readPage(int page, const PageDocument& document) {
     const int count = qBound(0, ini.readInteger(kInfo, QStringLiteral("AllComponents"), 0),
                              sectionsAfterLast(ini));
     for (int g = 0; g < count; ++g)
-        content.sections.append(readSection(document, g));
+        content.typeNames.append(typeNameOf(ini, g));
     return content;
+}
+
+StoredSection keptSection(const PageDocument& document, int index) {
+    const IniFile& ini = document.structIni;
+    StoredSection section;
+    section.index = index;
+    section.typeName = typeNameOf(ini, index);
+    const QString name = QString::number(index);
+    for (const QString& key : ini.keys(name))
+        section.keys.append({key, ini.readString(name, key)});
+    for (auto it = document.payloads.cbegin(); it != document.payloads.cend(); ++it) {
+        if (isPayloadOf(it.key(), index))
+            section.payloads.insert(it.key(), it.value());
+    }
+    return section;
 }
 
 } // namespace zl

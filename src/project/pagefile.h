@@ -52,14 +52,19 @@ PageDocument writePage(int page, const PageActions& actions,
 // naming them follow the new index.
 SectionWriter writerOf(const StoredSection& section);
 
-// What a page file holds, every component section taken raw; the caller
-// builds the components it knows from the document's struct.ini.
+// What a page file holds: the page's actions and the type of each component
+// section, in index order ("Unknown" for a section without Type). The
+// caller builds the components it knows from the document's struct.ini and
+// keeps the others with keptSection().
 struct PageContent {
     bool versionOk = false; // false: not a page of this version, read as empty
     PageActions actions;
-    QList<StoredSection> sections;
+    QStringList typeNames;
 };
 
 PageContent readPage(int page, const PageDocument& document);
+
+// Section `index` of the document whole, with its payload files.
+StoredSection keptSection(const PageDocument& document, int index);
 
 } // namespace zl

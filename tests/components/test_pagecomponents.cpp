@@ -39,7 +39,7 @@ PageDocument pageOf(const QList<const TComponent*>& components,
 }
 
 PageComponents readBack(const PageDocument& document, EditorState& state) {
-    return buildPageComponents(readPage(2, document), document.structIni, &state,
+    return buildPageComponents(readPage(2, document), document, &state,
                                cipherContext(), everyType);
 }
 

@@ -61,8 +61,7 @@ private slots:
         const PageContent content = readPage(1, page);
         QVERIFY(content.versionOk);
         QCOMPARE(content.actions, actions);
-        QCOMPARE(content.sections.size(), 2);
-        QCOMPARE(content.sections[1].typeName, "TX");
+        QCOMPARE(content.typeNames, QStringList({"TX", "TX"}));
     }
 
     void foreignVersionReadsEmpty() {
@@ -70,13 +69,13 @@ private slots:
         page.structIni.writeString("Info", "Version", "1.0");
         const PageContent content = readPage(1, page);
         QVERIFY(!content.versionOk);
-        QVERIFY(content.sections.isEmpty());
+        QVERIFY(content.typeNames.isEmpty());
     }
 
     void damagedCountReadsOnlyWhatIsThere() {
         PageDocument page = writePage(1, {}, {componentWriting("TX", "Next")});
         page.structIni.writeInteger("Info", "AllComponents", 2000000000);
-        QVERIFY(readPage(1, page).sections.size() < 10);
+        QVERIFY(readPage(1, page).typeNames.size() < 10);
     }
 
     // A section of a class missing here goes back out as it came in, under
@@ -87,7 +86,8 @@ private slots:
                                                 "[2]\r\nType=TFormula\r\nTop=5\r\nImage=2.bmp\r\n"
                                                 "Ole=2.ole\r\nActionRight1=PlayX.wav\r\n");
         original.payloads = {{"2.bmp", "bitmap"}, {"2.ole", "BDOC"}, {"20.bmp", "other"}};
-        const StoredSection kept = readPage(1, original).sections[2];
+        QCOMPARE(readPage(1, original).typeNames, QStringList({"Unknown", "Unknown", "TFormula"}));
+        const StoredSection kept = keptSection(original, 2);
         QCOMPARE(kept.typeName, "TFormula");
         QCOMPARE(kept.payloads.keys(), QStringList({"2.bmp", "2.ole"}));
 
