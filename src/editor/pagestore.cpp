@@ -70,19 +70,30 @@ void PageStore::deselectAll() {
     m_state.setCurrentObject(m_form.canvas());
 }
 
-PageDocument PageStore::pageDocument(int n) const {
+std::vector<SectionWriter> PageStore::sectionWriters() const {
     const QList<TComponent*> live = components();
-    QList<const TComponent*> written(live.cbegin(), live.cend());
-    return writePage(n, m_actions, pageSectionWriters(written, m_kept, sectionContext()));
+    const QList<const TComponent*> written(live.cbegin(), live.cend());
+    return pageSectionWriters(written, m_kept, sectionContext());
+}
+
+PageDocument PageStore::pageDocument(int n) const {
+    return writePage(n, m_actions, sectionWriters());
 }
 
 bool PageStore::SavePage(int n) {
     deselectAll();
-    const int count = int(components().size());
-    for (int i = 1; i <= count; ++i)
-        m_progress.ShowProgress(kSaving, count, i);
+    std::vector<SectionWriter> writers = sectionWriters();
+    const int count = int(writers.size());
+    for (SectionWriter& writer : writers) {
+        writer = [this, count, inner = std::move(writer)](IniFile& ini, const QString& section,
+                                                          int index,
+                                                          QMap<QString, QByteArray>& payloads) {
+            m_progress.ShowProgress(kSaving, count, index + 1);
+            inner(ini, section, index, payloads);
+        };
+    }
     const QString folder = folderOf(n);
-    const PageDocument document = pageDocument(n);
+    const PageDocument document = writePage(n, m_actions, writers);
     FolderSnapshot written = snapshotOf(folder, document);
     if (written == m_synced)
         return true;

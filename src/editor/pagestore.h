@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <vector>
 
 namespace zl {
 
@@ -58,6 +59,7 @@ private:
     };
     static FolderSnapshot snapshotOf(const QString& folder, const PageDocument& document);
 
+    std::vector<SectionWriter> sectionWriters() const;
     void deselectAll();
     void listPage(int n);
 

@@ -248,6 +248,24 @@ private slots:
         QCOMPARE(sounds.entryList(QDir::Files), QStringList({"Звонок.wav"}));
     }
 
+    // "Создать" with unsaved pages saves for real when the author says so.
+    void newTestSavesThroughTheDialog() {
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        auto form = makeForm();
+        placeLabel(*form, "сохранить меня", {0, 0, 80, 20});
+        const QString target = QDir(home.files()).filePath("перед новым");
+        dialogs->answers.enqueue(Answer::Yes);
+        dialogs->fileAnswers.enqueue(target);
+        form->newTest();
+        QCOMPARE(dialogs->texts(), QStringList({"Сохранить текущий проект?"}));
+        QCOMPARE(dialogs->fileDialogs.first().filter, kProjectFileFilter);
+        QCOMPARE(fileBytes(target + ".zlt").left(4), QByteArray("Zlt2"));
+        QCOMPARE(captionsOnCanvas(*form), QStringList());
+        QVERIFY(form->fileCommands().OpenProject(target + ".zlt"));
+        QCOMPARE(captionsOnCanvas(*form), QStringList({"сохранить меня"}));
+    }
+
     void projectNamedOnTheCommandLine() {
         EditorHome home;
         ScriptedDialogService::Scope dialogs;
