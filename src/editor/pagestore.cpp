@@ -154,6 +154,7 @@ void PageStore::LoadPage(int n) {
         m_progress.ShowProgress(kLoading, count, i + 1);
         TComponent* component = page.built[i].release();
         component->PlaceOnPanel(m_form.canvas());
+        component->setHost(m_host);
         m_state.addObjectListEntry(component->displayName());
     }
     deselectAll();

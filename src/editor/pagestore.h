@@ -9,6 +9,7 @@
 
 namespace zl {
 
+class ComponentHost;
 class EditorState;
 class ProgressDisplay;
 class TComponent;
@@ -40,6 +41,9 @@ public:
     // position is their index in the page file.
     QList<TComponent*> components() const;
 
+    // Where the components read from a page send their mouse input.
+    void setHost(ComponentHost* host) { m_host = host; }
+
     PageActions& pageActions() { return m_actions; }
     const QList<StoredSection>& keptSections() const { return m_kept; }
 
@@ -66,6 +70,7 @@ private:
     TForm1& m_form;
     EditorState& m_state;
     ProgressDisplay& m_progress;
+    ComponentHost* m_host = nullptr;
     PageActions m_actions;
     QList<StoredSection> m_kept;
     FolderSnapshot m_synced;
