@@ -1,12 +1,17 @@
 #include "editor/form1.h"
 
 #include "components/componentfactory.h"
+#include "components/editorstate.h"
 #include "editor/componentpalette.h"
 #include "editor/mainactions.h"
 #include "editor/maintoolbars.h"
 #include "editor/pagecanvas.h"
 #include "editor/pageeditor.h"
+#include "editor/pagemanager.h"
+#include "editor/pagestore.h"
 #include "editor/pagetabs.h"
+#include "editor/progressdisplay.h"
+#include "editor/projectfilecommands.h"
 #include "platform/externalprograms.h"
 #include "platform/filetyperegistration.h"
 #include "platform/folders.h"
@@ -33,7 +38,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("Зеланто - Конструктор");
 const QString kSaveQuestion = QStringLiteral("Сохранить текущий проект?");
-const QString kProjectFilter = QStringLiteral("Файлы \"Зеланто 2.0\" (*.zlt)");
 
 // A tool is offered once its component class is written.
 bool componentClassBuilt(const QString& typeName) {
@@ -66,6 +70,7 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent) : QMainWindow(pare
     readProgramSettings();
     m_pageEditor->applySettings();
     applyToolbarSettings();
+    createPageCommands();
 }
 
 TForm1::~TForm1() = default;
@@ -174,6 +179,13 @@ void TForm1::connectCommands() {
     });
     connect(a.programNotepad, &QAction::triggered, this,
             [this] { startProgram(ExternalProgram::TextEditor, m_settings.programs.notepad); });
+}
+
+void TForm1::createPageCommands() {
+    m_progress = std::make_unique<ProgressDisplay>(m_statusPanels[1], m_tabs);
+    m_pageStore = std::make_unique<PageStore>(*this, m_editorState, *m_progress);
+    m_pageManager = new PageManager(*this, *m_pageStore);
+    m_fileCommands = new ProjectFileCommands(*this, *m_pageStore, *m_pageManager, *m_progress);
 }
 
 void TForm1::prepareFolders() {
@@ -312,6 +324,8 @@ void TForm1::startupLoad() {
     applyWindowPlacement();
     m_toolBars->fontNames->addItems(QFontDatabase::families());
     m_project.CurrentPage = 1;
+    if (!m_startProject.isEmpty())
+        m_fileCommands->OpenProject(m_startProject);
 }
 
 void TForm1::applyWindowPlacement() {
@@ -349,7 +363,7 @@ bool TForm1::saveProjectForQuery() {
     QString target = m_project.FileName;
     if (target.isEmpty()) {
         target = DialogService::instance().saveFileName(this, QStringLiteral("Сохранить как"),
-                                                        QString(), kProjectFilter);
+                                                        QString(), kProjectFileFilter);
         // Cancelling the dialog keeps the editor open: nothing is dropped unasked.
         if (target.isEmpty())
             return false;
@@ -460,12 +474,11 @@ void TForm1::startProgram(ExternalProgram kind, const QString& configured) {
 void TForm1::newTest() {
     if (!askToSaveChanges())
         return;
-    m_pageEditor->clearPage();
-    m_editorState.resetComponentCounter();
+    m_pageStore->clearCanvas();
     resetWorkingDirectory();
     m_project.newTest();
     m_project.FileName.clear();
-    showProjectTables();
+    m_pageManager->showPages();
     updateCaption();
 }
 

@@ -18,8 +18,13 @@ class QToolBar;
 
 namespace zl {
 
+class EditorState;
 class MainActions;
 class MainToolBars;
+class PageManager;
+class PageStore;
+class ProgressDisplay;
+class ProjectFileCommands;
 class TPageCanvas;
 class TPageEditor;
 class TPageTabs;
@@ -66,6 +71,18 @@ public:
     // "Создать": asks to save a changed project, then starts an empty one.
     void newTest();
 
+    ProgressDisplay& progress() { return *m_progress; }
+    PageStore& pageStore() { return *m_pageStore; }
+    PageManager& pageManager() { return *m_pageManager; }
+    ProjectFileCommands& fileCommands() { return *m_fileCommands; }
+
+    // The close query: false when the author chose to stay.
+    bool askToSaveChanges();
+    bool serverPresentFor(const QString& typeName) const;
+    void showProjectTables();
+    void resetWorkingDirectory();
+    void updateCaption();
+
     // The toolbar popup menu: one check item per toolbar and the inspector.
     QMenu* createPopupMenu() override;
 
@@ -80,7 +97,7 @@ private:
     void connectCommands();
     void prepareFolders();
     void detectObjectServers();
-    bool serverPresentFor(const QString& typeName) const;
+    void createPageCommands();
     void refreshToolAvailability();
     void registerFileType();
     void readProgramSettings();
@@ -90,8 +107,6 @@ private:
     void startupLoad();
     void applyWindowPlacement();
 
-    // The close query: false when the author chose to stay.
-    bool askToSaveChanges();
     bool hasChanges() const;
     bool saveProjectForQuery();
     void shutdown();
@@ -100,9 +115,6 @@ private:
     void setFullScreen(bool on);
     void fillToolbarMenu(QMenu* menu, bool viewMenuSpelling);
     void startProgram(ExternalProgram kind, const QString& configured);
-    void showProjectTables();
-    void resetWorkingDirectory();
-    void updateCaption();
 
     EditorFolders m_folders;
     QString m_workingDirectory;
@@ -114,6 +126,10 @@ private:
     ObjectServers m_servers;
     EditorState m_editorState;
 
+    std::unique_ptr<ProgressDisplay> m_progress;
+    std::unique_ptr<PageStore> m_pageStore;
+    PageManager* m_pageManager = nullptr;          // owned as a child
+    ProjectFileCommands* m_fileCommands = nullptr; // owned as a child
     std::unique_ptr<MainActions> m_actions;
     std::unique_ptr<MainToolBars> m_toolBars;
     QScrollArea* m_scrollBox = nullptr;

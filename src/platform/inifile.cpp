@@ -182,8 +182,12 @@ IniFile::Line IniFile::parseLine(const QString& text) {
 // The line as it will stand on disk, so that reading it back before the
 // document is saved gives what reading the saved file would give.
 IniFile::Line IniFile::storedLine(const QString& name, const QString& value) {
+    const QString text = name + QLatin1Char('=') + value;
+    // Plain ASCII is stored as it stands; only other text can change on the way.
+    if (QtPrivate::isAscii(QStringView(text)))
+        return parseLine(text);
     bool lossy = false;
-    const QByteArray bytes = toCp1251(name + QLatin1Char('=') + value, &lossy);
+    const QByteArray bytes = toCp1251(text, &lossy);
     m_lostCharacters = m_lostCharacters || lossy;
     return parseLine(fromCp1251(bytes));
 }

@@ -228,6 +228,8 @@ bool ProgramSettings::read(const IniFile& ini) {
     KeyReader reader(ini);
     walkShutdownKeys(reader, *this);
     dataBaseDir = ini.readString(kZelanto, QStringLiteral("DataBaseDir"), dataBaseDir);
+    archivePassword =
+        ini.readString(kZelanto, QStringLiteral("ArchivePassword"), archivePassword);
     textDialog = readTextDialogSize(ini);
     testGeneral.compName =
         ini.readString(kTestGeneral, QStringLiteral("CompName"), testGeneral.compName);

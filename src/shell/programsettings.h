@@ -2,6 +2,7 @@
 
 #include "platform/fontspec.h"
 #include "platform/wincolor.h"
+#include "project/archiverunner.h"
 
 #include <QString>
 #include <QStringList>
@@ -157,6 +158,9 @@ public:
 
     // Zelanto
     QString dataBaseDir;
+    // The password project files are packed with. Read when the file sets
+    // it, never written: the player must be given the same value.
+    QString archivePassword = kDefaultArchivePassword;
 
     General general;
     WindowPlacement window;

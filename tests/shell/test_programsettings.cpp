@@ -114,6 +114,7 @@ private slots:
     void actionLists();
     void roundTripKeepsOtherKeys();
     void textDialogSize();
+    void archivePasswordIsReadButNeverWritten();
 };
 
 void TestProgramSettings::missingFileWritesDefaults_data() {
@@ -543,6 +544,16 @@ void TestProgramSettings::textDialogSize() {
     ProgramSettings::writeTextDialogSize(ini, {250, 450});
     QCOMPARE(ini.readString("InputText", "Height"), QStringLiteral("250"));
     QCOMPARE(ini.readString("InputText", "Width"), QStringLiteral("450"));
+}
+
+void TestProgramSettings::archivePasswordIsReadButNeverWritten() {
+    ProgramSettings settings;
+    QCOMPARE(settings.archivePassword, QStringLiteral("Tbe#p42M"));
+    settings.read(iniOf("[Zelanto]\nVersion=2\nArchivePassword=Другой1\n"));
+    QCOMPARE(settings.archivePassword, QStringLiteral("Другой1"));
+    IniFile written;
+    settings.write(written);
+    QVERIFY(!written.valueExists("Zelanto", "ArchivePassword"));
 }
 
 QTEST_APPLESS_MAIN(TestProgramSettings)

@@ -1,0 +1,69 @@
+#include "components/pagecomponents.h"
+
+#include "components/component.h"
+#include "components/componentfactory.h"
+#include "components/editorstate.h"
+
+#include <algorithm>
+
+namespace zl {
+namespace {
+
+// Off the visible page: components read from a file are moved to their
+// stored place afterwards.
+const QPoint kOffPage(10000, 10000);
+
+SectionWriter writerOf(const TComponent& component, const SectionContext& context) {
+    return [&component, context](IniFile& ini, const QString& section, int,
+                                 QMap<QString, QByteArray>&) {
+        writeComponentSection(component, ini, section, context);
+    };
+}
+
+} // namespace
+
+std::vector<SectionWriter> pageSectionWriters(const QList<const TComponent*>& components,
+                                              const QList<StoredSection>& kept,
+                                              const SectionContext& context) {
+    QList<StoredSection> waiting = kept;
+    std::stable_sort(waiting.begin(), waiting.end(),
+                     [](const StoredSection& a, const StoredSection& b) { return a.index < b.index; });
+    std::vector<SectionWriter> writers;
+    auto live = components.cbegin();
+    auto next = waiting.cbegin();
+    while (live != components.cend() || next != waiting.cend()) {
+        const int slot = int(writers.size());
+        if (next != waiting.cend() && (next->index <= slot || live == components.cend()))
+            writers.push_back(zl::writerOf(*next++));
+        else
+            writers.push_back(writerOf(**live++, context));
+    }
+    return writers;
+}
+
+PageComponents buildPageComponents(const PageContent& content, const PageDocument& document,
+                                   EditorState* editor, const SectionContext& context,
+                                   const TypeAvailable& available) {
+    PageComponents page;
+    if (editor)
+        editor->setInsertionPoint(kOffPage);
+    for (int index = 0; index < content.typeNames.size(); ++index) {
+        const std::optional<ComponentType> type = componentTypeNamed(content.typeNames[index]);
+        std::unique_ptr<TComponent> component =
+            type && isComponentBuilt(*type) && available(*type) ? createComponent(*type, editor)
+                                                                : nullptr;
+        if (component) {
+            readComponentSection(*component, document.structIni, QString::number(index),
+                                 context);
+            page.built.push_back(std::move(component));
+            continue;
+        }
+        // A section without a single key holds nothing to keep.
+        StoredSection kept = keptSection(document, index);
+        if (!kept.keys.isEmpty())
+            page.kept.append(std::move(kept));
+    }
+    return page;
+}
+
+} // namespace zl

@@ -1,0 +1,155 @@
+#include "editor/pagestore.h"
+
+#include "components/component.h"
+#include "components/editorstate.h"
+#include "components/pagecomponents.h"
+#include "editor/form1.h"
+#include "editor/maintoolbars.h"
+#include "editor/pagecanvas.h"
+#include "editor/pageeditor.h"
+#include "editor/progressdisplay.h"
+#include "platform/gui/dialogservice.h"
+#include "project/cipher.h"
+#include "project/pagefolders.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+
+namespace zl {
+namespace {
+
+const QString kSaving = QStringLiteral("Подождите, сохранение вопроса...");
+const QString kLoading = QStringLiteral("Подождите, загрузка вопроса...");
+
+QVariant settingValue(const ProgramSettings& settings, const QString& name) {
+    const QHash<QString, int> values{
+        {QStringLiteral("DefWidth"), settings.general.defWidth},
+        {QStringLiteral("DefHeight"), settings.general.defHeight},
+        {QStringLiteral("ExtTextFirstColor"), settings.extTextLabel.firstColor},
+        {QStringLiteral("ExtTextFirstBGroundColor"), settings.extTextLabel.firstBackground},
+        {QStringLiteral("ExtTextLabelSecondColor"), settings.extTextLabel.secondColor},
+        {QStringLiteral("ExtTextSecondBGroundColor"), settings.extTextLabel.secondBackground},
+        {QStringLiteral("ExtTextLabelInterval"), settings.extTextLabel.interval},
+        {QStringLiteral("ScrollTextLabelInterval"), settings.scrollTextLabel.interval},
+    };
+    const auto found = values.constFind(name);
+    return found == values.cend() ? QVariant() : QVariant(*found);
+}
+
+} // namespace
+
+PageStore::PageStore(TForm1& form, EditorState& state, ProgressDisplay& progress)
+    : m_form(form), m_state(state), m_progress(progress) {}
+
+SectionContext PageStore::sectionContext() const {
+    SectionContext context;
+    context.encipher = encipherText;
+    context.decipher = decipherText;
+    const ProgramSettings* settings = &m_form.settings();
+    context.setting = [settings](const QString& name) { return settingValue(*settings, name); };
+    return context;
+}
+
+QString PageStore::folderOf(int n) const {
+    return PageFolders(m_form.workingDirectory()).folderOf(n);
+}
+
+QList<TComponent*> PageStore::components() const {
+    return m_form.pageEditor().components();
+}
+
+std::vector<SectionWriter> PageStore::sectionWriters() const {
+    const QList<TComponent*> live = components();
+    const QList<const TComponent*> written(live.cbegin(), live.cend());
+    return pageSectionWriters(written, m_kept, sectionContext());
+}
+
+PageDocument PageStore::pageDocument(int n) const {
+    return writePage(n, m_actions, sectionWriters());
+}
+
+bool PageStore::SavePage(int n) {
+    m_form.pageEditor().deselectAll();
+    std::vector<SectionWriter> writers = sectionWriters();
+    const int count = int(writers.size());
+    for (SectionWriter& writer : writers) {
+        writer = [this, count, inner = std::move(writer)](IniFile& ini, const QString& section,
+                                                          int index,
+                                                          QMap<QString, QByteArray>& payloads) {
+            m_progress.ShowProgress(kSaving, count, index + 1);
+            inner(ini, section, index, payloads);
+        };
+    }
+    const QString folder = folderOf(n);
+    const PageDocument document = writePage(n, m_actions, writers);
+    FolderSnapshot written = snapshotOf(folder, document);
+    if (written == m_synced)
+        return true;
+    const QString error = document.writeFolder(folder);
+    if (!error.isEmpty()) {
+        DialogService::instance().error(
+            &m_form, QStringLiteral("Не могу создать каталог %1. Страница не сохранена, ее "
+                                    "прежние файлы остались без изменений.\n%2")
+                         .arg(folder, error));
+        return false;
+    }
+    m_synced = std::move(written);
+    if (n != 0)
+        listPage(n);
+    return true;
+}
+
+PageStore::FolderSnapshot PageStore::snapshotOf(const QString& folder,
+                                                const PageDocument& document) {
+    return {folder, document.structIni.toBytes(), document.soundsIni.toBytes(),
+            document.payloads};
+}
+
+void PageStore::listPage(int n) {
+    QComboBox* pageList = m_form.toolBars().pageList;
+    const QString item = QStringLiteral("Страница №%1").arg(n);
+    if (pageList->findText(item) < 0) {
+        const QSignalBlocker blocker(pageList);
+        pageList->addItem(item);
+    }
+}
+
+void PageStore::LoadPage(int n) {
+    m_form.pageEditor().makeCanvasCurrent();
+    m_state.resetComponentCounter();
+    const QString folder = folderOf(n);
+    if (!QFileInfo(folder).isDir())
+        return;
+    PageDocument document;
+    if (!document.readFolder(folder)) {
+        DialogService::instance().information(
+            &m_form, QStringLiteral("Файл %1/struct.ini не найден!").arg(folder));
+        return;
+    }
+    const PageContent content = readPage(n, document);
+    if (!content.versionOk)
+        return;
+    m_synced = snapshotOf(folder, document);
+    m_actions = content.actions;
+    PageComponents page =
+        buildPageComponents(content, document, &m_state, sectionContext(),
+                            [this](ComponentType type) {
+                                return m_form.serverPresentFor(componentTypeInfo(type).typeName);
+                            });
+    m_kept = page.kept;
+    const int count = int(page.built.size());
+    for (int i = 0; i < count; ++i) {
+        m_progress.ShowProgress(kLoading, count, i + 1);
+        m_form.pageEditor().addComponent(std::move(page.built[i]));
+    }
+}
+
+void PageStore::clearCanvas() {
+    m_form.pageEditor().clearPage();
+    m_state.resetComponentCounter();
+    m_actions = PageActions{};
+    m_kept.clear();
+    m_synced = FolderSnapshot{};
+}
+
+} // namespace zl

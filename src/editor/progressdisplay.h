@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace zl {
+
+// Progress of long operations in the second status-bar panel. While an
+// operation runs the page tabs are disabled, so no page change can start in
+// the middle of it.
+class ProgressDisplay {
+public:
+    ProgressDisplay(QLabel* panel, QWidget* pageTabs);
+
+    void ShowProgress(const QString& text, int total, int position);
+
+    // The percentage shown, rounded half to even.
+    static int percent(int total, int position);
+
+private:
+    QLabel* m_panel;
+    QWidget* m_pageTabs;
+};
+
+} // namespace zl

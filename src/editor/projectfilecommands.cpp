@@ -1,0 +1,222 @@
+#include "editor/projectfilecommands.h"
+
+#include "editor/form1.h"
+#include "editor/mainactions.h"
+#include "editor/pagecanvas.h"
+#include "editor/pagemanager.h"
+#include "editor/pagestore.h"
+#include "editor/pagetabs.h"
+#include "editor/progressdisplay.h"
+#include "platform/gui/dialogservice.h"
+#include "platform/inifile.h"
+#include "project/projectarchive.h"
+#include "project/projectsettings.h"
+#include "testlogic/passwordform.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace zl {
+namespace {
+
+const QString kLoading = QStringLiteral("Подождите, идет загрузка проекта...");
+const QString kUnpacking =
+    QStringLiteral("Подождите, идет загрузка проекта (процесс распаковки)...");
+const QString kSaving = QStringLiteral("Подождите, идет сохранение теста...");
+const QString kPacking = QStringLiteral("Подождите, идет сохранение теста (процесс сжатия)...");
+const QString kArchiverMissing = QStringLiteral("Внешний архиватор не найден!");
+const QString kDamaged = QStringLiteral("Проект поврежден!");
+const QString kWrongPassword = QStringLiteral("Пароль неверен!");
+
+} // namespace
+
+ProjectFileCommands::ProjectFileCommands(TForm1& form, PageStore& store, PageManager& pages,
+                                         ProgressDisplay& progress)
+    : QObject(&form), m_form(form), m_store(store), m_pages(pages), m_progress(progress),
+      m_askPassword([](QWidget* parent) {
+          return TPasswordForm::ask(parent, TPasswordForm::TestPassword);
+      }),
+      m_archiverFolder(QCoreApplication::applicationDirPath()) {
+    MainActions& actions = form.actions();
+    for (QAction* action : {actions.fileOpen, actions.fileSave, actions.fileSaveAs})
+        action->setEnabled(true);
+    connect(actions.fileOpen, &QAction::triggered, this, &ProjectFileCommands::open);
+    connect(actions.fileSave, &QAction::triggered, this, &ProjectFileCommands::save);
+    connect(actions.fileSaveAs, &QAction::triggered, this, &ProjectFileCommands::saveAs);
+    form.setProjectSaver([this](const QString& fileName) {
+        return SaveProject(fileName, fileName == m_form.project().FileName);
+    });
+}
+
+ArchiveRunner ProjectFileCommands::runner() const {
+    return ArchiveRunner(m_archiverFolder, m_form.settings().archivePassword);
+}
+
+bool ProjectFileCommands::archiverPresent(const ArchiveRunner& runner) {
+    if (runner.archiverExists())
+        return true;
+    DialogService::instance().error(&m_form, kArchiverMissing);
+    return false;
+}
+
+bool ProjectFileCommands::OpenProject(const QString& fileName) {
+    m_progress.ShowProgress(kLoading, 100, 10);
+    const QString file = ToLongPath(fileName);
+    const ArchiveRunner archiver = runner();
+    // Checked before anything is dropped: without the archiver the open
+    // project stays as it is.
+    if (!archiverPresent(archiver)) {
+        m_progress.ShowProgress(kLoading, 100, 100);
+        return false;
+    }
+    m_store.clearCanvas();
+    m_form.resetWorkingDirectory();
+    const QString config = QDir(m_form.workingDirectory()).filePath(QStringLiteral("config.ini"));
+    QFile::remove(config);
+
+    m_progress.ShowProgress(kUnpacking, 100, 30);
+    QCoreApplication::processEvents();
+    if (!file.isEmpty())
+        archiver.unpack(file, m_form.workingDirectory());
+    m_progress.ShowProgress(kLoading, 100, 70);
+
+    const IniFile settings(config);
+    if (!QFileInfo::exists(config)) {
+        failOpen(kDamaged, true);
+        return false;
+    }
+    m_progress.ShowProgress(kLoading, 100, 80);
+    if (!passwordAccepted(readPasswordSettings(settings)))
+        return false;
+    m_progress.ShowProgress(kLoading, 100, 90);
+    if (!ReadProjectSettings(m_form.project(), settings)) {
+        failOpen(kDamaged, true);
+        return false;
+    }
+    m_form.project().FileName = file;
+    showOpenedProject();
+    m_progress.ShowProgress(kLoading, 100, 100);
+    return true;
+}
+
+bool ProjectFileCommands::passwordAccepted(const PasswordSettings& password) {
+    if (!password.protectsEditing())
+        return true;
+    const std::optional<QString> typed = m_askPassword(&m_form);
+    if (!typed) {
+        failOpen(QString(), false);
+        return false;
+    }
+    if (*typed != password.Password) {
+        failOpen(kWrongPassword, false);
+        return false;
+    }
+    return true;
+}
+
+void ProjectFileCommands::failOpen(const QString& message, bool error) {
+    // One empty page, so the new test asks nothing.
+    m_form.project().Questions.Count = 1;
+    m_form.newTest();
+    m_progress.ShowProgress(kLoading, 100, 100);
+    if (message.isEmpty())
+        return;
+    if (error)
+        DialogService::instance().error(&m_form, message);
+    else
+        DialogService::instance().information(&m_form, message);
+}
+
+void ProjectFileCommands::showOpenedProject() {
+    Project& project = m_form.project();
+    const PageGeometry& geometry = project.Geometry;
+    m_form.canvas()->setWinColor(geometry.Color);
+    m_form.canvas()->setCanvasSize(QSize(geometry.Width, geometry.Height));
+    m_form.pageTabs()->setPageColor(geometry.Color);
+    project.CurrentPage = 1;
+    m_pages.showPages();
+    m_pages.SelectPage(0);
+    m_form.updateCaption();
+}
+
+bool ProjectFileCommands::writeProjectFiles() {
+    Project& project = m_form.project();
+    if (!m_store.SavePage(project.CurrentPage))
+        return false;
+    m_progress.ShowProgress(kSaving, 100, 10);
+    IniFile config(QDir(m_form.workingDirectory()).filePath(QStringLiteral("config.ini")));
+    WriteProjectSettings(project, config);
+    if (!config.save()) {
+        DialogService::instance().error(
+            &m_form, QStringLiteral("Не удалось записать файл %1: %2")
+                         .arg(config.path(), config.errorString()));
+        return false;
+    }
+    m_progress.ShowProgress(kSaving, 100, 50);
+    removeUnlistedSounds(m_form.workingDirectory(), project.Questions.Count);
+    return true;
+}
+
+bool ProjectFileCommands::SaveProject(const QString& fileName, bool quiet) {
+    const ArchiveRunner archiver = runner();
+    if (!archiverPresent(archiver) || !writeProjectFiles())
+        return false;
+    const QString target = projectFileName(QFileInfo(fileName).absoluteFilePath());
+    if (!quiet && QFileInfo::exists(target) &&
+        DialogService::instance().question(
+            &m_form,
+            QStringLiteral("Файл под именем ") + target +
+                QStringLiteral(" уже существует, перезаписать?"),
+            MessageButtons::YesNo) != Answer::Yes) {
+        m_progress.ShowProgress(kSaving, 100, 100);
+        return false;
+    }
+    QCoreApplication::processEvents();
+    m_progress.ShowProgress(kPacking, 100, 60);
+    const ArchiveResult packed = packProject(archiver, m_form.workingDirectory(), target,
+                                             m_form.settings().general.compress);
+    m_progress.ShowProgress(kSaving, 100, 100);
+    if (!packed.ok()) {
+        QString message = QStringLiteral("Не удалось сохранить проект в файл ") + target +
+                          QStringLiteral("! Прежний файл остался без изменений.");
+        if (!packed.details.isEmpty())
+            message += QLatin1Char('\n') + packed.details;
+        DialogService::instance().error(&m_form, message);
+        return false;
+    }
+    m_form.project().FileName = target;
+    m_form.updateCaption();
+    return true;
+}
+
+QString ProjectFileCommands::askFileName() {
+    return DialogService::instance().saveFileName(&m_form, QStringLiteral("Сохранить как"),
+                                                  QString(), kProjectFileFilter);
+}
+
+bool ProjectFileCommands::save() {
+    const QString current = m_form.project().FileName;
+    if (!current.isEmpty())
+        return SaveProject(QFileInfo(current).absoluteFilePath(), true);
+    const QString chosen = askFileName();
+    return !chosen.isEmpty() && SaveProject(chosen, false);
+}
+
+bool ProjectFileCommands::saveAs() {
+    const QString chosen = askFileName();
+    return !chosen.isEmpty() && SaveProject(chosen, false);
+}
+
+void ProjectFileCommands::open() {
+    if (!m_form.askToSaveChanges())
+        return;
+    const QString chosen = DialogService::instance().openFileName(
+        &m_form, QStringLiteral("Открыть"), QString(), kProjectFileFilter);
+    if (!chosen.isEmpty())
+        OpenProject(chosen);
+}
+
+} // namespace zl

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "project/archiverunner.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace zl {
+
+class PageManager;
+struct PasswordSettings;
+class PageStore;
+class ProgressDisplay;
+class TForm1;
+
+// The filter of the project file dialogs.
+inline const QString kProjectFileFilter = QStringLiteral("Файлы \"Зеланто 2.0\" (*.zlt)");
+
+// "Открыть...", "Сохранить" and "Сохранить как...": a project file is the
+// working directory packed by the archiver.
+class ProjectFileCommands : public QObject {
+    Q_OBJECT
+public:
+    ProjectFileCommands(TForm1& form, PageStore& store, PageManager& pages,
+                        ProgressDisplay& progress);
+
+    // Asks for the password of a project that protects editing; nothing
+    // when the author cancels.
+    using PasswordPrompt = std::function<std::optional<QString>(QWidget* parent)>;
+    void setPasswordPrompt(PasswordPrompt prompt) { m_askPassword = std::move(prompt); }
+    // The folder that holds the archiver; the editor's own folder by default.
+    void setArchiverFolder(const QString& folder) { m_archiverFolder = folder; }
+
+    // Replaces the open project with the one in the file. Returns whether
+    // it was opened.
+    bool OpenProject(const QString& fileName);
+    // Saves the project under the name (its extension becomes ".zlt"). Not
+    // quiet: an existing file is overwritten only when the author agrees.
+    bool SaveProject(const QString& fileName, bool quiet);
+
+    void open();
+    bool save();
+    bool saveAs();
+
+private:
+    ArchiveRunner runner() const;
+    bool archiverPresent(const ArchiveRunner& runner);
+    void failOpen(const QString& message, bool error);
+    bool writeProjectFiles();
+    bool passwordAccepted(const PasswordSettings& password);
+    void showOpenedProject();
+    QString askFileName();
+
+    TForm1& m_form;
+    PageStore& m_store;
+    PageManager& m_pages;
+    ProgressDisplay& m_progress;
+    PasswordPrompt m_askPassword;
+    QString m_archiverFolder;
+};
+
+} // namespace zl

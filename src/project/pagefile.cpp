@@ -1,0 +1,153 @@
+#include "project/pagefile.h"
+
+#include <QRegularExpression>
+
+namespace zl {
+namespace {
+
+const QString kInfo = QStringLiteral("Info");
+const QString kPage = QStringLiteral("Page");
+const QString kSounds = QStringLiteral("Sounds");
+const QString kPageVersion = QStringLiteral("2.0");
+const QString kPlay = QStringLiteral("Play");
+
+QString actionKey(int k) {
+    return QStringLiteral("Action%1").arg(k);
+}
+
+// Action1..., ActionRight1..., ActionWrong1...: every action list's entries.
+bool isActionKey(const QString& key) {
+    static const QRegularExpression pattern(QStringLiteral("^Action(Right|Wrong)?\\d+$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(key).hasMatch();
+}
+
+void listSoundOf(const QString& action, QStringList& sounds) {
+    if (action.startsWith(kPlay))
+        sounds.append(action.mid(kPlay.size()));
+}
+
+QStringList soundsOf(const IniFile& ini, int page, int componentCount) {
+    QStringList sounds;
+    if (page != 0) {
+        const int count = ini.readInteger(kPage, QStringLiteral("ActionCount"), 0);
+        for (int k = 1; k <= count; ++k)
+            listSoundOf(ini.readString(kPage, actionKey(k)), sounds);
+    }
+    for (int i = 0; i < componentCount; ++i) {
+        const QString section = QString::number(i);
+        for (const QString& key : ini.keys(section)) {
+            if (isActionKey(key))
+                listSoundOf(ini.readString(section, key), sounds);
+        }
+    }
+    return sounds;
+}
+
+void writeSounds(IniFile& ini, const QStringList& sounds) {
+    for (int i = 0; i < sounds.size(); ++i)
+        ini.writeString(kSounds, QString::number(i + 1), sounds[i]);
+    ini.writeInteger(kSounds, QStringLiteral("SoundCount"), sounds.size());
+}
+
+PageActions readActions(const IniFile& ini, int page) {
+    PageActions actions;
+    if (page == 0)
+        return actions;
+    const int count = ini.readInteger(kPage, QStringLiteral("ActionCount"), 0);
+    for (int k = 1; k <= count; ++k)
+        actions.actions.append(ini.readString(kPage, actionKey(k)));
+    actions.tag = ini.readInteger(kPage, QStringLiteral("Tag"), 0);
+    return actions;
+}
+
+QString typeNameOf(const IniFile& ini, int index) {
+    return ini.readString(QString::number(index), QStringLiteral("Type"),
+                          QStringLiteral("Unknown"));
+}
+
+// A damaged count cannot promise more sections than the file holds.
+int sectionsAfterLast(const IniFile& ini) {
+    int last = -1;
+    for (const QString& name : ini.sections()) {
+        bool number = false;
+        const int index = name.toInt(&number);
+        if (number)
+            last = qMax(last, index);
+    }
+    return last + 1;
+}
+
+QString renumbered(const QString& fileName, int index) {
+    return QString::number(index) + fileName.mid(fileName.indexOf(QLatin1Char('.')));
+}
+
+} // namespace
+
+bool isPayloadOf(const QString& fileName, int index) {
+    const int dot = fileName.indexOf(QLatin1Char('.'));
+    return dot > 0 && QStringView(fileName).left(dot) == QString::number(index);
+}
+
+PageDocument writePage(int page, const PageActions& actions,
+                       const std::vector<SectionWriter>& sections) {
+    PageDocument document;
+    IniFile& ini = document.structIni;
+    ini.writeString(kInfo, QStringLiteral("Version"), kPageVersion);
+    ini.writeInteger(kInfo, QStringLiteral("NowQuestion"), page);
+    ini.writeInteger(kInfo, QStringLiteral("AllComponents"), int(sections.size()));
+    if (page != 0) {
+        ini.writeInteger(kPage, QStringLiteral("ActionCount"), actions.actions.size());
+        for (int k = 1; k <= actions.actions.size(); ++k)
+            ini.writeString(kPage, actionKey(k), actions.actions[k - 1]);
+    }
+    ini.writeInteger(kPage, QStringLiteral("Tag"), actions.tag);
+    for (int i = 0; i < int(sections.size()); ++i)
+        sections[i](ini, QString::number(i), i, document.payloads);
+    writeSounds(document.soundsIni, soundsOf(ini, page, int(sections.size())));
+    return document;
+}
+
+SectionWriter writerOf(const StoredSection& stored) {
+    return [stored](IniFile& ini, const QString& section, int index,
+                    QMap<QString, QByteArray>& payloads) {
+        QMap<QString, QString> names; // old payload name -> new one
+        for (auto it = stored.payloads.cbegin(); it != stored.payloads.cend(); ++it) {
+            names.insert(it.key(), renumbered(it.key(), index));
+            payloads.insert(renumbered(it.key(), index), it.value());
+        }
+        for (const auto& [key, value] : stored.keys)
+            ini.writeString(section, key, names.value(value, value));
+    };
+}
+
+PageContent readPage(int page, const PageDocument& document) {
+    PageContent content;
+    const IniFile& ini = document.structIni;
+    if (ini.readString(kInfo, QStringLiteral("Version"), kPageVersion) != kPageVersion)
+        return content;
+    content.versionOk = true;
+    content.actions = readActions(ini, page);
+    const int count = qBound(0, ini.readInteger(kInfo, QStringLiteral("AllComponents"), 0),
+                             sectionsAfterLast(ini));
+    for (int g = 0; g < count; ++g)
+        content.typeNames.append(typeNameOf(ini, g));
+    return content;
+}
+
+StoredSection keptSection(const PageDocument& document, int index) {
+    const IniFile& ini = document.structIni;
+    StoredSection section;
+    section.index = index;
+    section.typeName = typeNameOf(ini, index);
+    const QString name = QString::number(index);
+    for (const QString& key : ini.keys(name))
+        section.keys.append({key, ini.readString(name, key)});
+    for (auto it = document.payloads.cbegin(); it != document.payloads.cend(); ++it) {
+        if (isPayloadOf(it.key(), index))
+            section.payloads.insert(it.key(), it.value());
+    }
+    return section;
+}
+
+} // namespace zl

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "project/pagedocument.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace zl {
+
+// The page's own entries of struct.ini: its action list and the jump target
+// of the page list. The header and footer band (page 0) has no actions.
+struct PageActions {
+    QStringList actions;
+    int tag = 0;
+
+    bool operator==(const PageActions&) const = default;
+};
+
+// The files of a page folder that belong to component `index`: the payload
+// names start with the component's index.
+bool isPayloadOf(const QString& fileName, int index);
+
+// A component section kept exactly as it was read, with its payload files:
+// a component whose class or object server is missing here. It is written
+// back unchanged (renumbered to its new index), never dropped.
+struct StoredSection {
+    int index = 0;
+    QString typeName;
+    QList<std::pair<QString, QString>> keys; // in file order, Type first
+    QMap<QString, QByteArray> payloads;      // by file name
+
+    bool operator==(const StoredSection&) const = default;
+};
+
+// Writes one component: its section (Type first) and its payload files, for
+// the component index the section is named after.
+using SectionWriter = std::function<void(IniFile& ini, const QString& section, int index,
+                                         QMap<QString, QByteArray>& payloads)>;
+
+// A page of `sections.size()` components in index order: Info, Page, one
+// section per component, and the sounds that the page's and the components'
+// "Play" actions name, in the order met.
+PageDocument writePage(int page, const PageActions& actions,
+                       const std::vector<SectionWriter>& sections);
+
+// Writes a kept section back under a new index; payload names and the keys
+// naming them follow the new index.
+SectionWriter writerOf(const StoredSection& section);
+
+// What a page file holds: the page's actions and the type of each component
+// section, in index order ("Unknown" for a section without Type). The
+// caller builds the components it knows from the document's struct.ini and
+// keeps the others with keptSection().
+struct PageContent {
+    bool versionOk = false; // false: not a page of this version, read as empty
+    PageActions actions;
+    QStringList typeNames;
+};
+
+PageContent readPage(int page, const PageDocument& document);
+
+// Section `index` of the document whole, with its payload files.
+StoredSection keptSection(const PageDocument& document, int index);
+
+} // namespace zl

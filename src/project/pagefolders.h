@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace zl {
+
+// The page folders `question/<n>` of a working directory.
+class PageFolders {
+public:
+    explicit PageFolders(const QString& workingDirectory);
+
+    QString questionFolder() const { return m_question; }
+    // `question/<page>`; page 0 is the header and footer band.
+    QString folderOf(int page) const;
+    QString folderOf(const QString& name) const;
+
+    // Renames page `from`'s folder to `to`'s name. A folder that does not
+    // exist is passed over: a page that was never saved has none.
+    void rename(int from, int to) const;
+    void rename(const QString& from, const QString& to) const;
+
+    // Deletes page `page`'s folder and gives the folders of the later pages
+    // up to `lastPage` the number before theirs.
+    void removeAndClose(int page, int lastPage) const;
+
+    // Moves page `from`'s folder to position `to` through `question/temp`,
+    // shifting the folders between by one.
+    void move(int from, int to) const;
+
+private:
+    QString m_question;
+};
+
+} // namespace zl

@@ -1,0 +1,100 @@
+#include "project/pageorder.h"
+
+#include "project/pagefolders.h"
+#include "project/project.h"
+
+#include <QVector>
+
+namespace zl {
+namespace {
+
+constexpr int kFinalAnchor = -1;
+
+TPartOfMyQuestion emptyPage(int page) {
+    TPartOfMyQuestion record;
+    record.Index = page;
+    return record;
+}
+
+} // namespace
+
+int addPage(Project& project, const PageFolders& folders) {
+    TMyQuestion& questions = project.Questions;
+    const int count = questions.Count + 1;
+    questions.Count = count;
+    questions.fitPages();
+    questions.Pages[count] = emptyPage(count);
+    int page = count;
+    if (questions.Last > 0 && questions.Last < count) {
+        // The final page stays last: the new page goes just before it.
+        page = questions.Last;
+        MovePage(project, folders, questions.Last, count);
+    }
+    project.RefreshPageLabels();
+    return page;
+}
+
+void deletePage(Project& project, const PageFolders& folders, int n) {
+    TMyQuestion& questions = project.Questions;
+    const int oldCount = questions.Count;
+    const bool deletesFinalPage = questions.Pages[n].Anchor == kFinalAnchor || questions.Last == n;
+    folders.removeAndClose(n, oldCount);
+    CompactAfterDelete(project, n);
+    questions.Count = oldCount - 1;
+    // A Last past the end would make the next added page the final one.
+    if (deletesFinalPage)
+        questions.Last = 0;
+    questions.fitPages();
+    project.RefreshPageLabels();
+}
+
+void CompactAfterDelete(Project& project, int n) {
+    TMyQuestion& questions = project.Questions;
+    int i = n;
+    for (int j = n; j <= questions.Count; ++j) {
+        if (j == n)
+            continue;
+        TPartOfMyQuestion& record = questions.Pages[i];
+        record = questions.Pages[j];
+        record.Index = i;
+        record.Name = QString::number(project.DisplayNumber(i));
+        if (record.Anchor > 0)
+            record.Anchor = i;
+        else if (record.Anchor == kFinalAnchor)
+            questions.Last = i;
+        ++i;
+    }
+}
+
+void MovePage(Project& project, const PageFolders& folders, int from, int to) {
+    if (from == to)
+        return;
+    TMyQuestion& questions = project.Questions;
+    const int low = qMin(from, to);
+    const int high = qMax(from, to);
+    QVector<int> displayBefore(high + 1);
+    for (int d = low; d <= high; ++d)
+        displayBefore[d] = project.DisplayNumber(d);
+
+    folders.move(from, to);
+    const TPartOfMyQuestion moved = questions.Pages[from];
+    if (from < to) {
+        for (int k = from + 1; k <= to; ++k)
+            questions.Pages[k - 1] = questions.Pages[k];
+    } else {
+        for (int k = from - 1; k >= to; --k)
+            questions.Pages[k + 1] = questions.Pages[k];
+    }
+    questions.Pages[to] = moved;
+
+    for (int d = low; d <= high; ++d) {
+        TPartOfMyQuestion& record = questions.Pages[d];
+        record.Index = d;
+        if (record.Anchor > 0)
+            record.Anchor = displayBefore[d];
+        else if (record.Anchor == kFinalAnchor)
+            questions.Last = d;
+    }
+}
+
+} // namespace zl

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace zl {
+
+class Project;
+class PageFolders;
+
+// Adding, deleting and moving pages in the page table and in the page
+// folders together, so that page n's record and files stay at number n.
+// Saving and loading the canvas is the caller's part.
+
+// Appends an empty page record; with a final page the new page goes before
+// it. Returns the new page's number.
+int addPage(Project& project, const PageFolders& folders);
+
+// Deletes page n's record and folder and closes the gap. Deleting the final
+// page clears Last; the placeholder table is left alone.
+void deletePage(Project& project, const PageFolders& folders, int n);
+
+// Closes the gap in the page records that deleting page n left.
+void CompactAfterDelete(Project& project, int n);
+
+// Moves page `from` to position `to`, records and folders.
+void MovePage(Project& project, const PageFolders& folders, int from, int to);
+
+} // namespace zl

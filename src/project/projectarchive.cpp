@@ -1,0 +1,123 @@
+#include "project/projectarchive.h"
+
+#include "platform/inifile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <cstdio>
+
+namespace zl {
+namespace {
+
+// The marker after the signature, and the end block: header checksum, type
+// 0x7b, flags 0x4000 and size 7.
+const QByteArray kMarkerTail = QByteArrayLiteral("\x1a\x07\x00");
+const QByteArray kEndBlockTail = QByteArrayLiteral("\x7b\x00\x40\x07\x00");
+const QByteArray kArchiveSignature = QByteArrayLiteral("Rar!");
+constexpr int kEndBlockSize = 7;
+
+QString soundsFolder(const QString& workingDirectory) {
+    return QDir(workingDirectory).filePath(QStringLiteral("Sounds"));
+}
+
+bool writeSignature(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    const bool written = file.write(kProjectSignature) == kProjectSignature.size();
+    return file.flush() && written;
+}
+
+// rename(2) replaces an existing target in one step; QFile::rename refuses to.
+bool replaceFile(const QString& from, const QString& to) {
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) ==
+           0;
+}
+
+ArchiveResult failure(const QString& details) {
+    return {ArchiveStatus::Failed, details};
+}
+
+} // namespace
+
+QString projectFileName(const QString& name) {
+    const QFileInfo info(name);
+    const QString file = info.fileName();
+    const int dot = file.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot < 0 ? file : file.left(dot);
+    return QDir(info.path()).filePath(base + QStringLiteral(".zlt"));
+}
+
+QString ToLongPath(const QString& path) {
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.exists() ? info.absoluteFilePath() : QString();
+}
+
+QStringList listedSounds(const QString& workingDirectory, int pageCount) {
+    QStringList names;
+    const QDir questions(QDir(workingDirectory).filePath(QStringLiteral("question")));
+    const QString section = QStringLiteral("Sounds");
+    for (int n = 0; n <= pageCount; ++n) {
+        const QString path =
+            questions.filePath(QString::number(n) + QStringLiteral("/sounds.ini"));
+        if (!QFileInfo::exists(path))
+            continue;
+        const IniFile sounds(path);
+        const int count = sounds.readInteger(section, QStringLiteral("SoundCount"), 1);
+        for (int i = 1; i <= count; ++i) {
+            const QString name = sounds.readString(section, QString::number(i));
+            if (!name.isEmpty())
+                names.append(name);
+        }
+    }
+    return names;
+}
+
+void removeUnlistedSounds(const QString& workingDirectory, int pageCount) {
+    QSet<QString> listed;
+    for (const QString& name : listedSounds(workingDirectory, pageCount))
+        listed.insert(name.toLower());
+    const QDir sounds(soundsFolder(workingDirectory));
+    for (const QString& file : sounds.entryList(QDir::Files | QDir::Hidden)) {
+        if (!listed.contains(file.toLower()))
+            QFile::remove(sounds.filePath(file));
+    }
+}
+
+QString temporaryArchiveFor(const QString& target) {
+    return QFileInfo(target).dir().filePath(QStringLiteral("~zlt2.tmp"));
+}
+
+bool isCompleteArchive(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 2 * kEndBlockSize)
+        return false;
+    const QByteArray head = file.read(kArchiveSignature.size() + kMarkerTail.size());
+    const QByteArray signature = head.left(kArchiveSignature.size());
+    if ((signature != kArchiveSignature && signature != kProjectSignature) ||
+        !head.endsWith(kMarkerTail))
+        return false;
+    file.seek(file.size() - kEndBlockTail.size());
+    return file.read(kEndBlockTail.size()) == kEndBlockTail;
+}
+
+ArchiveResult packProject(const ArchiveRunner& runner, const QString& workingDirectory,
+                          const QString& target, int level) {
+    const QString temporary = temporaryArchiveFor(target);
+    QFile::remove(temporary);
+    ArchiveResult result = runner.pack(temporary, workingDirectory, level);
+    if (result.ok() && !isCompleteArchive(temporary))
+        result = failure(QStringLiteral("архив записан не полностью"));
+    if (result.ok() && !writeSignature(temporary))
+        result = failure(QStringLiteral("не удалось подписать архив"));
+    if (result.ok() && !replaceFile(temporary, target))
+        result = failure(QStringLiteral("не удалось заменить файл"));
+    if (!result.ok())
+        QFile::remove(temporary);
+    return result;
+}
+
+} // namespace zl

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "project/archiverunner.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace zl {
+
+// The first four bytes of every project file. The archiver reads files that
+// carry them, so a project file keeps them at all times, also while it is
+// being opened.
+inline const QByteArray kProjectSignature = QByteArrayLiteral("Zlt2");
+
+// The name a project is saved under: the extension replaced by ".zlt", or
+// ".zlt" added when the name has none.
+QString projectFileName(const QString& name);
+
+// The full path of an existing file, empty when there is none.
+QString ToLongPath(const QString& path);
+
+// Every sound file name that a page's sounds.ini lists, pages 0..pageCount.
+QStringList listedSounds(const QString& workingDirectory, int pageCount);
+
+// Deletes the files of the Sounds folder that no page lists (compared without
+// regard to case). The Flash folder is left alone.
+void removeUnlistedSounds(const QString& workingDirectory, int pageCount);
+
+// Packs the working directory into `target`. The archive is written as
+// `~zlt2.tmp` beside the target, checked to be a whole archive, signed and
+// only then renamed over the target in one step, so a failed or interrupted
+// pack leaves the previous project file as it was. A `~zlt2.tmp` left by an
+// earlier run is removed first.
+ArchiveResult packProject(const ArchiveRunner& runner, const QString& workingDirectory,
+                          const QString& target, int level);
+
+// The name of the temporary archive in the target's folder.
+QString temporaryArchiveFor(const QString& target);
+
+// True when the file holds a complete archive: the archive marker (with
+// either signature) at the start and the end block at the end.
+bool isCompleteArchive(const QString& path);
+
+} // namespace zl

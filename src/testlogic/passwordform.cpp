@@ -1,0 +1,56 @@
+#include "testlogic/passwordform.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zl {
+
+TPasswordForm::TPasswordForm(Mode mode, QWidget* parent)
+    : QDialog(parent), m_label(new QLabel(prompt(mode), this)), m_field(new QLineEdit(this)) {
+    setObjectName(QStringLiteral("PasswordForm"));
+    setWindowTitle(QStringLiteral("Ввод пароля"));
+    m_field->setEchoMode(QLineEdit::Password);
+    m_field->setObjectName(QStringLiteral("Edit1"));
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+    ok->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_label);
+    layout->addWidget(m_field);
+    layout->addWidget(buttons);
+}
+
+QString TPasswordForm::prompt(Mode mode) {
+    switch (mode) {
+    case Confirm:
+        return QStringLiteral("Подтвердите пароль");
+    case NewPassword:
+        return QStringLiteral("Введите новый пароль");
+    case OldPassword:
+        return QStringLiteral("Введите старый пароль");
+    case TestPassword:
+        break;
+    }
+    return QStringLiteral("Введите пароль на данный тест");
+}
+
+QString TPasswordForm::text() const {
+    return m_field->text();
+}
+
+std::optional<QString> TPasswordForm::ask(QWidget* parent, Mode mode) {
+    TPasswordForm form(mode, parent);
+    if (form.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return form.text();
+}
+
+} // namespace zl

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+
+namespace zl {
+
+// The small password prompt "Ввод пароля": a label naming what to type and a
+// field that shows "*" for every character.
+class TPasswordForm : public QDialog {
+    Q_OBJECT
+public:
+    enum Mode {
+        Confirm = 1,    // "Подтвердите пароль"
+        NewPassword = 2, // "Введите новый пароль"
+        OldPassword = 3, // "Введите старый пароль"
+        TestPassword = 4, // "Введите пароль на данный тест"
+    };
+
+    explicit TPasswordForm(Mode mode, QWidget* parent = nullptr);
+
+    static QString prompt(Mode mode);
+    QString text() const;
+    QLineEdit* field() const { return m_field; }
+
+    // Shows the prompt modally: the typed text after "OK", nothing after
+    // "Отмена" or closing.
+    static std::optional<QString> ask(QWidget* parent, Mode mode);
+
+private:
+    QLabel* m_label;
+    QLineEdit* m_field;
+};
+
+} // namespace zl

@@ -1,0 +1,178 @@
+#include "components/component.h"
+#include "components/componentfactory.h"
+#include "components/editorstate.h"
+#include "components/exttextlabel.h"
+#include "components/pagecomponents.h"
+#include "components/scrolltextlabel.h"
+#include "components/textlabel.h"
+#include "project/cipher.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace zl;
+
+namespace {
+
+SectionContext cipherContext() {
+    SectionContext context;
+    context.encipher = encipherText;
+    context.decipher = decipherText;
+    context.setting = [](const QString&) { return QVariant(); };
+    return context;
+}
+
+QStringList declaredValues(const TComponent& component) {
+    QStringList values{component.typeName()};
+    for (const StoredProperty& property : component.storedProperties())
+        values << property.key + "=" + property.get(component).toString();
+    return values;
+}
+
+bool everyType(ComponentType) {
+    return true;
+}
+
+PageDocument pageOf(const QList<const TComponent*>& components,
+                    const QList<StoredSection>& kept = {}) {
+    return writePage(2, {{"Next"}, 0}, pageSectionWriters(components, kept, cipherContext()));
+}
+
+PageComponents readBack(const PageDocument& document, EditorState& state) {
+    return buildPageComponents(readPage(2, document), document, &state,
+                               cipherContext(), everyType);
+}
+
+// One of each built label with properties away from their defaults.
+std::vector<std::unique_ptr<TComponent>> labelsOfEveryType(EditorState& state) {
+    std::vector<std::unique_ptr<TComponent>> labels;
+    for (const ComponentTypeInfo& info : componentTypes()) {
+        if (!isComponentBuilt(info.type))
+            continue;
+        std::unique_ptr<TComponent> component = createComponent(info.type, &state);
+        auto* text = static_cast<TextComponent*>(component.get());
+        text->setAutoSize(false);
+        text->setBounds({10 * int(labels.size()) + 3, 7, 120, 40});
+        text->setCaption(QStringLiteral("Подпись «%1»").arg(info.typeName));
+        text->setColor(0x123456);
+        labels.push_back(std::move(component));
+    }
+    return labels;
+}
+
+QList<const TComponent*> pointers(const std::vector<std::unique_ptr<TComponent>>& components) {
+    QList<const TComponent*> list;
+    for (const auto& component : components)
+        list.append(component.get());
+    return list;
+}
+
+} // namespace
+
+class TestPageComponents : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyBuiltTypeRoundTrips_data() {
+        QTest::addColumn<bool>("onDisk");
+        QTest::newRow("in memory") << false;
+        QTest::newRow("page folder") << true;
+    }
+    void everyBuiltTypeRoundTrips() {
+        QFETCH(bool, onDisk);
+        EditorState state;
+        const auto written = labelsOfEveryType(state);
+        QVERIFY(written.size() >= 3);
+        PageDocument document = pageOf(pointers(written));
+        if (onDisk) {
+            QTemporaryDir root;
+            const QString folder = root.filePath("Папка проекта/question/2");
+            QCOMPARE(document.writeFolder(folder), QString());
+            QVERIFY(document.readFolder(folder));
+        }
+        state.resetComponentCounter();
+        const PageComponents read = readBack(document, state);
+        QVERIFY(read.kept.isEmpty());
+        QCOMPARE(read.built.size(), written.size());
+        for (size_t i = 0; i < written.size(); ++i) {
+            QCOMPARE(declaredValues(*read.built[i]), declaredValues(*written[i]));
+            QCOMPARE(read.built[i]->number(), int(i) + 1);
+        }
+    }
+
+    void emptyAndMissingCaptions() {
+        EditorState state;
+        TTextLabel empty(&state);
+        empty.setCaption(QString());
+        PageDocument document = pageOf({&empty, &empty});
+        QCOMPARE(document.structIni.readString("0", "Caption"), QString());
+        document.structIni.deleteKey("1", "Caption");
+        const PageComponents read = readBack(document, state);
+        QCOMPARE(static_cast<TTextLabel&>(*read.built[0]).caption(), QString());
+        // A missing caption is the stored text "Ошибка" deciphered, not the word.
+        QCOMPARE(static_cast<TTextLabel&>(*read.built[1]).caption(),
+                 decipherText(QStringLiteral("Ошибка")));
+        QVERIFY(static_cast<TTextLabel&>(*read.built[1]).caption() != QStringLiteral("Ошибка"));
+    }
+
+    // A section whose class is missing here is skipped on the canvas: the
+    // numbers stay consecutive and the next section reaches the next
+    // component. The section itself goes back to the file where it was.
+    void unbuildableSectionsAreKeptInPlace() {
+        EditorState state;
+        TTextLabel first(&state);
+        first.setCaption("первая");
+        TScrollTextLabel second(&state);
+        second.setCaption("вторая");
+        PageDocument document = pageOf({&first, &second});
+        // Make room for a formula between them, as another installation wrote it.
+        IniFile& ini = document.structIni;
+        for (const QString& key : ini.keys("1"))
+            ini.writeString("2", key, ini.readString("1", key));
+        ini.eraseSection("1");
+        ini.writeString("1", "Type", "TFormula");
+        ini.writeString("1", "Ole", "1.ole");
+        ini.writeInteger("Info", "AllComponents", 3);
+        document.payloads.insert("1.ole", "BDOC formula");
+
+        state.resetComponentCounter();
+        const PageComponents read = readBack(document, state);
+        QCOMPARE(read.built.size(), size_t(2));
+        QCOMPARE(read.built[0]->componentName(), "TextLabel_1");
+        QCOMPARE(read.built[1]->componentName(), "ScrollTextLabel_2");
+        QCOMPARE(static_cast<TScrollTextLabel&>(*read.built[1]).caption(), "вторая");
+        QCOMPARE(read.kept.size(), 1);
+
+        const PageDocument again = pageOf(pointers(read.built), read.kept);
+        QCOMPARE(again.structIni.readInteger("Info", "AllComponents", 0), 3);
+        QCOMPARE(again.structIni.readString("0", "Type"), "TTextLabel");
+        QCOMPARE(again.structIni.readString("1", "Type"), "TFormula");
+        QCOMPARE(again.structIni.readString("2", "Type"), "TScrollTextLabel");
+        QCOMPARE(again.payloads.value("1.ole"), "BDOC formula");
+    }
+
+    void keptSectionsFollowAShorterPage() {
+        EditorState state;
+        StoredSection kept{5, "TExcel", {{"Type", "TExcel"}, {"Ole", "5.ole"}}, {{"5.ole", "x"}}};
+        TTextLabel label(&state);
+        const PageDocument document = pageOf({&label}, {kept});
+        QCOMPARE(document.structIni.readString("1", "Type"), "TExcel");
+        QCOMPARE(document.structIni.readString("1", "Ole"), "1.ole");
+        QCOMPARE(document.payloads.keys(), QStringList({"1.ole"}));
+    }
+
+    void unknownTypesWithoutKeysVanish() {
+        EditorState state;
+        PageDocument document = pageOf({});
+        document.structIni.writeInteger("Info", "AllComponents", 2);
+        document.structIni.writeString("1", "Type", "TSomethingElse");
+        const PageComponents read = readBack(document, state);
+        QVERIFY(read.built.empty());
+        // Section 0 is missing altogether; section 1 has keys and is kept.
+        QCOMPARE(read.kept.size(), 1);
+        QCOMPARE(read.kept[0].typeName, "TSomethingElse");
+    }
+};
+
+QTEST_MAIN(TestPageComponents)
+#include "test_pagecomponents.moc"

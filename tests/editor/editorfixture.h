@@ -1,0 +1,87 @@
+#pragma once
+
+#include "components/component.h"
+#include "components/componentfactory.h"
+#include "components/editorstate.h"
+#include "components/textlabel.h"
+#include "editor/form1.h"
+#include "editor/pagecanvas.h"
+#include "editor/pageeditor.h"
+#include "editor/pagestore.h"
+#include "editor/projectfilecommands.h"
+#include "platform/folders.h"
+#include "platform/inifile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace zl::test {
+
+// A program folder and a data folder of the test's own, with settings
+// that are not a first run, so the editor starts without a box.
+class EditorHome {
+public:
+    EditorHome() {
+        qputenv("ZELANTO_HOME", m_home.path().toUtf8());
+        qputenv("XDG_DATA_HOME", m_data.path().toUtf8());
+        QDir().mkpath(m_home.filePath("Config"));
+        IniFile settings(m_home.filePath("Config/Config.INI"));
+        settings.writeInteger("Zelanto", "Version", 2);
+        settings.save();
+    }
+    // Files the test makes go here: a folder with Cyrillic letters and blanks.
+    QString files() const {
+        const QString folder = m_home.filePath(QStringLiteral("Мои тесты и проекты"));
+        QDir().mkpath(folder);
+        return folder;
+    }
+
+private:
+    QTemporaryDir m_home;
+    QTemporaryDir m_data;
+};
+
+// Drops the form's working directory with it, as closing the editor would.
+struct FormDeleter {
+    void operator()(TForm1* form) const {
+        const QString working = form->workingDirectory();
+        delete form;
+        DeleteTree(working, true);
+    }
+};
+using FormPtr = std::unique_ptr<TForm1, FormDeleter>;
+
+inline FormPtr makeForm(const QStringList& arguments = {}) {
+    FormPtr form(new TForm1(arguments));
+    form->fileCommands().setArchiverFolder(ZL_PROGRAM_DIR);
+    return form;
+}
+
+// A label placed on the canvas as the author would leave it.
+inline TTextLabel* placeLabel(TForm1& form, const QString& caption, const QRect& bounds) {
+    auto* label = static_cast<TTextLabel*>(form.pageEditor().addComponent(
+        createComponent(ComponentType::TextLabel, &form.editorState())));
+    label->setAutoSize(false);
+    label->setBounds(bounds);
+    label->setCaption(caption);
+    return label;
+}
+
+// The captions of the current page's labels, bottom first.
+inline QStringList captionsOnCanvas(TForm1& form) {
+    QStringList captions;
+    for (TComponent* component : form.pageStore().components()) {
+        if (auto* label = qobject_cast<TTextLabel*>(component))
+            captions << label->caption();
+    }
+    return captions;
+}
+
+inline QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace zl::test

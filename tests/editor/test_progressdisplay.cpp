@@ -1,0 +1,43 @@
+#include "editor/progressdisplay.h"
+
+#include <QLabel>
+#include <QtTest>
+
+using namespace zl;
+
+class TestProgressDisplay : public QObject {
+    Q_OBJECT
+
+private slots:
+    void percentRoundsHalfToEven_data() {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("third") << 3 << 1 << 33;
+        QTest::newRow("12.5") << 8 << 1 << 12;
+        QTest::newRow("37.5") << 8 << 3 << 38;
+        QTest::newRow("0.5") << 200 << 1 << 0;
+        QTest::newRow("whole") << 100 << 60 << 60;
+    }
+    void percentRoundsHalfToEven() {
+        QFETCH(int, total);
+        QFETCH(int, position);
+        QFETCH(int, percent);
+        QCOMPARE(ProgressDisplay::percent(total, position), percent);
+    }
+
+    void tabsRestWhileAnOperationRuns() {
+        QLabel panel;
+        QWidget tabs;
+        ProgressDisplay progress(&panel, &tabs);
+        progress.ShowProgress(QStringLiteral("Подождите, загрузка вопроса..."), 4, 1);
+        QVERIFY(!tabs.isEnabled());
+        QCOMPARE(panel.text(), QStringLiteral("Подождите, загрузка вопроса... 25%"));
+        progress.ShowProgress(QStringLiteral("Подождите, загрузка вопроса..."), 4, 4);
+        QVERIFY(tabs.isEnabled());
+        QCOMPARE(panel.text(), QStringLiteral("Выполнено!"));
+    }
+};
+
+QTEST_MAIN(TestProgressDisplay)
+#include "test_progressdisplay.moc"

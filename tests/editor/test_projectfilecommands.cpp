@@ -1,0 +1,286 @@
+#include "editorfixture.h"
+
+#include "editor/maintoolbars.h"
+#include "editor/pagemanager.h"
+#include "editor/pagetabs.h"
+#include "platform/gui/scripteddialogservice.h"
+#include "project/projectarchive.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+using namespace zl;
+using namespace zl::test;
+
+namespace {
+
+const QString kDamaged = QStringLiteral("Проект поврежден!");
+const QString kWrongPassword = QStringLiteral("Пароль неверен!");
+const QString kArchiverMissing = QStringLiteral("Внешний архиватор не найден!");
+
+QString overwriteQuestion(const QString& target) {
+    return QStringLiteral("Файл под именем ") + target +
+           QStringLiteral(" уже существует, перезаписать?");
+}
+
+// A stand-in archiver in a program folder of its own.
+QString fakeArchiverFolder(const QString& root, const QByteArray& script) {
+    const QString folder = QDir(root).filePath("fake program");
+    QDir().mkpath(folder);
+    QFile file(folder + "/Cryptext");
+    file.open(QIODevice::WriteOnly);
+    file.write("#!/bin/sh\n" + script);
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder;
+}
+
+// A two-page project with labels, saved; returns its file.
+QString savedTwoPageProject(const EditorHome& home, const QString& name,
+                            const TestParameters& parameters = {}) {
+    auto form = makeForm();
+    placeLabel(*form, QStringLiteral("Вопрос первый"), {10, 10, 200, 30});
+    form->pageManager().addPage();
+    placeLabel(*form, QStringLiteral("Вопрос второй"), {20, 40, 150, 30});
+    placeLabel(*form, QString(), {20, 90, 150, 30});
+    form->project().Parameters = parameters;
+    const QString target = QDir(home.files()).filePath(name);
+    if (!form->fileCommands().SaveProject(target, false))
+        qWarning("the project was not saved");
+    form->project().Questions.Count = 1; // closing asks nothing
+    form->pageStore().clearCanvas();
+    return projectFileName(target);
+}
+
+} // namespace
+
+class TestProjectFileCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void saveCloseAndReopen() {
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        const QString file = savedTwoPageProject(home, QStringLiteral("Мой тест"));
+        QCOMPARE(QFileInfo(file).fileName(), QStringLiteral("Мой тест.zlt"));
+        const QByteArray saved = fileBytes(file);
+        QCOMPARE(saved.left(4), QByteArray("Zlt2"));
+
+        auto form = makeForm();
+        QVERIFY(form->fileCommands().OpenProject(file));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Зеланто - Мой тест.zlt"));
+        QCOMPARE(form->project().FileName, file);
+        QCOMPARE(form->project().Questions.Count, 2);
+        QCOMPARE(form->pageTabs()->count(), 2);
+        QCOMPARE(form->toolBars().pageList->count(), 2);
+        QCOMPARE(captionsOnCanvas(*form), QStringList({"Вопрос первый"}));
+        QCOMPARE(form->editorState().objectListEntries(), QStringList({"Фон", "Надпись 1"}));
+        form->pageTabs()->setCurrentIndex(1);
+        QCOMPARE(captionsOnCanvas(*form), QStringList({"Вопрос второй", ""}));
+        QCOMPARE(form->pageStore().components()[1]->bounds(), QRect(20, 90, 150, 30));
+        // Opening never writes to the project file.
+        QCOMPARE(fileBytes(file), saved);
+        QCOMPARE(form->statusPanel(1)->text(), QStringLiteral("Выполнено!"));
+        QVERIFY(form->pageTabs()->isEnabled());
+        QCOMPARE(dialogs->messages.size(), 0);
+    }
+
+    void savingKeepsTheSignatureAfterReopening() {
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        const QString file = savedTwoPageProject(home, QStringLiteral("Тест.txt"));
+        QCOMPARE(QFileInfo(file).fileName(), QStringLiteral("Тест.zlt"));
+        auto form = makeForm();
+        QVERIFY(form->fileCommands().OpenProject(file));
+        QVERIFY(form->fileCommands().save());
+        QCOMPARE(fileBytes(file).left(4), QByteArray("Zlt2"));
+        // Saving to the current name asks nothing; "Сохранить как..." onto it does.
+        QVERIFY(form->fileCommands().save());
+        QCOMPARE(dialogs->messages.size(), 0);
+        const QByteArray before = fileBytes(file);
+        dialogs->fileAnswers.enqueue(file);
+        dialogs->answers.enqueue(Answer::No);
+        QVERIFY(!form->fileCommands().saveAs());
+        QCOMPARE(dialogs->texts(), QStringList({overwriteQuestion(file)}));
+        QCOMPARE(fileBytes(file), before);
+        QCOMPARE(form->project().FileName, file);
+    }
+
+    void overwritingAnExistingFileWhenAgreed() {
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        const QString target = QDir(home.files()).filePath("другой.zlt");
+        QFile other(target);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("something else");
+        other.close();
+        auto form = makeForm();
+        dialogs->fileAnswers.enqueue(target);
+        dialogs->answers.enqueue(Answer::Yes);
+        QVERIFY(form->fileCommands().save());
+        QCOMPARE(dialogs->texts(), QStringList({overwriteQuestion(target)}));
+        QCOMPARE(fileBytes(target).left(4), QByteArray("Zlt2"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Зеланто - другой.zlt"));
+    }
+
+    void editPassword_data() {
+        QTest::addColumn<bool>("editTest");
+        QTest::addColumn<std::optional<QString>>("typed");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("prompts");
+        QTest::newRow("right") << true << std::optional<QString>("Секрет") << true
+                               << QStringList() << 1;
+        QTest::newRow("wrong case") << true << std::optional<QString>("секрет") << false
+                                    << QStringList({kWrongPassword}) << 1;
+        QTest::newRow("cancelled") << true << std::optional<QString>() << false << QStringList()
+                                   << 1;
+        QTest::newRow("run protection only")
+            << false << std::optional<QString>() << true << QStringList() << 0;
+    }
+    void editPassword() {
+        QFETCH(bool, editTest);
+        QFETCH(std::optional<QString>, typed);
+        QFETCH(bool, opened);
+        QFETCH(QStringList, messages);
+        QFETCH(int, prompts);
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        TestParameters parameters;
+        parameters.PasswordOfTest = QStringLiteral("Секрет");
+        parameters.EditTest = editTest;
+        parameters.RunTest = true;
+        const QString file = savedTwoPageProject(home, "p", parameters);
+
+        auto form = makeForm();
+        int asked = 0;
+        form->fileCommands().setPasswordPrompt([&](QWidget*) {
+            ++asked;
+            return typed;
+        });
+        QCOMPARE(form->fileCommands().OpenProject(file), opened);
+        QCOMPARE(asked, prompts);
+        QCOMPARE(dialogs->texts(), messages);
+        QCOMPARE(form->project().Questions.Count, opened ? 2 : 1);
+        QCOMPARE(form->project().FileName, opened ? file : QString());
+        QCOMPARE(captionsOnCanvas(*form).size(), opened ? 1 : 0);
+    }
+
+    void damagedOrMissingFile_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("foreign file") << QByteArray("Zlt2 and then not an archive at all");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("missing file") << QByteArray("-");
+    }
+    void damagedOrMissingFile() {
+        QFETCH(QByteArray, content);
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        const QString file = QDir(home.files()).filePath("сломанный.zlt");
+        if (content != "-") {
+            QFile damaged(file);
+            QVERIFY(damaged.open(QIODevice::WriteOnly));
+            damaged.write(content);
+        }
+        auto form = makeForm();
+        form->pageManager().addPage();
+        QVERIFY(!form->fileCommands().OpenProject(file));
+        QCOMPARE(dialogs->texts(), QStringList({kDamaged}));
+        QCOMPARE(dialogs->messages.first().icon, MessageIcon::Error);
+        QCOMPARE(form->project().Questions.Count, 1);
+        QCOMPARE(form->pageTabs()->count(), 1);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Зеланто - Конструктор"));
+        if (content != "-")
+            QCOMPARE(fileBytes(file), content);
+    }
+
+    void archiverMissing() {
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        const QString file = savedTwoPageProject(home, "есть");
+        auto form = makeForm();
+        placeLabel(*form, "остается", {0, 0, 50, 20});
+        form->pageManager().addPage();
+        form->fileCommands().setArchiverFolder(home.files());
+        QVERIFY(!form->fileCommands().OpenProject(file));
+        QVERIFY(!form->fileCommands().SaveProject(QDir(home.files()).filePath("новый"), false));
+        QCOMPARE(dialogs->texts(), QStringList({kArchiverMissing, kArchiverMissing}));
+        QCOMPARE(dialogs->messages.first().icon, MessageIcon::Error);
+        // Nothing of the open project is dropped.
+        QCOMPARE(form->project().Questions.Count, 2);
+        form->pageTabs()->setCurrentIndex(0);
+        QCOMPARE(captionsOnCanvas(*form), QStringList({"остается"}));
+        QVERIFY(!QFile::exists(QDir(home.files()).filePath("новый.zlt")));
+    }
+
+    // The archiver dies half-way through writing: the old project file is
+    // byte for byte what it was, and the author is told.
+    void archiverKilledMidSave() {
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        const QString file = savedTwoPageProject(home, "старый");
+        const QByteArray before = fileBytes(file);
+        auto form = makeForm();
+        QVERIFY(form->fileCommands().OpenProject(file));
+        placeLabel(*form, "новая надпись", {0, 0, 50, 20});
+        form->fileCommands().setArchiverFolder(fakeArchiverFolder(
+            home.files(), "head -c 3000 /dev/urandom > \"$9\"\nkill -9 $$\n"));
+        QVERIFY(!form->fileCommands().save());
+        QCOMPARE(fileBytes(file), before);
+        QCOMPARE(dialogs->texts(),
+                 QStringList({QStringLiteral("Не удалось сохранить проект в файл ") + file +
+                              QStringLiteral("! Прежний файл остался без изменений.")}));
+        QVERIFY(!QFile::exists(QDir(home.files()).filePath("~zlt2.tmp")));
+        QCOMPARE(form->project().FileName, file);
+    }
+
+    void unlistedSoundsGoOnSave() {
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        auto form = makeForm();
+        const QDir sounds(QDir(form->workingDirectory()).filePath("Sounds"));
+        for (const QString& name : {QStringLiteral("Звонок.wav"), QStringLiteral("лишний.wav")}) {
+            QFile sound(sounds.filePath(name));
+            QVERIFY(sound.open(QIODevice::WriteOnly));
+        }
+        form->pageStore().pageActions().actions = {QStringLiteral("PlayЗВОНОК.WAV")};
+        QVERIFY(form->fileCommands().SaveProject(QDir(home.files()).filePath("звуки"), false));
+        QCOMPARE(sounds.entryList(QDir::Files), QStringList({"Звонок.wav"}));
+    }
+
+    // "Создать" with unsaved pages saves for real when the author says so.
+    void newTestSavesThroughTheDialog() {
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        auto form = makeForm();
+        placeLabel(*form, "сохранить меня", {0, 0, 80, 20});
+        const QString target = QDir(home.files()).filePath("перед новым");
+        dialogs->answers.enqueue(Answer::Yes);
+        dialogs->fileAnswers.enqueue(target);
+        form->newTest();
+        QCOMPARE(dialogs->texts(), QStringList({"Сохранить текущий проект?"}));
+        QCOMPARE(dialogs->fileDialogs.first().filter, kProjectFileFilter);
+        QCOMPARE(fileBytes(target + ".zlt").left(4), QByteArray("Zlt2"));
+        QCOMPARE(captionsOnCanvas(*form), QStringList());
+        QVERIFY(form->fileCommands().OpenProject(target + ".zlt"));
+        QCOMPARE(captionsOnCanvas(*form), QStringList({"сохранить меня"}));
+    }
+
+    void projectNamedOnTheCommandLine() {
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        const QString file = savedTwoPageProject(home, "из командной строки");
+        QDir::setCurrent(home.files());
+        auto form = makeForm({QFileInfo(file).fileName()});
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QCOMPARE(form->project().FileName, file);
+        QCOMPARE(form->project().Questions.Count, 2);
+        QCOMPARE(captionsOnCanvas(*form), QStringList({"Вопрос первый"}));
+        form->project().Questions.Count = 1;
+        form->pageStore().clearCanvas();
+    }
+};
+
+QTEST_MAIN(TestProjectFileCommands)
+#include "test_projectfilecommands.moc"

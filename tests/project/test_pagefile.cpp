@@ -1,0 +1,148 @@
+#include "platform/inifile.h"
+#include "project/pagefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace zl;
+
+namespace {
+
+// A section writer standing in for a component: Type, one key and an action.
+SectionWriter componentWriting(const QString& type, const QString& action) {
+    return [=](IniFile& ini, const QString& section, int, QMap<QString, QByteArray>&) {
+        ini.writeString(section, "Type", type);
+        ini.writeInteger(section, "Top", 7);
+        ini.writeInteger(section, "ActionCount", 1);
+        ini.writeString(section, "Action1", action);
+    };
+}
+
+QString text(const IniFile& ini) {
+    return QString::fromUtf8(ini.toBytes());
+}
+
+} // namespace
+
+class TestPageFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void emptyPage() {
+        const PageDocument page = writePage(3, {}, {});
+        QCOMPARE(text(page.structIni), "[Info]\r\nVersion=2.0\r\nNowQuestion=3\r\nAllComponents=0\r\n"
+                                       "[Page]\r\nActionCount=0\r\nTag=0\r\n");
+        QCOMPARE(text(page.soundsIni), "[Sounds]\r\nSoundCount=0\r\n");
+        QVERIFY(page.payloads.isEmpty());
+    }
+
+    void headerPageHasNoActions() {
+        const PageDocument page = writePage(0, {{"PlayA.wav"}, 5}, {});
+        QVERIFY(!page.structIni.valueExists("Page", "ActionCount"));
+        QCOMPARE(page.structIni.readInteger("Page", "Tag", 0), 5);
+        QCOMPARE(page.soundsIni.readInteger("Sounds", "SoundCount", -1), 0);
+        QCOMPARE(readPage(0, page).actions, PageActions{});
+    }
+
+    void soundsInTheOrderMet() {
+        const PageActions actions{{"PlayГром.wav", "Next", "PlayГром.wav"}, 2};
+        const PageDocument page =
+            writePage(1, actions, {componentWriting("TX", "PlayДождь.wav"),
+                                   componentWriting("TX", "Goto3")});
+        const IniFile& sounds = page.soundsIni;
+        QCOMPARE(sounds.readInteger("Sounds", "SoundCount", 0), 3);
+        QCOMPARE(sounds.readString("Sounds", "1"), "Гром.wav");
+        QCOMPARE(sounds.readString("Sounds", "2"), "Гром.wav");
+        QCOMPARE(sounds.readString("Sounds", "3"), "Дождь.wav");
+        QCOMPARE(sounds.keys("Sounds").last(), "SoundCount");
+
+        const PageContent content = readPage(1, page);
+        QVERIFY(content.versionOk);
+        QCOMPARE(content.actions, actions);
+        QCOMPARE(content.typeNames, QStringList({"TX", "TX"}));
+    }
+
+    void foreignVersionReadsEmpty() {
+        PageDocument page = writePage(1, {{"Next"}, 0}, {componentWriting("TX", "Next")});
+        page.structIni.writeString("Info", "Version", "1.0");
+        const PageContent content = readPage(1, page);
+        QVERIFY(!content.versionOk);
+        QVERIFY(content.typeNames.isEmpty());
+    }
+
+    void damagedCountReadsOnlyWhatIsThere() {
+        PageDocument page = writePage(1, {}, {componentWriting("TX", "Next")});
+        page.structIni.writeInteger("Info", "AllComponents", 2000000000);
+        QVERIFY(readPage(1, page).typeNames.size() < 10);
+    }
+
+    // A section of a class missing here goes back out as it came in, under
+    // its new index, its payload files renamed with it.
+    void keptSectionIsWrittenBackUnchanged() {
+        PageDocument original;
+        original.structIni = IniFile::fromBytes("[Info]\r\nVersion=2.0\r\nAllComponents=3\r\n"
+                                                "[2]\r\nType=TFormula\r\nTop=5\r\nImage=2.bmp\r\n"
+                                                "Ole=2.ole\r\nActionRight1=PlayX.wav\r\n");
+        original.payloads = {{"2.bmp", "bitmap"}, {"2.ole", "BDOC"}, {"20.bmp", "other"}};
+        QCOMPARE(readPage(1, original).typeNames, QStringList({"Unknown", "Unknown", "TFormula"}));
+        const StoredSection kept = keptSection(original, 2);
+        QCOMPARE(kept.typeName, "TFormula");
+        QCOMPARE(kept.payloads.keys(), QStringList({"2.bmp", "2.ole"}));
+
+        const PageDocument rewritten = writePage(1, {}, {writerOf(kept)});
+        const IniFile& ini = rewritten.structIni;
+        QCOMPARE(ini.keys("0"), QStringList({"Type", "Top", "Image", "Ole", "ActionRight1"}));
+        QCOMPARE(ini.readString("0", "Image"), "0.bmp");
+        QCOMPARE(ini.readString("0", "Ole"), "0.ole");
+        QCOMPARE(rewritten.payloads.value("0.bmp"), "bitmap");
+        QCOMPARE(rewritten.payloads.value("0.ole"), "BDOC");
+        QCOMPARE(rewritten.soundsIni.readString("Sounds", "1"), "X.wav");
+    }
+
+    void folderRoundTrip() {
+        QTemporaryDir root;
+        const QString folder = root.filePath("question/1");
+        PageDocument page = writePage(1, {{"Next"}, 4}, {componentWriting("TX", "Next")});
+        page.payloads.insert("0.jpg", "jpeg bytes");
+        QCOMPARE(page.writeFolder(folder), QString());
+        PageDocument read;
+        QVERIFY(read.readFolder(folder));
+        QCOMPARE(read.structIni.toBytes(), page.structIni.toBytes());
+        QCOMPARE(read.soundsIni.toBytes(), page.soundsIni.toBytes());
+        QCOMPARE(read.payloads, page.payloads);
+
+        // Saving again replaces the folder: no file of the old page stays.
+        QCOMPARE(writePage(1, {}, {}).writeFolder(folder), QString());
+        QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name),
+                 QStringList({"sounds.ini", "struct.ini"}));
+        QCOMPARE(QDir(root.filePath("question")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList({"1"}));
+    }
+
+    void folderWithoutStructIsNotAPage() {
+        QTemporaryDir root;
+        PageDocument read;
+        QVERIFY(!read.readFolder(root.filePath("missing")));
+        QVERIFY(!read.readFolder(root.path()));
+    }
+
+    // The page's old files stay when the new ones cannot be written.
+    void failedWriteKeepsTheOldFolder() {
+        QTemporaryDir root;
+        const QString folder = root.filePath("question/1");
+        QCOMPARE(writePage(1, {{"Next"}, 0}, {}).writeFolder(folder), QString());
+        PageDocument unwritable = writePage(1, {}, {});
+        unwritable.payloads.insert("no such folder/0.bmp", "x");
+        QVERIFY(!unwritable.writeFolder(folder).isEmpty());
+        PageDocument read;
+        QVERIFY(read.readFolder(folder));
+        QCOMPARE(readPage(1, read).actions.actions, QStringList({"Next"}));
+        QCOMPARE(QDir(root.filePath("question")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList({"1"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPageFile)
+#include "test_pagefile.moc"
