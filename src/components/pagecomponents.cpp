@@ -3,6 +3,7 @@
 #include "components/component.h"
 #include "components/componentfactory.h"
 #include "components/editorstate.h"
+#include "platform/gui/dialogservice.h"
 
 #include <algorithm>
 
@@ -15,8 +16,10 @@ const QPoint kOffPage(10000, 10000);
 
 SectionWriter writerOf(const TComponent& component, const SectionContext& context) {
     return [&component, context](IniFile& ini, const QString& section, int,
-                                 QMap<QString, QByteArray>&) {
-        writeComponentSection(component, ini, section, context);
+                                 QMap<QString, QByteArray>& payloads) {
+        SectionContext withPayloads = context;
+        withPayloads.payloads = &payloads;
+        writeComponentSection(component, ini, section, withPayloads);
     };
 }
 
@@ -47,14 +50,20 @@ PageComponents buildPageComponents(const PageContent& content, const PageDocumen
     PageComponents page;
     if (editor)
         editor->setInsertionPoint(kOffPage);
+    QMap<QString, QByteArray> payloads = document.payloads;
+    SectionContext withPayloads = context;
+    withPayloads.payloads = &payloads;
     for (int index = 0; index < content.typeNames.size(); ++index) {
         const std::optional<ComponentType> type = componentTypeNamed(content.typeNames[index]);
         std::unique_ptr<TComponent> component =
             type && isComponentBuilt(*type) && available(*type) ? createComponent(*type, editor)
                                                                 : nullptr;
         if (component) {
-            readComponentSection(*component, document.structIni, QString::number(index),
-                                 context);
+            // A picture that is missing or damaged leaves the component
+            // without it; the rest of the component is read all the same.
+            if (!readComponentSection(*component, document.structIni, QString::number(index),
+                                      withPayloads))
+                DialogService::instance().beep();
             page.built.push_back(std::move(component));
             continue;
         }

@@ -43,18 +43,21 @@ PageComponents readBack(const PageDocument& document, EditorState& state) {
                                cipherContext(), everyType);
 }
 
-// One of each built label with properties away from their defaults.
+// One of each built class, the labels with properties away from their
+// defaults.
 std::vector<std::unique_ptr<TComponent>> labelsOfEveryType(EditorState& state) {
     std::vector<std::unique_ptr<TComponent>> labels;
     for (const ComponentTypeInfo& info : componentTypes()) {
         if (!isComponentBuilt(info.type))
             continue;
         std::unique_ptr<TComponent> component = createComponent(info.type, &state);
-        auto* text = static_cast<TextComponent*>(component.get());
-        text->setAutoSize(false);
-        text->setBounds({10 * int(labels.size()) + 3, 7, 120, 40});
-        text->setCaption(QStringLiteral("Подпись «%1»").arg(info.typeName));
-        text->setColor(0x123456);
+        component->setBounds({10 * int(labels.size()) + 3, 7, 120, 40});
+        if (auto* text = dynamic_cast<TextComponent*>(component.get())) {
+            text->setAutoSize(false);
+            text->setBounds({10 * int(labels.size()) + 3, 7, 120, 40});
+            text->setCaption(QStringLiteral("Подпись «%1»").arg(info.typeName));
+            text->setColor(0x123456);
+        }
         labels.push_back(std::move(component));
     }
     return labels;
