@@ -31,6 +31,8 @@ QVariant settingValue(const ProgramSettings& settings, const QString& name) {
         {QStringLiteral("ExtTextSecondBGroundColor"), settings.extTextLabel.secondBackground},
         {QStringLiteral("ExtTextLabelInterval"), settings.extTextLabel.interval},
         {QStringLiteral("ScrollTextLabelInterval"), settings.scrollTextLabel.interval},
+        {QStringLiteral("ImageLabelTransparent"), settings.imageLabel.transparent},
+        {QStringLiteral("ImageLabelAutoSize"), settings.imageLabel.autoSize},
     };
     const auto found = values.constFind(name);
     return found == values.cend() ? QVariant() : QVariant(*found);
