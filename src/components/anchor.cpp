@@ -24,8 +24,6 @@ void TAnchor::setAnchor(int kind) {
     showKind();
     if (TPartOfMyQuestion* page = currentPageOf(editor()))
         page->Anchor = m_anchor;
-    if (m_anchor == kFinal || m_anchor == kStart)
-        emit becameStartOrFinal(this);
 }
 
 void TAnchor::showKind() {

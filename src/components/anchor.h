@@ -24,11 +24,6 @@ public:
     static const PropertyList& declaration();
     const PropertyList& storedProperties() const override { return declaration(); }
 
-signals:
-    // The page has just become a start or final page: the editor removes
-    // what cannot stay on such a page.
-    void becameStartOrFinal(zl::TAnchor* anchor);
-
 protected:
     int barWidth() const override;
 

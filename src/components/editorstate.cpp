@@ -38,12 +38,7 @@ int EditorState::objectListRow(const QString& displayName) const {
 }
 
 TPartOfMyQuestion* EditorState::currentPageEntry() const {
-    if (!m_project)
-        return nullptr;
-    const int page = m_project->CurrentPage;
-    if (page <= 0 || page >= m_project->Questions.Pages.size())
-        return nullptr;
-    return &m_project->Questions.Pages[page];
+    return m_project ? m_project->currentPageEntry() : nullptr;
 }
 
 } // namespace zl

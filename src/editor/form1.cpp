@@ -2,12 +2,15 @@
 
 #include "components/componentfactory.h"
 #include "components/editorstate.h"
+#include "editor/componentdeleter.h"
 #include "editor/componentpalette.h"
+#include "editor/componentsettings.h"
 #include "editor/mainactions.h"
 #include "editor/maintoolbars.h"
 #include "editor/pagecanvas.h"
 #include "editor/pageeditor.h"
 #include "editor/pagemanager.h"
+#include "editor/pagerolecommands.h"
 #include "editor/pagestore.h"
 #include "editor/pagetabs.h"
 #include "editor/progressdisplay.h"
@@ -186,6 +189,9 @@ void TForm1::createPageCommands() {
     m_pageStore = std::make_unique<PageStore>(*this, m_editorState, *m_progress);
     m_pageManager = new PageManager(*this, *m_pageStore);
     m_fileCommands = new ProjectFileCommands(*this, *m_pageStore, *m_pageManager, *m_progress);
+    auto* deleter = new ComponentDeleter(*this);
+    auto* pageRoles = new PageRoleCommands(*this, *deleter);
+    new ComponentSettings(*this, *pageRoles);
 }
 
 void TForm1::prepareFolders() {

@@ -64,6 +64,7 @@ MainActions::MainActions(QObject* owner) : m_owner(owner) {
     addPage = make(QStringLiteral("Добавить страницу"), "ActionAddPage", false);
     deletePage = make(QStringLiteral("Удалить страницу"), "ActionDeletePage", false);
     deleteObject = make(QStringLiteral("Удалить"), "ActionDeleteObject", false);
+    deleteObject->setToolTip(QStringLiteral("Удалить текущий(ие) компонент(ы)"));
     exportExcel = make(QStringLiteral("Экспорт страниц в Excel"), "ActionExport", false);
     exportExcel->setVisible(false);
     programPaint = make(QStringLiteral("Графический редактор MSPaint"), "ActionPaint", true);

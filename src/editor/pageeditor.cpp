@@ -1,11 +1,9 @@
 #include "editor/pageeditor.h"
 
+#include "components/anchor.h"
+#include "components/choiceanswer.h"
 #include "components/component.h"
 #include "components/editorstate.h"
-#include "components/exttextlabel.h"
-#include "components/form3.h"
-#include "components/scrollform.h"
-#include "components/scrolltextlabel.h"
 #include "components/shapepart.h"
 #include "editor/componentmenu.h"
 #include "editor/componentpalette.h"
@@ -142,7 +140,6 @@ void TPageEditor::connectCommands() {
 }
 
 void TPageEditor::registerCommands() {
-    m_commands.add(EditorCommand::Settings, [this] { openSettings(); });
     m_commands.add(EditorCommand::BringForward, [this] { bringForward(); });
     m_commands.add(EditorCommand::SendBack, [this] { sendBack(); });
 }
@@ -175,6 +172,13 @@ TComponent* TPageEditor::addComponent(std::unique_ptr<TComponent> component) {
         m_selection.rebuild(m_page, QRect());
     });
     return added;
+}
+
+void TPageEditor::removeComponent(TComponent* component) {
+    if (m_state.currentObject() == component)
+        makeCanvasCurrent();
+    m_state.removeObjectListEntry(component->displayName());
+    delete component;
 }
 
 void TPageEditor::clearPage() {
@@ -419,6 +423,7 @@ void TPageEditor::placeComponent(ComponentType type) {
     m_pendingSize = QSize(0, 0);
     placed->setSelect(true);
     rebuildSelection();
+    emit componentPlaced(placed);
 }
 
 // ---- Resizing the canvas ----
@@ -566,9 +571,10 @@ void TPageEditor::openComponentMenu(TComponent& component, const QPoint& pos) {
     if (m_selection.count() == 1) {
         ComponentMenu::Subject subject;
         subject.type = component.type();
-        const QList<TPartOfMyQuestion>& pages = m_project.Questions.Pages;
-        const int page = m_project.CurrentPage;
-        subject.onFinalPage = page >= 0 && page < pages.size() && pages[page].Anchor == -1;
+        const TPartOfMyQuestion* page = m_project.currentPageEntry();
+        subject.onFinalPage = page && page->Anchor == TAnchor::kFinal;
+        if (const auto* answer = dynamic_cast<const ChoiceAnswer*>(&component))
+            subject.answerType = answer->answerType();
         m_menu->showFor(subject);
     } else {
         m_menu->showForSeveral();
@@ -587,20 +593,6 @@ void TPageEditor::openByDoubleClick(TComponent& component, Qt::KeyboardModifiers
 }
 
 // ---- Commands of the component menu ----
-
-void TPageEditor::openSettings() {
-    TComponent* component = currentComponent();
-    if (auto* flashing = qobject_cast<TExtTextLabel*>(component)) {
-        TForm3 dialog(TForm3::lookOf(*flashing), m_settings.extTextLabel.interval, m_state,
-                      m_canvas->window());
-        if (dialog.exec() == QDialog::Accepted)
-            TForm3::applyLook(*flashing, dialog.look());
-    } else if (auto* running = qobject_cast<TScrollTextLabel*>(component)) {
-        TScrollForm dialog(TScrollForm::lookOf(*running), m_state, m_canvas->window());
-        if (dialog.exec() == QDialog::Accepted)
-            TScrollForm::applyLook(*running, dialog.look());
-    }
-}
 
 void TPageEditor::bringForward() {
     TComponent* component = currentComponent();

@@ -52,6 +52,8 @@ public:
     // the canvas at the end of the page order, wired to the editor and listed
     // in the object lists.
     TComponent* addComponent(std::unique_ptr<TComponent> component);
+    // Frees one component of the page and takes it out of the object lists.
+    void removeComponent(TComponent* component);
     // Frees every component of the page and empties the object lists.
     void clearPage();
 
@@ -94,6 +96,10 @@ public:
     void ControlMouseMove(TComponent& component, const ComponentMouse& mouse) override;
     void ControlMouseUp(TComponent& component, const ComponentMouse& mouse) override;
 
+signals:
+    // The author has just placed this component on the page.
+    void componentPlaced(zl::TComponent* component);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -127,7 +133,6 @@ private:
     void showPointer(const QPoint& canvasPos);
     void showInObjectList();
     void chooseObject(const QString& displayName);
-    void openSettings();
     void bringForward();
     void sendBack();
 

@@ -189,6 +189,10 @@ void PageManager::dropPage(int target) {
         return;
     if (!m_store.SavePage(source))
         return;
+    relocateSavedPage(source, target, target);
+}
+
+void PageManager::relocateSavedPage(int source, int target, int shown) {
     TPageTabs* tabs = m_form.pageTabs();
     tabs->hide();
     Project& project = m_form.project();
@@ -196,7 +200,7 @@ void PageManager::dropPage(int target) {
     m_store.clearCanvas();
     project.RefreshPageLabels();
     showPages();
-    SelectPage(target - 1);
+    SelectPage(shown - 1);
     tabs->show();
 }
 

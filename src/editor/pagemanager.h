@@ -31,6 +31,9 @@ public:
     // for anchored pages, the question, then the move.
     void dropPage(int target);
 
+    // Moves page `source`, whose files are up to date, to position `target`
+    // and then shows page `shown`.
+    void relocateSavedPage(int source, int target, int shown);
     // Rebuilds tabs and page list from the project without changing pages.
     void showPages();
 

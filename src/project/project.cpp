@@ -78,4 +78,10 @@ TGroups* Project::groupOf(int p) {
     return const_cast<TGroups*>(std::as_const(*this).groupOf(p));
 }
 
+TPartOfMyQuestion* Project::currentPageEntry() {
+    if (CurrentPage <= 0 || CurrentPage >= Questions.Pages.size())
+        return nullptr;
+    return &Questions.Pages[CurrentPage];
+}
+
 } // namespace zl

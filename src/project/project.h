@@ -42,6 +42,10 @@ public:
     const TGroups* groupOf(int p) const;
     TGroups* groupOf(int p);
 
+    // The entry of the page being edited, null while the header and
+    // footer band is edited.
+    TPartOfMyQuestion* currentPageEntry();
+
     TMyQuestion Questions;
     TMyGroups Groups;
     int GroupCount = 0;

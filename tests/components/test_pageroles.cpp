@@ -103,16 +103,6 @@ private slots:
         QCOMPARE(anchor.barText(), "       Финальная страница");
     }
 
-    void startAndFinalKindsAskForTheIncompatibleToGo() {
-        EditorState state;
-        TAnchor anchor(&state);
-        QSignalSpy spy(&anchor, &TAnchor::becameStartOrFinal);
-        anchor.setAnchor(3);
-        anchor.setAnchor(1);
-        anchor.setAnchor(-1);
-        QCOMPARE(spy.count(), 2);
-    }
-
     void incompatibleComponentsAreDeletedWithAMessage() {
         const ScriptedDialogService::Scope dialogs;
         EditorState state;

@@ -1,0 +1,43 @@
+#include "editor/componentdeleter.h"
+
+#include "components/component.h"
+#include "components/componentcleanup.h"
+#include "editor/form1.h"
+#include "editor/mainactions.h"
+#include "editor/pageeditor.h"
+
+#include <QAction>
+
+namespace zl {
+
+ComponentDeleter::ComponentDeleter(TForm1& form) : QObject(&form), m_form(form) {
+    TPageEditor& editor = form.pageEditor();
+    editor.commands().add(EditorCommand::Delete, [this] { deleteSelection(); });
+    editor.commands().add(EditorCommand::DeleteAll, [this] { deleteSelection(); });
+    for (QAction* action : {form.actions().editDelete, form.actions().deleteObject}) {
+        action->setEnabled(true);
+        connect(action, &QAction::triggered, this, &ComponentDeleter::deleteSelection);
+    }
+}
+
+void ComponentDeleter::deleteSelection() {
+    const TPageEditor& editor = m_form.pageEditor();
+    QList<TComponent*> selected;
+    for (const TSelectObj& record : editor.selection().records())
+        selected.append(editor.components().at(record.index));
+    if (!selected.isEmpty())
+        deleteComponents(selected);
+}
+
+void ComponentDeleter::deleteComponents(const QList<TComponent*>& components) {
+    TPageEditor& editor = m_form.pageEditor();
+    for (TComponent* component : components) {
+        cleanUpAfterDeleting(*component, editor.components(), m_form.project());
+        editor.removeComponent(component);
+    }
+    editor.deselectAll();
+    editor.makeCanvasCurrent();
+    m_form.showProjectTables();
+}
+
+} // namespace zl

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+namespace zl {
+
+class TComponent;
+class TForm1;
+
+// The delete command: "Правка" → "Удалить", the toolbar button, the
+// component menu's "Удалить" and "Удалить все" and the Delete key. What the
+// page and the project knew of a deleted component goes with it.
+class ComponentDeleter : public QObject {
+    Q_OBJECT
+public:
+    explicit ComponentDeleter(TForm1& form);
+
+    // Deletes the selected components; nothing while the page itself is
+    // the current object.
+    void deleteSelection();
+    // Deletes these components of the page, then makes the page the current
+    // object and relabels the page tabs.
+    void deleteComponents(const QList<TComponent*>& components);
+
+private:
+    TForm1& m_form;
+};
+
+} // namespace zl

@@ -1,0 +1,101 @@
+#include "editor/componentsettings.h"
+
+#include "components/anchor.h"
+#include "components/choiceanswer.h"
+#include "components/choicegroup.h"
+#include "components/editanswer.h"
+#include "components/exttextlabel.h"
+#include "components/form3.h"
+#include "components/form5.h"
+#include "components/form6.h"
+#include "components/formedit.h"
+#include "components/input.h"
+#include "components/scrollform.h"
+#include "components/scrolltextlabel.h"
+#include "components/tinputform.h"
+#include "editor/form1.h"
+#include "editor/pageeditor.h"
+#include "editor/pagerolecommands.h"
+
+namespace zl {
+namespace {
+
+bool confirmed(QDialog& dialog) {
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+ComponentSettings::ComponentSettings(TForm1& form, PageRoleCommands& pageRoles)
+    : QObject(&form), m_form(form), m_pageRoles(pageRoles) {
+    form.pageEditor().commands().add(EditorCommand::Settings, [this] { openCurrent(); });
+}
+
+void ComponentSettings::openCurrent() {
+    if (TComponent* component = m_form.pageEditor().currentComponent())
+        openFor(*component);
+}
+
+void ComponentSettings::openFor(TComponent& component) {
+    switch (component.type()) {
+    case ComponentType::ExtTextLabel:
+        return openFlashingLabel(static_cast<TExtTextLabel&>(component));
+    case ComponentType::ScrollTextLabel:
+        return openScrollingLabel(static_cast<TScrollTextLabel&>(component));
+    case ComponentType::Anchor:
+        return m_pageRoles.configureAnchor(static_cast<TAnchor&>(component));
+    case ComponentType::EditAnswer:
+        return openTypedAnswer(static_cast<TEditAnswer&>(component));
+    case ComponentType::Input:
+        return openInputField(static_cast<TInput&>(component));
+    case ComponentType::TextAnswer:
+    case ComponentType::ImageAnswer:
+    case ComponentType::FormulaAnswer:
+        return openSequence(dynamic_cast<ChoiceAnswer&>(component));
+    case ComponentType::Checked:
+    case ComponentType::Number:
+        return openChoiceGroup(static_cast<ChoiceGroup&>(component));
+    default:
+        return;
+    }
+}
+
+void ComponentSettings::openFlashingLabel(TExtTextLabel& label) {
+    TForm3 dialog(TForm3::lookOf(label), m_form.settings().extTextLabel.interval,
+                  m_form.editorState(), &m_form);
+    if (confirmed(dialog))
+        TForm3::applyLook(label, dialog.look());
+}
+
+void ComponentSettings::openScrollingLabel(TScrollTextLabel& label) {
+    TScrollForm dialog(TScrollForm::lookOf(label), m_form.editorState(), &m_form);
+    if (confirmed(dialog))
+        TScrollForm::applyLook(label, dialog.look());
+}
+
+void ComponentSettings::openTypedAnswer(TEditAnswer& answer) {
+    TFormEdit dialog(answer, &m_form);
+    if (confirmed(dialog))
+        dialog.applyTo(answer);
+}
+
+void ComponentSettings::openInputField(TInput& input) {
+    TTInputForm dialog(input, &m_form);
+    if (confirmed(dialog))
+        dialog.applyTo(input, &m_form.project());
+}
+
+void ComponentSettings::openSequence(ChoiceAnswer& answer) {
+    const QList<TComponent*>& page = m_form.pageEditor().components();
+    TForm5 dialog(answer, page, &m_form);
+    if (confirmed(dialog))
+        dialog.applyTo(answer, page);
+}
+
+void ComponentSettings::openChoiceGroup(ChoiceGroup& group) {
+    TForm6 dialog(group, &m_form);
+    if (confirmed(dialog))
+        dialog.applyTo(group, m_form.pageEditor().components());
+}
+
+} // namespace zl

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+
+namespace zl {
+
+class ChoiceAnswer;
+class ChoiceGroup;
+class PageRoleCommands;
+class TComponent;
+class TEditAnswer;
+class TExtTextLabel;
+class TForm1;
+class TInput;
+class TScrollTextLabel;
+
+// The individual settings command ("Настройка", Enter, the double click):
+// opens the settings dialog of the current component's type.
+class ComponentSettings : public QObject {
+    Q_OBJECT
+public:
+    ComponentSettings(TForm1& form, PageRoleCommands& pageRoles);
+
+    void openFor(TComponent& component);
+
+private:
+    void openCurrent();
+    void openFlashingLabel(TExtTextLabel& label);
+    void openScrollingLabel(TScrollTextLabel& label);
+    void openTypedAnswer(TEditAnswer& answer);
+    void openInputField(TInput& input);
+    void openSequence(ChoiceAnswer& answer);
+    void openChoiceGroup(ChoiceGroup& group);
+
+    TForm1& m_form;
+    PageRoleCommands& m_pageRoles;
+};
+
+} // namespace zl
