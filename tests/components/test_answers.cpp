@@ -1,3 +1,5 @@
+#include "componentfixture.h"
+
 #include "components/bevelpart.h"
 #include "components/checked.h"
 #include "components/editanswer.h"
@@ -15,6 +17,7 @@
 #include <QtTest>
 
 using namespace zl;
+using namespace zl::test;
 
 namespace {
 
@@ -27,16 +30,6 @@ bool shownOnCanvas(TComponent& component, QWidget* part) {
         each->setParent(nullptr);
     component.setParent(nullptr);
     return shown;
-}
-
-QByteArray pngOf(const QSize& size, const QColor& color) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 } // namespace

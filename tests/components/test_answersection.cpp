@@ -1,3 +1,5 @@
+#include "componentfixture.h"
+
 #include "components/anchor.h"
 #include "components/checked.h"
 #include "components/componentfactory.h"
@@ -19,6 +21,7 @@
 #include <QtTest>
 
 using namespace zl;
+using namespace zl::test;
 
 namespace {
 
@@ -60,16 +63,6 @@ void roundTrip(TComponent& written) {
     const std::unique_ptr<TComponent> read = createComponent(written.type(), &state);
     QVERIFY(readComponentSection(*read, reread, "2", testContext(&payloads)));
     QCOMPARE(declaredValues(*read), declaredValues(written));
-}
-
-QByteArray pngOf(const QSize& size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "componentfixture.h"
+
 #include "components/anchor.h"
 #include "components/checked.h"
 #include "components/description.h"
@@ -22,21 +24,7 @@
 #include <QtTest>
 
 using namespace zl;
-
-namespace {
-
-// A project of `pages` pages whose current page is `current`.
-Project projectOf(int pages, int current) {
-    Project project;
-    project.Questions.Count = pages;
-    project.Questions.fitPages();
-    for (int p = 1; p <= pages; ++p)
-        project.Questions.Pages[p].Index = p;
-    project.CurrentPage = current;
-    return project;
-}
-
-} // namespace
+using namespace zl::test;
 
 class PageRoles : public QObject {
     Q_OBJECT

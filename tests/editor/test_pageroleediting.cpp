@@ -1,0 +1,298 @@
+#include "pagefixture.h"
+
+#include "components/anchor.h"
+#include "components/checked.h"
+#include "components/editanswer.h"
+#include "components/form4.h"
+#include "components/form6.h"
+#include "components/formedit.h"
+#include "components/textanswer.h"
+#include "components/textlabel.h"
+#include "editor/componentmenu.h"
+#include "editor/mainactions.h"
+#include "editor/maintoolbars.h"
+#include "editor/pagemanager.h"
+#include "editor/pagestore.h"
+#include "editor/pagetabs.h"
+#include "project/project.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <functional>
+
+using namespace zl;
+using namespace zl::test;
+
+namespace {
+
+using T = ComponentType;
+using DialogAnswer = std::function<void(QDialog&)>;
+
+const QString kRemoved = QStringLiteral("Несовместимые компоненты были удалены!");
+
+// Runs `open` and answers the modal dialog it shows; returns the dialog's
+// class, empty when none showed. The dialog is looked for until it shows,
+// since the mouse and menu events before it are handled on the way.
+QString answerDialog(const std::function<void()>& open,
+                     const DialogAnswer& answer = [](QDialog& dialog) { dialog.reject(); }) {
+    QString shown;
+    QTimer poll; // stops with the function when `open` shows nothing
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            poll.stop();
+            shown = QString::fromLatin1(dialog->metaObject()->className());
+            answer(*dialog);
+        }
+    });
+    poll.start();
+    open();
+    return shown;
+}
+
+void openMenuEntry(const PageFixture& page, const QPoint& at, const QString& entry) {
+    page.press(at, Qt::RightButton);
+    const ComponentMenu& menu = page.editor().componentMenu();
+    menu.menu()->close();
+    page.release(at, Qt::RightButton);
+    QVERIFY(menu.entry(entry)->isVisible());
+    menu.entry(entry)->trigger();
+}
+
+QList<T> typesOnPage(const PageFixture& page) {
+    QList<T> types;
+    for (const TComponent* component : page.editor().components())
+        types << component->type();
+    return types;
+}
+
+// Puts a sequence of components at the left of the canvas, one under the
+// other, 40 pixels apart.
+QList<TComponent*> placeColumn(const PageFixture& page, const QList<T>& types) {
+    QList<TComponent*> placed;
+    int top = 20;
+    for (T type : types) {
+        placed << page.place(type, {20, top}, {160, top + 30});
+        top += 40;
+    }
+    return placed;
+}
+
+QPoint inside(const TComponent* component) {
+    return component->bounds().topLeft() + QPoint(4, 4);
+}
+
+} // namespace
+
+class TestPageRoleEditing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void deleteKeyDeletesTheSelectionAndRenumbers() {
+        PageFixture page;
+        const QList<TComponent*> placed =
+            placeColumn(page, {T::TextAnswer, T::TextAnswer, T::TextAnswer, T::Number});
+        for (int i = 0; i < 3; ++i)
+            static_cast<TTextAnswer*>(placed[i])->setSequence(i + 1);
+        page.click(inside(placed[1]));
+        QTest::keyClick(page.editor().keyField(), Qt::Key_Delete);
+        QCOMPARE(typesOnPage(page), (QList<T>{T::TextAnswer, T::TextAnswer, T::Number}));
+        QCOMPARE(static_cast<TTextAnswer*>(placed[2])->sequence(), 2);
+        QCOMPARE(page.editor().selection().count(), 0);
+        QCOMPARE(page.editor().currentComponent(), nullptr);
+        QCOMPARE(page.form->toolBars().objectList->currentText(), QStringLiteral("Фон"));
+        QVERIFY(!page.form->editorState().objectListEntries().contains("Ответ 2"));
+
+        // The numbered choice goes through its menu; its answers become plain.
+        openMenuEntry(page, inside(placed[3]), "Удалить");
+        QCOMPARE(static_cast<TTextAnswer*>(placed[0])->answerType(), TAnswerType::taNormal);
+    }
+
+    void deletingWithThePageCurrentDoesNothing() {
+        PageFixture page;
+        placeColumn(page, {T::TextLabel, T::TextAnswer});
+        page.clickEmptyCanvas();
+        QTest::keyClick(page.editor().keyField(), Qt::Key_Delete);
+        page.form->actions().deleteObject->trigger();
+        QCOMPARE(page.editor().components().size(), 2);
+    }
+
+    void theToolbarDeletesSeveral() {
+        PageFixture page;
+        placeColumn(page, {T::TextLabel, T::TextLabel, T::TextAnswer});
+        page.drag({5, 5}, {300, 95}); // the band covers the two labels
+        QCOMPARE(page.editor().selection().count(), 2);
+        page.form->actions().deleteObject->trigger();
+        QCOMPARE(typesOnPage(page), QList<T>{T::TextAnswer});
+        QCOMPARE(page.form->editorState().objectListEntries().size(), 2);
+    }
+
+    void anAnchorMakingTheStartPageClearsIt() {
+        PageFixture page;
+        placeColumn(page, {T::TextLabel, T::TextAnswer, T::QTimer, T::TextAnswer});
+        page.place(T::Anchor, {300, 20}, {400, 40});
+        QCOMPARE(page.dialogs().texts(), QStringList{kRemoved});
+        QCOMPARE(page.dialogs().beeps, 1);
+        QCOMPARE(typesOnPage(page), (QList<T>{T::TextLabel, T::Anchor}));
+        TComponent* anchor = page.editor().components().last();
+        QCOMPARE(static_cast<TAnchor*>(anchor)->anchor(), TAnchor::kStart);
+        QCOMPARE(page.editor().currentComponent(), anchor);
+        QCOMPARE(page.editor().selection().count(), 1);
+        QVERIFY(anchor->select());
+        QVERIFY(page.form->pageTabs()->looks().first().anchored);
+
+        // Deleting it ends the page's role.
+        QTest::keyClick(page.editor().keyField(), Qt::Key_Delete);
+        QCOMPARE(page.form->project().Questions.Pages[1].Anchor, 0);
+        QVERIFY(!page.form->pageTabs()->looks().first().anchored);
+    }
+
+    void anAnchorOnAPageOfLabelsSaysNothing() {
+        PageFixture page;
+        placeColumn(page, {T::TextLabel, T::UniversalButton});
+        page.place(T::Anchor, {300, 20}, {400, 40});
+        QVERIFY(page.dialogs().messages.isEmpty());
+        QCOMPARE(page.editor().components().size(), 3);
+    }
+
+    void descriptionsAndGroupingsMarkTheTab() {
+        PageFixture page;
+        TComponent* description = page.place(T::Description, {20, 20}, {40, 40});
+        QVERIFY(page.form->pageTabs()->looks().first().description);
+        page.click(inside(description));
+        QTest::keyClick(page.editor().keyField(), Qt::Key_Delete);
+        QVERIFY(!page.form->project().Questions.Pages[1].Explanation);
+        QVERIFY(!page.form->pageTabs()->looks().first().description);
+    }
+
+    void theSettingsCommandOpensEachTypesDialog_data() {
+        QTest::addColumn<QList<int>>("before");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("typed answer, double click")
+            << QList<int>{} << int(T::EditAnswer) << "double click" << "zl::TFormEdit";
+        QTest::newRow("selective group, Enter")
+            << QList<int>{int(T::TextAnswer)} << int(T::Checked) << "Enter" << "zl::TForm6";
+        QTest::newRow("numbered choice, menu")
+            << QList<int>{int(T::TextAnswer)} << int(T::Number) << "Настройка" << "zl::TForm6";
+        QTest::newRow("anchor, double click")
+            << QList<int>{} << int(T::Anchor) << "double click" << "zl::TForm4";
+        QTest::newRow("input field on the start page, Enter")
+            << QList<int>{int(T::Anchor)} << int(T::Input) << "double click" << "zl::TTInputForm";
+        QTest::newRow("input field, Enter: nothing")
+            << QList<int>{int(T::Anchor)} << int(T::Input) << "Enter" << "";
+        QTest::newRow("numbered answer, menu")
+            << QList<int>{int(T::Number)} << int(T::TextAnswer) << "Настройка" << "zl::TForm5";
+    }
+    void theSettingsCommandOpensEachTypesDialog() {
+        QFETCH(QList<int>, before);
+        QFETCH(int, type);
+        QFETCH(QString, how);
+        QFETCH(QString, dialog);
+        PageFixture page;
+        for (int other : before)
+            page.place(T(other), {300, 200}, {400, 230});
+        TComponent* subject = page.place(T(type), {20, 20}, {160, 50});
+        QVERIFY(subject);
+        const QString shown = answerDialog([&] {
+            if (how == "double click")
+                QTest::mouseDClick(page.window(), Qt::LeftButton, {}, page.at(inside(subject)));
+            else if (how == "Enter")
+                QTest::keyClick(page.editor().keyField(), Qt::Key_Return);
+            else
+                openMenuEntry(page, inside(subject), how);
+        });
+        QCOMPARE(shown, dialog);
+    }
+
+    void aPlainAnswerOffersNoSequenceSettings() {
+        PageFixture page;
+        TComponent* answer = page.place(T::TextAnswer, {20, 20}, {160, 50});
+        page.press(inside(answer), Qt::RightButton);
+        const ComponentMenu& menu = page.editor().componentMenu();
+        menu.menu()->close();
+        page.release(inside(answer), Qt::RightButton);
+        QVERIFY(!menu.entry("Настройка")->isVisible());
+        QVERIFY(menu.entry("Действия")->isVisible());
+    }
+
+    void theChoiceGroupDialogAppliesToTheAnswers() {
+        PageFixture page;
+        const QList<TComponent*> placed = placeColumn(page, {T::TextAnswer, T::Checked});
+        auto* answer = static_cast<TTextAnswer*>(placed[0]);
+        answer->setBalls(5);
+        const QString shown = answerDialog(
+            [&] { QTest::mouseDClick(page.window(), Qt::LeftButton, {}, page.at(inside(placed[1]))); },
+            [](QDialog& dialog) {
+                static_cast<TForm6&>(dialog).eachAnswerOption()->setChecked(true);
+                dialog.accept();
+            });
+        QCOMPARE(shown, "zl::TForm6");
+        QVERIFY(static_cast<ChoiceGroup*>(placed[1])->markVisible());
+        QVERIFY(answer->markVisible());
+        QCOMPARE(answer->answerType(), TAnswerType::taChecked);
+    }
+
+    void theTypedAnswerDialogStoresItsRows() {
+        PageFixture page;
+        auto* typed = static_cast<TEditAnswer*>(page.place(T::EditAnswer, {20, 20}, {160, 50}));
+        answerDialog(
+            [&] { QTest::mouseDClick(page.window(), Qt::LeftButton, {}, page.at(inside(typed))); },
+            [](QDialog& dialog) {
+                auto& form = static_cast<TFormEdit&>(dialog);
+                form.grid()->setCurrentCell(0, 2);
+                form.grid()->item(0, 2)->setText("москва");
+                form.ballsBox()->setValue(7);
+                dialog.accept();
+            });
+        QCOMPARE(typed->balls(), 7);
+        QCOMPARE(typed->variant(1, 1), "МОСКВА");
+    }
+
+    void choosingTheFinalPlaceMovesThePageToTheEnd() {
+        PageFixture page;
+        TForm1& form = *page.form;
+        form.pageManager().addPage();
+        form.pageManager().addPage();
+        form.pageTabs()->setCurrentIndex(1);
+        const QList<TComponent*> placed =
+            placeColumn(page, {T::TextLabel, T::TextAnswer, T::Anchor});
+        static_cast<TTextLabel*>(placed[0])->setCaption("вторая");
+        auto* anchor = static_cast<TAnchor*>(placed[2]);
+        QCOMPARE(anchor->anchor(), 2);
+        QVERIFY(page.dialogs().messages.isEmpty());
+
+        const QString shown = answerDialog(
+            [&] { QTest::mouseDClick(page.window(), Qt::LeftButton, {}, page.at(inside(anchor))); },
+            [](QDialog& dialog) {
+                auto& anchorDialog = static_cast<TForm4&>(dialog);
+                anchorDialog.choiceList()->setCurrentText(TForm4::finalEntry());
+                dialog.accept();
+            });
+        QCOMPARE(shown, "zl::TForm4");
+        QCOMPARE(page.dialogs().texts(), QStringList{kRemoved});
+        const Project& project = form.project();
+        QCOMPARE(project.Questions.Last, 3);
+        QCOMPARE(project.Questions.Pages[3].Anchor, -1);
+        QCOMPARE(project.Questions.Pages[2].Anchor, 0);
+        // The page that took number 2 is shown: the old third page, empty.
+        QCOMPARE(project.CurrentPage, 2);
+        QVERIFY(page.editor().components().isEmpty());
+        QVERIFY(form.pageTabs()->looks().at(2).anchored);
+
+        form.pageTabs()->setCurrentIndex(2);
+        QCOMPARE(typesOnPage(page), (QList<T>{T::TextLabel, T::Anchor}));
+        QCOMPARE(static_cast<TTextLabel*>(page.editor().components().first())->caption(),
+                 "вторая");
+        QCOMPARE(static_cast<TAnchor*>(page.editor().components().last())->anchor(), -1);
+    }
+};
+
+QTEST_MAIN(TestPageRoleEditing)
+#include "test_pageroleediting.moc"
