@@ -9,10 +9,35 @@
 #include "platform/gui/scripteddialogservice.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 
 namespace zl::test {
+
+using DialogAnswer = std::function<void(QDialog&)>;
+
+// Runs `open` and answers the modal dialog it shows; returns the dialog's
+// class, empty when none showed. The dialog is looked for until it shows,
+// since the mouse and menu events before it are handled on the way.
+inline QString answerDialog(const std::function<void()>& open,
+                            const DialogAnswer& answer = [](QDialog& dialog) { dialog.reject(); }) {
+    QString shown;
+    QTimer poll; // stops with the function when `open` shows nothing
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            poll.stop();
+            shown = QString::fromLatin1(dialog->metaObject()->className());
+            answer(*dialog);
+        }
+    });
+    poll.start();
+    open();
+    return shown;
+}
 
 // A main window shown on the offscreen platform, in folders of its own,
 // driven with mouse events through its window as a user would drive it.
@@ -55,6 +80,9 @@ public:
     void click(const QPoint& pos, Qt::KeyboardModifiers modifiers = {}) const {
         press(pos, Qt::LeftButton, modifiers);
         release(pos, Qt::LeftButton, modifiers);
+    }
+    void doubleClick(const QPoint& pos) const {
+        QTest::mouseDClick(window(), Qt::LeftButton, {}, at(pos));
     }
     void drag(const QPoint& from, const QPoint& to) const {
         press(from);

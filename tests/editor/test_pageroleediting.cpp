@@ -16,14 +16,12 @@
 #include "editor/pagetabs.h"
 #include "project/project.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <functional>
 
 using namespace zl;
 using namespace zl::test;
@@ -31,29 +29,8 @@ using namespace zl::test;
 namespace {
 
 using T = ComponentType;
-using DialogAnswer = std::function<void(QDialog&)>;
 
 const QString kRemoved = QStringLiteral("Несовместимые компоненты были удалены!");
-
-// Runs `open` and answers the modal dialog it shows; returns the dialog's
-// class, empty when none showed. The dialog is looked for until it shows,
-// since the mouse and menu events before it are handled on the way.
-QString answerDialog(const std::function<void()>& open,
-                     const DialogAnswer& answer = [](QDialog& dialog) { dialog.reject(); }) {
-    QString shown;
-    QTimer poll; // stops with the function when `open` shows nothing
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            poll.stop();
-            shown = QString::fromLatin1(dialog->metaObject()->className());
-            answer(*dialog);
-        }
-    });
-    poll.start();
-    open();
-    return shown;
-}
 
 void openMenuEntry(const PageFixture& page, const QPoint& at, const QString& entry) {
     page.press(at, Qt::RightButton);
@@ -202,7 +179,7 @@ private slots:
         QVERIFY(subject);
         const QString shown = answerDialog([&] {
             if (how == "double click")
-                QTest::mouseDClick(page.window(), Qt::LeftButton, {}, page.at(inside(subject)));
+                page.doubleClick(inside(subject));
             else if (how == "Enter")
                 QTest::keyClick(page.editor().keyField(), Qt::Key_Return);
             else
@@ -228,7 +205,7 @@ private slots:
         auto* answer = static_cast<TTextAnswer*>(placed[0]);
         answer->setBalls(5);
         const QString shown = answerDialog(
-            [&] { QTest::mouseDClick(page.window(), Qt::LeftButton, {}, page.at(inside(placed[1]))); },
+            [&] { page.doubleClick(inside(placed[1])); },
             [](QDialog& dialog) {
                 static_cast<TForm6&>(dialog).eachAnswerOption()->setChecked(true);
                 dialog.accept();
@@ -243,7 +220,7 @@ private slots:
         PageFixture page;
         auto* typed = static_cast<TEditAnswer*>(page.place(T::EditAnswer, {20, 20}, {160, 50}));
         answerDialog(
-            [&] { QTest::mouseDClick(page.window(), Qt::LeftButton, {}, page.at(inside(typed))); },
+            [&] { page.doubleClick(inside(typed)); },
             [](QDialog& dialog) {
                 auto& form = static_cast<TFormEdit&>(dialog);
                 form.grid()->setCurrentCell(0, 2);
@@ -269,7 +246,7 @@ private slots:
         QVERIFY(page.dialogs().messages.isEmpty());
 
         const QString shown = answerDialog(
-            [&] { QTest::mouseDClick(page.window(), Qt::LeftButton, {}, page.at(inside(anchor))); },
+            [&] { page.doubleClick(inside(anchor)); },
             [](QDialog& dialog) {
                 auto& anchorDialog = static_cast<TForm4&>(dialog);
                 anchorDialog.choiceList()->setCurrentText(TForm4::finalEntry());
