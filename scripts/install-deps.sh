@@ -5,9 +5,10 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libxkbcommon-dev
   libssl-dev zlib1g-dev
   p7zip-full
+  fonts-liberation2
   xvfb xauth
   clang libclang-rt-14-dev
 )

@@ -1,18 +1,35 @@
 #include "shell/editorapp.h"
 
 #include "editor/form1.h"
+#include "platform/gui/guiconvert.h"
 #include "shell/splash.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
+#include <QTranslator>
 
 namespace zl {
+namespace {
+
+// The program speaks Russian, and so do Qt's own dialogs and buttons.
+void installQtTranslation(QApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
+} // namespace
 
 int runEditor(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zelanto"));
     QApplication::setApplicationDisplayName(QStringLiteral("Редактор тестов"));
+    installFontSubstitutes();
+    installQtTranslation(app);
 
     TSplash splash;
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -19,4 +19,9 @@ QFont toQFont(const FontSpec& spec);
 // Keeps spec's colour and charset, which QFont does not carry.
 FontSpec toFontSpec(const QFont& font, const FontSpec& base = FontSpec());
 
+// Pages name the fonts of Windows. Where a family is not installed its
+// metric-compatible twin stands in, so that captions keep the width the
+// author laid them out for instead of taking a wider fallback.
+void installFontSubstitutes();
+
 } // namespace zl
