@@ -82,6 +82,13 @@ void TFormEdit::buildGrid(const TEditAnswer& answer) {
             m_grid->setItem(r, kFirstVariantColumn + v,
                             new QTableWidgetItem(answer.variant(r + 1, v + 1)));
     }
+    // All ten rows and most variants in view without scrolling.
+    m_grid->verticalHeader()->setDefaultSectionSize(22);
+    m_grid->setColumnWidth(kNumberColumn, 32);
+    m_grid->setColumnWidth(kBallsColumn, 56);
+    for (int v = 0; v < TEditAnswer::kVariants; ++v)
+        m_grid->setColumnWidth(kFirstVariantColumn + v, 90);
+    m_grid->setMinimumSize(760, 22 * TEditAnswer::kRows + 46);
 }
 
 int TFormEdit::rowBalls(int row) const {
