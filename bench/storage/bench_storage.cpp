@@ -14,6 +14,7 @@
 #include "editor/form1.h"
 #include "editor/pagecanvas.h"
 #include "editor/pagemanager.h"
+#include "editor/pageeditor.h"
 #include "editor/pagestore.h"
 #include "editor/pagetabs.h"
 #include "editor/projectfilecommands.h"
@@ -55,13 +56,11 @@ double bestOf(int rounds, const std::function<void()>& run) {
 
 void fillPage(TForm1& form, int labels) {
     for (int i = 0; i < labels; ++i) {
-        auto* label = static_cast<TTextLabel*>(
-            createComponent(ComponentType::TextLabel, &form.editorState()).release());
+        auto* label = static_cast<TTextLabel*>(form.pageEditor().addComponent(
+            createComponent(ComponentType::TextLabel, &form.editorState())));
         label->setAutoSize(false);
         label->setBounds({(i % 10) * 48, (i / 10) * 13, 46, 12});
         label->setCaption(QStringLiteral("Надпись номер %1 на странице").arg(i));
-        label->PlaceOnPanel(form.canvas());
-        form.editorState().addObjectListEntry(label->displayName());
     }
 }
 
