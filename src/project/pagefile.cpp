@@ -11,10 +11,6 @@ const QString kSounds = QStringLiteral("Sounds");
 const QString kPageVersion = QStringLiteral("2.0");
 const QString kPlay = QStringLiteral("Play");
 
-QString actionKey(int k) {
-    return QStringLiteral("Action%1").arg(k);
-}
-
 // Action1..., ActionRight1..., ActionWrong1...: every action list's entries.
 bool isActionKey(const QString& key) {
     static const QRegularExpression pattern(QStringLiteral("^Action(Right|Wrong)?\\d+$"),
@@ -83,6 +79,10 @@ QString renumbered(const QString& fileName, int index) {
 }
 
 } // namespace
+
+QString actionKey(int k) {
+    return QStringLiteral("Action%1").arg(k);
+}
 
 bool isPayloadOf(const QString& fileName, int index) {
     const int dot = fileName.indexOf(QLatin1Char('.'));

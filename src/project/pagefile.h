@@ -21,6 +21,10 @@ struct PageActions {
     bool operator==(const PageActions&) const = default;
 };
 
+// "Action<k>": the key of an action list's k-th entry, in page files and
+// in the settings' default lists alike.
+QString actionKey(int k);
+
 // The files of a page folder that belong to component `index`: the payload
 // names start with the component's index.
 bool isPayloadOf(const QString& fileName, int index);

@@ -3,6 +3,7 @@
 #include "platform/codepage.h"
 #include "platform/inifile.h"
 #include "project/base64.h"
+#include "project/pagefile.h"
 
 namespace zl {
 namespace {
@@ -11,10 +12,6 @@ const QString kZelanto = QStringLiteral("Zelanto");
 const QString kGeneral = QStringLiteral("General");
 const QString kInputText = QStringLiteral("InputText");
 const QString kTestGeneral = QStringLiteral("TestGeneral");
-
-QString actionKey(int number) {
-    return QStringLiteral("Action%1").arg(number);
-}
 
 // Reads keys into the fields given to it; a field keeps its value (the
 // default) when its key is missing or unreadable.
