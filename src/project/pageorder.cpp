@@ -1,8 +1,11 @@
 #include "project/pageorder.h"
 
+#include "platform/inifile.h"
 #include "project/pagefolders.h"
 #include "project/project.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QVector>
 
 namespace zl {
@@ -14,6 +17,29 @@ TPartOfMyQuestion emptyPage(int page) {
     TPartOfMyQuestion record;
     record.Index = page;
     return record;
+}
+
+// A renumbered folder still names its old page, and its anchor the old
+// kind, until the page is saved again; the player reads the files as they
+// lie, so they are made to name their new page at once. A page that was
+// never saved has no file to correct. Like the renames, a failure here is
+// left to the next save of the page.
+void renumberPageFile(const PageFolders& folders, int page, int anchor) {
+    const QString path = QDir(folders.folderOf(page)).filePath(QStringLiteral("struct.ini"));
+    if (!QFileInfo(path).isFile())
+        return;
+    IniFile ini(path);
+    ini.writeInteger(QStringLiteral("Info"), QStringLiteral("NowQuestion"), page);
+    for (const QString& section : ini.sections()) {
+        if (ini.readString(section, QStringLiteral("Type")) == QLatin1String("TAnchor"))
+            ini.writeInteger(section, QStringLiteral("Anchor"), anchor);
+    }
+    ini.save();
+}
+
+void renumberPageFiles(const Project& project, const PageFolders& folders, int first, int last) {
+    for (int page = first; page <= last; ++page)
+        renumberPageFile(folders, page, project.Questions.Pages[page].Anchor);
 }
 
 } // namespace
@@ -46,6 +72,7 @@ void deletePage(Project& project, const PageFolders& folders, int n) {
         questions.Last = 0;
     questions.fitPages();
     project.RefreshPageLabels();
+    renumberPageFiles(project, folders, n, questions.Count);
 }
 
 void CompactAfterDelete(Project& project, int n) {
@@ -95,6 +122,7 @@ void MovePage(Project& project, const PageFolders& folders, int from, int to) {
         else if (record.Anchor == kFinalAnchor)
             questions.Last = d;
     }
+    renumberPageFiles(project, folders, low, high);
 }
 
 } // namespace zl

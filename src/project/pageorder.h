@@ -6,8 +6,10 @@ class Project;
 class PageFolders;
 
 // Adding, deleting and moving pages in the page table and in the page
-// folders together, so that page n's record and files stay at number n.
-// Saving and loading the canvas is the caller's part.
+// folders together, so that page n's record and files stay at number n: a
+// renumbered page's struct.ini is made to name its new number and its
+// anchor the page's new anchor value. Saving and loading the canvas is the
+// caller's part.
 
 // Appends an empty page record; with a final page the new page goes before
 // it. Returns the new page's number.

@@ -1,10 +1,12 @@
 #include "editorfixture.h"
 
+#include "components/anchor.h"
 #include "editor/mainactions.h"
 #include "editor/maintoolbars.h"
 #include "editor/pagemanager.h"
 #include "editor/pagetabs.h"
 #include "platform/gui/scripteddialogservice.h"
+#include "project/pagefolders.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -38,6 +40,15 @@ QStringList pageContents(TForm1& form) {
     }
     form.pageTabs()->setCurrentIndex(shown - 1);
     return contents;
+}
+
+// Puts an anchor of the kind on the current page, as its dialog would.
+void anchorCurrentPage(TForm1& form, int kind) {
+    auto* anchor = static_cast<TAnchor*>(form.pageEditor().addComponent(
+        createComponent(ComponentType::Anchor, &form.editorState())));
+    anchor->setAnchor(kind);
+    if (kind == TAnchor::kFinal)
+        form.project().Questions.Last = form.project().CurrentPage;
 }
 
 void mouse(QWidget* widget, QEvent::Type type, const QPoint& at, Qt::MouseButtons held) {
@@ -188,6 +199,56 @@ private slots:
         QCOMPARE(dialogs->messages.first().icon, MessageIcon::Information);
         QCOMPARE(form->project().CurrentPage, 2);
         QCOMPARE(pageContents(*form), QStringList({"1", "2", "3", "4"}));
+    }
+
+    // Page 3 is always shown third, page 4 is the final page; page 2 is
+    // current when the operation starts. Right after it, before any page is
+    // saved again, every page file names its own page.
+    void renumberedPageFilesNameTheirPage_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QStringList>("contents");
+        QTest::newRow("move 2 onto 3") << "move" << QStringList({"1", "3", "2", "4"});
+        QTest::newRow("add before the final page")
+            << "add" << QStringList({"1", "2", "3", "", "4"});
+        QTest::newRow("delete 2") << "delete" << QStringList({"1", "3", "4"});
+    }
+    void renumberedPageFilesNameTheirPage() {
+        QFETCH(QString, operation);
+        QFETCH(QStringList, contents);
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        auto form = makeForm();
+        buildPages(*form, 4, 3);
+        anchorCurrentPage(*form, 3);
+        form->pageTabs()->setCurrentIndex(3);
+        anchorCurrentPage(*form, TAnchor::kFinal);
+        form->pageTabs()->setCurrentIndex(1);
+        if (operation != "add")
+            dialogs->answers.enqueue(Answer::Yes);
+        if (operation == "move")
+            form->pageManager().dropPage(3);
+        else if (operation == "add")
+            form->pageManager().addPage();
+        else
+            form->pageManager().deletePage();
+
+        const TMyQuestion& questions = form->project().Questions;
+        QCOMPARE(questions.Count, contents.size());
+        const PageFolders folders(form->workingDirectory());
+        int anchors = 0;
+        for (int n = 1; n <= questions.Count; ++n) {
+            const IniFile page(folders.folderOf(n) + "/struct.ini");
+            QCOMPARE(page.readInteger("Info", "NowQuestion", 0), n);
+            for (const QString& section : page.sections()) {
+                if (page.readString(section, "Type") != "TAnchor")
+                    continue;
+                ++anchors;
+                QCOMPARE(page.readInteger(section, "Anchor", 0), n == questions.Last ? -1 : n);
+                QCOMPARE(questions.Pages[n].Anchor, n == questions.Last ? -1 : n);
+            }
+        }
+        QCOMPARE(anchors, 2);
+        QCOMPARE(pageContents(*form), contents);
     }
 
     void draggingATabWithTheMouse() {

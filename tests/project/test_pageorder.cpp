@@ -1,3 +1,5 @@
+#include "platform/codepage.h"
+#include "platform/inifile.h"
 #include "project/pagefolders.h"
 #include "project/pageorder.h"
 #include "project/project.h"
@@ -156,6 +158,63 @@ private slots:
         // The final page's files moved with it; the new page has none yet.
         QCOMPARE(f.folderOrigins(), QList<int>({1, 2, 0, 3}));
         f.checkIndexes();
+    }
+
+    // Each page file names its page and holds an anchor "always be p" (the
+    // final page's anchor is -1), and a section of another type whose quoted
+    // value must come through untouched.
+    void renumberedPageFilesNameTheirPage_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QList<int>>("origins");
+        QTest::newRow("move 2 onto 4") << "move 2 4" << QList<int>({1, 3, 4, 2, 5});
+        QTest::newRow("move 4 onto 2") << "move 4 2" << QList<int>({1, 4, 2, 3, 5});
+        QTest::newRow("add before the final page") << "add" << QList<int>({1, 2, 3, 4, 0, 5});
+        QTest::newRow("delete 2") << "delete 2" << QList<int>({1, 3, 4, 5});
+    }
+    void renumberedPageFilesNameTheirPage() {
+        QFETCH(QString, operation);
+        QFETCH(QList<int>, origins);
+        Fixture f(5);
+        f.project.Questions.Last = 5;
+        for (int p = 1; p <= 5; ++p) {
+            const int anchor = p == 5 ? -1 : p;
+            f.project.Questions.Pages[p].Anchor = anchor;
+            IniFile page(f.folders.folderOf(p) + "/struct.ini");
+            page.writeString("Info", "Version", "2.0");
+            page.writeInteger("Info", "NowQuestion", p);
+            page.writeInteger("Info", "AllComponents", 2);
+            page.writeString("0", "Type", "TTextLabel");
+            page.writeString("0", "Caption", "\"Да\" или \"Нет\"");
+            page.writeString("1", "Type", "TAnchor");
+            page.writeInteger("1", "Anchor", anchor);
+            QVERIFY(page.save());
+        }
+        const QStringList words = operation.split(' ');
+        if (words[0] == "move")
+            MovePage(f.project, f.folders, words[1].toInt(), words[2].toInt());
+        else if (words[0] == "add")
+            addPage(f.project, f.folders);
+        else
+            deletePage(f.project, f.folders, words[1].toInt());
+
+        QCOMPARE(f.folderOrigins(), origins);
+        for (int p = 1; p <= f.project.Questions.Count; ++p) {
+            const QString file = f.folders.folderOf(p) + "/struct.ini";
+            if (origins[p - 1] == 0) {
+                // A page never saved gets no file from the renumbering.
+                QVERIFY(!QFileInfo::exists(file));
+                continue;
+            }
+            const IniFile page(file);
+            QCOMPARE(page.readInteger("Info", "NowQuestion", 0), p);
+            const int anchor = page.readInteger("1", "Anchor", 0);
+            QCOMPARE(anchor, f.project.Questions.Pages[p].Anchor);
+            QCOMPARE(anchor, p == f.project.Questions.Last ? -1 : p);
+            QFile raw(file);
+            QVERIFY(raw.open(QIODevice::ReadOnly));
+            QVERIFY(
+                raw.readAll().contains(toCp1251(QStringLiteral("Caption=\"Да\" или \"Нет\"\r\n"))));
+        }
     }
 
 private:
