@@ -146,6 +146,7 @@ bool ProjectFileCommands::writeProjectFiles() {
     Project& project = m_form.project();
     if (!m_store.SavePage(project.CurrentPage))
         return false;
+    takePageLookFromCanvas();
     m_progress.ShowProgress(kSaving, 100, 10);
     IniFile config(QDir(m_form.workingDirectory()).filePath(QStringLiteral("config.ini")));
     WriteProjectSettings(project, config);
@@ -158,6 +159,15 @@ bool ProjectFileCommands::writeProjectFiles() {
     m_progress.ShowProgress(kSaving, 100, 50);
     removeUnlistedSounds(m_form.workingDirectory(), project.Questions.Count);
     return true;
+}
+
+void ProjectFileCommands::takePageLookFromCanvas() {
+    // The canvas is what the author sized and coloured; the page height is
+    // kept apart because the canvas takes the band's height while the header
+    // is edited.
+    PageGeometry& geometry = m_form.project().Geometry;
+    geometry.Width = m_form.canvas()->width();
+    geometry.Color = m_form.canvas()->winColor();
 }
 
 bool ProjectFileCommands::SaveProject(const QString& fileName, bool quiet) {

@@ -51,6 +51,8 @@ private:
     bool archiverPresent(const ArchiveRunner& runner);
     void failOpen(const QString& message, bool error);
     bool writeProjectFiles();
+    // The page width and colour are stored as the canvas shows them.
+    void takePageLookFromCanvas();
     bool passwordAccepted(const PasswordSettings& password);
     void showOpenedProject();
     QString askFileName();

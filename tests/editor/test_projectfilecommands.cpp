@@ -1,4 +1,5 @@
 #include "editorfixture.h"
+#include "pagefixture.h"
 
 #include "editor/maintoolbars.h"
 #include "editor/pagemanager.h"
@@ -83,6 +84,43 @@ private slots:
         QCOMPARE(form->statusPanel(1)->text(), QStringLiteral("Выполнено!"));
         QVERIFY(form->pageTabs()->isEnabled());
         QCOMPARE(dialogs->messages.size(), 0);
+    }
+
+    // The author widens the page by its right edge, lowers it by its bottom
+    // edge and gives it a colour; the project keeps what the canvas shows.
+    void thePageComesBackAsTheCanvasShowedIt() {
+        PageFixture page;
+        page.form->fileCommands().setArchiverFolder(ZL_PROGRAM_DIR);
+        for (const auto& [grab, to] : {std::pair(QPoint(503, 100), QPoint(699, 100)),
+                                       std::pair(QPoint(100, 271), QPoint(100, 301))}) {
+            page.move(grab);
+            page.press(grab);
+            page.move(to);
+            page.release(to);
+        }
+        QCOMPARE(page.canvas()->size(), QSize(699, 301));
+        const int color = 0x0099CCFF;
+        page.canvas()->setWinColor(color);
+        placeLabel(*page.form, QStringLiteral("Вопрос"), {10, 10, 100, 30});
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("Широкая страница.zlt"));
+        QVERIFY(page.form->fileCommands().SaveProject(file, false));
+
+        const IniFile config(page.form->workingDirectory() + "/config.ini");
+        QCOMPARE(config.readInteger("General", "MyPanelWidth", 0), 699);
+        QCOMPARE(config.readInteger("General", "MyPanelHeight", 0), 301);
+        QCOMPARE(config.readInteger("General", "MyPanelColor", 0), color);
+        QVERIFY(page.dialogs().messages.isEmpty());
+
+        auto reopened = makeForm();
+        QVERIFY(reopened->fileCommands().OpenProject(file));
+        QCOMPARE(reopened->canvas()->size(), QSize(699, 301));
+        QCOMPARE(reopened->canvas()->winColor(), color);
+        QCOMPARE(captionsOnCanvas(*reopened), QStringList({"Вопрос"}));
+        for (TForm1* form : {page.form.get(), reopened.get()}) {
+            form->project().Questions.Count = 1; // closing asks nothing
+            form->pageStore().clearCanvas();
+        }
     }
 
     void savingKeepsTheSignatureAfterReopening() {
