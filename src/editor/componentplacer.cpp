@@ -117,7 +117,6 @@ QSize ComponentPlacer::placedSize(const QSize& pending) const {
 
 std::unique_ptr<TComponent> ComponentPlacer::create(ComponentType type, const QSize& pending,
                                                     const QList<TComponent*>& page) const {
-    m_state.setMinimumSize({m_settings.general.minWidth, m_settings.general.minHeight});
     std::unique_ptr<TComponent> component = createComponent(type, &m_state);
     if (!component)
         return nullptr;

@@ -338,7 +338,9 @@ void TForm1::applyWindowPlacement() {
     const auto& w = m_settings.window;
     m_normalGeometry = QRect(w.left, w.top, w.width, w.height);
     setGeometry(m_normalGeometry);
-    switch (w.state) {
+    if (!w.state)
+        return;
+    switch (*w.state) {
     case ProgramSettings::WindowState::Maximized:
         setWindowState(windowState() | Qt::WindowMaximized);
         break;
@@ -433,6 +435,8 @@ void TForm1::shutdown() {
 
 void TForm1::setFullScreen(bool on) {
     m_switchingFullScreen = true;
+    m_pageEditor->deselectAll();
+    m_pageEditor->makeCanvasCurrent();
     if (on) {
         m_stateBeforeFullScreen = windowState();
         m_normalGeometry = isMaximized() ? normalGeometry() : geometry();

@@ -24,6 +24,7 @@ MainActions::MainActions(QObject* owner) : m_owner(owner) {
     fileNew = make(QStringLiteral("Создать"), "ActionNew", true);
     fileNew->setToolTip(QStringLiteral("Создать новый тест"));
     fileOpen = make(QStringLiteral("Открыть..."), "ActionOpen", false);
+    fileOpen->setToolTip(QStringLiteral("Открыть тест"));
     fileSave = make(QStringLiteral("Сохранить"), "ActionSave", false);
     fileSaveAs = make(QStringLiteral("Сохранить как..."), "ActionSaveAs", false);
     fileCompile = make(QStringLiteral("Компилировать проект..."), "ActionCompile", false);

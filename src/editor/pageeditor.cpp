@@ -147,6 +147,7 @@ void TPageEditor::registerCommands() {
 void TPageEditor::applySettings() {
     m_grid->setStep(m_settings.general.setka);
     m_grid->setVisible(m_settings.general.showGrid);
+    m_state.setMinimumSize({m_settings.general.minWidth, m_settings.general.minHeight});
 }
 
 int TPageEditor::gridStep() const {

@@ -80,7 +80,7 @@ public:
 
     // Status panel 1: the current object's rectangle.
     void showCurrentRect();
-    // Rereads the grid settings.
+    // Rereads the grid settings and the smallest answer size.
     void applySettings();
 
     EditorCommands& commands() { return m_commands; }

@@ -39,6 +39,15 @@ public:
         if (stored >= 1 && stored <= lastCode)
             v = E(stored);
     }
+    // A state code the editor does not know reads as no state; a missing or
+    // unreadable one keeps the default.
+    void windowState(const QString& key, std::optional<ProgramSettings::WindowState>& v) const {
+        const int stored = m_ini.readInteger(m_section, key, v ? int(*v) : 0);
+        if (stored >= 1 && stored <= int(ProgramSettings::WindowState::Normal))
+            v = ProgramSettings::WindowState(stored);
+        else
+            v.reset();
+    }
     void actions(const QString& countKey, QStringList& list) const {
         const int count = qBound(0, m_ini.readInteger(m_section, countKey, 0),
                                  ProgramSettings::kMaxDefaultActions);
@@ -66,6 +75,10 @@ public:
     void value(const QString& key, const QString& v) { m_ini.writeString(m_section, key, v); }
     void caption(const QString& key, const QString& v) { value(key, Base64Encode(toCp1251(v))); }
     template <typename E> void code(const QString& key, E v, int) { value(key, int(v)); }
+    void windowState(const QString& key, const std::optional<ProgramSettings::WindowState>& v) {
+        if (v)
+            value(key, int(*v));
+    }
     void actions(const QString& countKey, const QStringList& list) {
         value(countKey, int(list.size()));
         for (int i = 1; i <= list.size(); ++i)
@@ -133,7 +146,7 @@ template <typename W, typename Self> void walkGeneral(W& w, Self& s) {
         w.value(QStringLiteral("Form1Top"), s.window.top);
         w.value(QStringLiteral("Form1Left"), s.window.left);
     }
-    w.code(QStringLiteral("WindowState"), s.window.state, int(WindowState::Normal));
+    w.windowState(QStringLiteral("WindowState"), s.window.state);
 }
 
 template <typename W, typename Self> void walkSamples(W& w, Self& s) {

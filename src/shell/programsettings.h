@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 namespace zl {
 
@@ -66,14 +67,15 @@ public:
         bool operator==(const General&) const = default;
     };
 
-    // Main window bounds in the normal state, and its state. Like every code
-    // of the file, an unknown state code leaves the default.
+    // Main window bounds in the normal state, and its state. A missing state
+    // is maximized; a state code the editor does not know is read as none,
+    // and the window keeps the state it has.
     struct WindowPlacement {
         int width = 300;
         int height = 200;
         int top = 0;
         int left = 0;
-        WindowState state = WindowState::Maximized;
+        std::optional<WindowState> state = WindowState::Maximized;
 
         bool operator==(const WindowPlacement&) const = default;
     };

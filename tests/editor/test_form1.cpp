@@ -1,7 +1,12 @@
+#include "components/componentfactory.h"
+#include "components/textanswer.h"
+#include "components/textlabel.h"
 #include "editor/form1.h"
 #include "editor/mainactions.h"
 #include "editor/maintoolbars.h"
 #include "editor/pagecanvas.h"
+#include "editor/pageeditor.h"
+#include "editor/pagestore.h"
 #include "editor/pagetabs.h"
 #include "platform/gui/scripteddialogservice.h"
 #include "platform/inifile.h"
@@ -13,6 +18,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace zl;
@@ -48,6 +54,16 @@ class TestForm1 : public QObject {
     std::unique_ptr<QTemporaryDir> m_data;
 
     QString configPath() const { return m_home->filePath(QStringLiteral("Config/Config.INI")); }
+
+    // A settings file of this version with keys of section General changed.
+    void writeSettingsWith(const QList<std::pair<QString, int>>& general) {
+        QVERIFY(QDir(m_home->path()).mkpath(QStringLiteral("Config")));
+        IniFile ini(configPath());
+        ProgramSettings().write(ini);
+        for (const auto& [key, value] : general)
+            ini.writeInteger("General", key, value);
+        QVERIFY(ini.save());
+    }
 
 private slots:
     void init() {
@@ -207,6 +223,70 @@ private slots:
         QCOMPARE(ini.readInteger("General", "WindowState", 0), 3);
         QCOMPARE(ini.readInteger("General", "Form1Width", 0), 640);
         QCOMPARE(ini.readInteger("General", "Form1Height", 0), 480);
+    }
+
+    // Switching full-screen mode on and off each time leaves nothing selected
+    // and the page background current.
+    void fullScreenClearsTheSelection() {
+        ScriptedDialogService::Scope dialogs;
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        TPageEditor& editor = form.pageEditor();
+        auto* label = static_cast<TTextLabel*>(
+            editor.addComponent(createComponent(ComponentType::TextLabel, &form.editorState())));
+        for (const bool fullScreen : {true, false}) {
+            label->setSelect(true);
+            editor.rebuildSelection();
+            QCOMPARE(form.editorState().currentObject(), label);
+            QTest::keyClick(&form, Qt::Key_F11);
+            QCOMPARE(form.isFullScreenMode(), fullScreen);
+            QVERIFY(!label->select());
+            QCOMPARE(editor.selection().count(), 0);
+            QCOMPARE(form.editorState().currentObject(), form.canvas());
+        }
+        form.pageStore().clearCanvas();
+        form.close();
+    }
+
+    void anUnknownWindowStateLeavesTheWindowAsItIs() {
+        ScriptedDialogService::Scope dialogs;
+        writeSettingsWith({{"WindowState", 7}});
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(!form.isMaximized());
+        QVERIFY(!form.isMinimized());
+        QVERIFY(dialogs->messages.isEmpty());
+        form.close();
+    }
+
+    void theOpenButtonSaysOpenTest() {
+        ScriptedDialogService::Scope dialogs;
+        TForm1 form;
+        QAction* open = form.actions().fileOpen;
+        QCOMPARE(open->text(), QStringLiteral("Открыть..."));
+        auto* button = qobject_cast<QToolButton*>(form.toolBars().standart->widgetForAction(open));
+        QVERIFY(button);
+        QCOMPARE(button->toolTip(), QStringLiteral("Открыть тест"));
+        form.close();
+    }
+
+    // The settings' minimum answer size holds for the first answer of the
+    // session, before anything is placed.
+    void theMinimumAnswerSizeHoldsFromTheStart() {
+        ScriptedDialogService::Scope dialogs;
+        writeSettingsWith({{"MinWidth", 150}, {"MinHeight", 60}});
+        TForm1 form;
+        auto* answer = static_cast<TTextAnswer*>(form.pageEditor().addComponent(
+            createComponent(ComponentType::TextAnswer, &form.editorState())));
+        answer->setAutoSize(false);
+        answer->setBounds({10, 10, 40, 20});
+        QCOMPARE(answer->bounds(), QRect(10, 10, 150, 60));
+        answer->setBounds({10, 10, 200, 80});
+        QCOMPARE(answer->bounds(), QRect(10, 10, 200, 80));
+        form.pageStore().clearCanvas();
+        form.close();
     }
 
     void maximizedCloseKeepsTheStoredNormalBounds() {

@@ -108,6 +108,9 @@ private slots:
     void fontStyleStartsEmpty();
     void windowPlacement_data();
     void windowPlacement();
+    void windowState_data();
+    void windowState();
+    void noStateWritesNoState();
     void codes_data();
     void codes();
     void actionLists_data();
@@ -403,6 +406,39 @@ void TestProgramSettings::windowPlacement() {
     QCOMPARE(ini.readString("General", "WindowState"), stateCode);
 }
 
+void TestProgramSettings::windowState_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("state"); // 0 for none
+
+    QTest::newRow("missing is maximized") << "" << int(ProgramSettings::WindowState::Maximized);
+    QTest::newRow("not a number is maximized") << "WindowState=x\n"
+                                               << int(ProgramSettings::WindowState::Maximized);
+    QTest::newRow("minimized") << "WindowState=2\n" << int(ProgramSettings::WindowState::Minimized);
+    QTest::newRow("normal") << "WindowState=3\n" << int(ProgramSettings::WindowState::Normal);
+    QTest::newRow("4 is none") << "WindowState=4\n" << 0;
+    QTest::newRow("0 is none") << "WindowState=0\n" << 0;
+}
+
+void TestProgramSettings::windowState() {
+    QFETCH(QString, file);
+    QFETCH(int, state);
+    ProgramSettings settings;
+    settings.read(iniOf("[General]\n" + file));
+    QCOMPARE(settings.window.state.value_or(ProgramSettings::WindowState(0)),
+             ProgramSettings::WindowState(state));
+}
+
+// A state the editor does not know is never written over the file's.
+void TestProgramSettings::noStateWritesNoState() {
+    IniFile ini = iniOf("[General]\nWindowState=9\n");
+    ProgramSettings settings;
+    settings.read(ini);
+    QVERIFY(!settings.window.state);
+    settings.write(ini);
+    QCOMPARE(ini.readString("General", "WindowState"), "9");
+    QCOMPARE(ini.readString("General", "Form1Width"), "300");
+}
+
 void TestProgramSettings::codes_data() {
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
@@ -461,10 +497,6 @@ void TestProgramSettings::codes_data() {
                                       << "WindowState"
                                       << "2"
                                       << "2";
-    QTest::newRow("unknown window state keeps maximized") << "General"
-                                                          << "WindowState"
-                                                          << "4"
-                                                          << "1";
 }
 
 void TestProgramSettings::codes() {
