@@ -38,12 +38,18 @@ bool holdsAbsentValue(const StoredProperty& property, const QVariant& value) {
     return value.toInt() == property.absent.toInt();
 }
 
+// A component without its payload (a picture answer that never had a
+// picture) writes neither the key nor a file: an empty file is no picture
+// any reader can open.
 void writePayload(const TComponent& component, const StoredProperty& property, IniFile& ini,
                   const QString& section, const SectionContext& context) {
+    const QByteArray bytes = property.savePayload(component);
+    if (bytes.isEmpty())
+        return;
     const QString fileName = section + property.get(component).toString();
     ini.writeString(section, property.key, fileName);
     if (context.payloads)
-        context.payloads->insert(fileName, property.savePayload(component));
+        context.payloads->insert(fileName, bytes);
 }
 
 void writeProperty(const TComponent& component, const StoredProperty& property, IniFile& ini,
@@ -80,9 +86,13 @@ void writeProperty(const TComponent& component, const StoredProperty& property, 
     }
 }
 
+// Without the key the component has no payload, which is no damage; a key
+// naming a file that is not there is.
 bool readPayload(TComponent& component, const StoredProperty& property, const IniFile& ini,
                  const QString& section, const SectionContext& context) {
-    const QString fileName = ini.readString(section, property.key, property.absent.toString());
+    if (!ini.valueExists(section, property.key))
+        return true;
+    const QString fileName = ini.readString(section, property.key);
     if (!context.payloads || !context.payloads->contains(fileName))
         return false;
     return property.loadPayload(component, fileName, context.payloads->value(fileName));

@@ -94,9 +94,9 @@ const PropertyList& TImageAnswer::declaration() {
             stored::boolean<TImageAnswer>(QStringLiteral("Autosize"), false,
                                           &TImageAnswer::autoSize, &TImageAnswer::setAutoSize)
                 .absentFromSetting(QStringLiteral("ImageLabelAutoSize")),
-            stored::payload<TImageAnswer>(
-                QStringLiteral("Image"), QStringLiteral("C:\\"), &TImageAnswer::pictureExtension,
-                &TImageAnswer::pictureData, &TImageAnswer::loadPictureData),
+            stored::payload<TImageAnswer>(QStringLiteral("Image"), &TImageAnswer::pictureExtension,
+                                          &TImageAnswer::pictureData,
+                                          &TImageAnswer::loadPictureData),
             ballsKey<TImageAnswer>(),
             actionKeys.tag(QStringLiteral("Tag")),
             answerTypeKey<TImageAnswer>(),

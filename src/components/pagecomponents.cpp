@@ -72,6 +72,10 @@ PageComponents buildPageComponents(const PageContent& content, const PageDocumen
         if (!kept.keys.isEmpty())
             page.kept.append(std::move(kept));
     }
+    // A component placed before the author's first click starts at the
+    // page's corner, not off the page.
+    if (editor)
+        editor->setInsertionPoint(QPoint(0, 0));
     return page;
 }
 

@@ -34,7 +34,8 @@ using TypeAvailable = std::function<bool(ComponentType)>;
 
 // Builds every section whose type can be built, in section order, each from
 // its own section; the others are kept whole. The insertion point is moved
-// off the page first, so no component shows at a stale place. Components
+// off the page while they are built, so no component shows at a stale
+// place, and is left at the page's top left corner. Components
 // are numbered from the editor state's counter; a kept section takes no
 // number.
 PageComponents buildPageComponents(const PageContent& content, const PageDocument& document,

@@ -90,7 +90,8 @@ void applyPlacementDefaults(TComponent& component, const PlacementDefaults& defa
 
 QString samplePicture(const QString& programDirectory, const QString& baseName) {
     QString found;
-    for (const char* extension : {".bmp", ".gif", ".jpg", ".jpeg", ".ico", ".emf", ".wmf"}) {
+    for (const char* extension :
+         {".bmp", ".gif", ".jpg", ".jpeg", ".ico", ".emf", ".wmf", ".png"}) {
         const QString path =
             programDirectory + QStringLiteral("/Samples/") + baseName + QLatin1String(extension);
         if (QFileInfo::exists(path))

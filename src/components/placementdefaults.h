@@ -50,8 +50,8 @@ void applyPlacementDefaults(TComponent& component, const PlacementDefaults& defa
                             const PlacementPage& page = {});
 
 // The sample picture of `baseName` ("Image", "ImageAnswer") in the Samples
-// folder: of the .bmp, .gif, .jpg, .jpeg, .ico, .emf and .wmf files the last
-// that exists; empty when none does.
+// folder: of the .bmp, .gif, .jpg, .jpeg, .ico, .emf, .wmf and .png files the
+// last that exists; empty when none does.
 QString samplePicture(const QString& programDirectory, const QString& baseName);
 
 } // namespace zl

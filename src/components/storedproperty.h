@@ -153,14 +153,13 @@ StoredProperty numbered(const QString& keyPrefix, Get get, Set set) {
 }
 
 // A payload file: `extension` gives the file's extension (".bmp"), `save`
-// its bytes, `load` takes the file's name and bytes back.
+// its bytes, `load` takes the file's name and bytes back. A component whose
+// payload is empty stores neither key nor file.
 template <class C, class Extension, class Save, class Load>
-StoredProperty payload(const QString& key, const QString& absent, Extension extension, Save save,
-                       Load load) {
+StoredProperty payload(const QString& key, Extension extension, Save save, Load load) {
     StoredProperty property;
     property.key = key;
     property.kind = StoredKind::Payload;
-    property.absent = absent;
     property.get = [extension](const TComponent& component) {
         return QVariant(QString(std::invoke(extension, static_cast<const C&>(component))));
     };

@@ -17,7 +17,11 @@ LabelText initialText() {
 
 TextBoxComponent::TextBoxComponent(ComponentType type, EditorState* editor)
     : TextComponent(type, editor, initialText()),
-      m_bevel(new BevelPart(BevelPart::Style::Lowered)) {}
+      m_bevel(new BevelPart(BevelPart::Style::Lowered)) {
+    // The box is opaque in the colour of the page it stands on: its palette's
+    // window colour, handed down by the page canvas.
+    textPart()->setAutoFillBackground(true);
+}
 
 void TextBoxComponent::layoutParts() {
     const int lineHeight = oneLineHeight(fontSpec());

@@ -7,8 +7,8 @@ namespace zl {
 class BevelPart;
 
 // A one-line text box sunk into the page: the typed answer and the input
-// field. The box is always one text line high; the page shows through
-// behind its text.
+// field. The box is always one text line high and filled with the page's
+// colour, so that what lies under it does not show through.
 class TextBoxComponent : public TextComponent {
     Q_OBJECT
 public:

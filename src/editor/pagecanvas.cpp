@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 #include <QScreen>
 
 namespace zl {
@@ -16,6 +17,11 @@ TPageCanvas::TPageCanvas(QWidget* parent) : QWidget(parent), m_winColor(wincolor
 
 void TPageCanvas::setWinColor(int winColor) {
     m_winColor = winColor;
+    // Parts drawn in the page's colour (the text boxes of typed answers and
+    // input fields) take it from the palette their canvas passes on.
+    QPalette pagePalette = palette();
+    pagePalette.setColor(QPalette::Window, toQColor(winColor));
+    setPalette(pagePalette);
     update();
 }
 

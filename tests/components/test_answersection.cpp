@@ -150,6 +150,8 @@ private slots:
             timer->setActionList(threeActions(0, true));
         if (auto* button = dynamic_cast<TUniversalButton*>(component.get()))
             button->setActionList(threeActions(0, true));
+        if (auto* picture = dynamic_cast<TImageAnswer*>(component.get()))
+            QVERIFY(picture->loadPictureData("рисунок.png", pngOf({4, 4})));
         if (auto* typed = dynamic_cast<TEditAnswer*>(component.get())) {
             typed->setRowBalls(1, 4);
             typed->setVariant(1, 1, "а");
@@ -201,6 +203,24 @@ private slots:
         QVERIFY(readComponentSection(read, ini, "6", testContext(&payloads)));
         QCOMPARE(read.pictureData(), picture);
         QCOMPARE(read.pictureExtension(), ".png");
+    }
+
+    // No picture, no file: an empty file is no picture any reader opens. It
+    // reads back as an answer without a picture, and that is no damage.
+    void aPictureAnswerWithoutAPictureWritesNoFile() {
+        EditorState state;
+        TImageAnswer answer(&state);
+        answer.setMarkVisible(true);
+        answer.setBalls(3);
+        IniFile ini;
+        QMap<QString, QByteArray> payloads;
+        writeComponentSection(answer, ini, "0", testContext(&payloads));
+        QVERIFY(payloads.isEmpty());
+        QVERIFY(!ini.valueExists("0", "Image"));
+        TImageAnswer read(&state);
+        QVERIFY(readComponentSection(read, ini, "0", testContext(&payloads)));
+        QVERIFY(read.pictureData().isEmpty());
+        QCOMPARE(read.balls(), answer.balls());
     }
 
     void aMissingPictureIsReportedAndTheRestIsRead() {

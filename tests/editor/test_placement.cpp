@@ -1,11 +1,20 @@
 #include "pagefixture.h"
 
+#include "components/componentfactory.h"
 #include "components/editorstate.h"
+#include "components/imageanswer.h"
+#include "components/picturepart.h"
+#include "components/placementdefaults.h"
 #include "components/textlabel.h"
 #include "editor/maintoolbars.h"
+#include "editor/pagemanager.h"
+#include "editor/pagestore.h"
+#include "editor/pagetabs.h"
+#include "platform/inifile.h"
 #include "project/project.h"
 
 #include <QComboBox>
+#include <QDir>
 
 using namespace zl;
 using namespace zl::test;
@@ -20,6 +29,19 @@ const QString kR17 = QStringLiteral(
     "Добавление компонента \"Поле ввода\" возможно только на \"стартовую\" страницу, для этого "
     "добавьте на первую страницу компонент \"Якорь\" и установите его параметры \"всегда быть "
     "1\"!");
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The program directory's sample pictures, as the build puts them there.
+void copySamplesTo(const QString& programDirectory) {
+    const QDir shipped(QStringLiteral(ZL_PROGRAM_DIR "/Samples"));
+    QDir().mkpath(programDirectory + "/Samples");
+    for (const QString& name : shipped.entryList(QDir::Files))
+        QFile::copy(shipped.filePath(name), programDirectory + "/Samples/" + name);
+}
 
 } // namespace
 
@@ -140,6 +162,106 @@ private slots:
         page.click(QPoint(104, 104));
         QVERIFY(label->select());
         QCOMPARE(page.editor().currentComponent(), label);
+    }
+
+    // Before the author presses anywhere on a page just loaded, the menu puts
+    // a component at the page's corner.
+    void theMenuPlacesAtTheCornerOfAPageJustLoaded_data() {
+        QTest::addColumn<int>("shownTab");
+        QTest::addColumn<int>("componentsBefore");
+        QTest::newRow("a new empty page") << 1 << 0;
+        QTest::newRow("back to a page with a label") << 0 << 1;
+    }
+    void theMenuPlacesAtTheCornerOfAPageJustLoaded() {
+        QFETCH(int, shownTab);
+        QFETCH(int, componentsBefore);
+        PageFixture page;
+        page.place(T::TextLabel, {200, 100}, {300, 140});
+        page.form->pageManager().addPage();
+        page.form->pageTabs()->setCurrentIndex(shownTab);
+        QCOMPARE(page.editor().components().size(), componentsBefore);
+        page.form->actions().componentMenuEntries.value("TTextLabel")->trigger();
+        QCOMPARE(page.editor().components().size(), componentsBefore + 1);
+        QCOMPARE(page.editor().components().last()->bounds(), QRect(0, 0, 100, 30));
+    }
+
+    void theProgramDirectoryHoldsSamplePictures_data() {
+        QTest::addColumn<QString>("baseName");
+        QTest::newRow("picture") << "Image";
+        QTest::newRow("picture answer") << "ImageAnswer";
+    }
+    void theProgramDirectoryHoldsSamplePictures() {
+        QFETCH(QString, baseName);
+        const QString found = samplePicture(ZL_PROGRAM_DIR, baseName);
+        QCOMPARE(found, QStringLiteral(ZL_PROGRAM_DIR "/Samples/") + baseName + ".png");
+        QVERIFY(!QImage(found).isNull());
+    }
+
+    // A placed picture answer shows the sample picture when the program
+    // directory has one; without it, it has no picture, and then its page
+    // holds no picture file for it and reads back quietly.
+    void aPlacedPictureAnswerComesBack_data() {
+        QTest::addColumn<bool>("samples");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("with the sample")
+            << true << QStringList({"0.png", "sounds.ini", "struct.ini"});
+        QTest::newRow("without a sample") << false << QStringList({"sounds.ini", "struct.ini"});
+    }
+    void aPlacedPictureAnswerComesBack() {
+        QFETCH(bool, samples);
+        QFETCH(QStringList, files);
+        PageFixture page;
+        const QString programDirectory = qEnvironmentVariable("ZELANTO_HOME");
+        if (samples)
+            copySamplesTo(programDirectory);
+        const QByteArray picture =
+            samples ? bytesOf(programDirectory + "/Samples/ImageAnswer.png") : QByteArray();
+        QCOMPARE(!picture.isEmpty(), samples);
+        auto* placed = static_cast<TImageAnswer*>(page.place(T::ImageAnswer, {10, 10}, {130, 100}));
+        QVERIFY(placed);
+        QCOMPARE(placed->pictureData(), picture);
+
+        PageStore& store = page.form->pageStore();
+        QVERIFY(store.SavePage(1));
+        const QDir folder(page.form->workingDirectory() + "/question/1");
+        QCOMPARE(folder.entryList(QDir::Files, QDir::Name), files);
+        QCOMPARE(IniFile(folder.filePath("struct.ini")).valueExists("0", "Image"), samples);
+
+        store.clearCanvas();
+        store.LoadPage(1);
+        QCOMPARE(page.editor().components().size(), 1);
+        auto* read = static_cast<TImageAnswer*>(page.editor().components().first());
+        QCOMPARE(read->pictureData(), picture);
+        QCOMPARE(read->picture()->isEmpty(), !samples);
+        QCOMPARE(page.dialogs().beeps, 0);
+        QVERIFY(page.dialogs().messages.isEmpty());
+    }
+
+    // The typed answer's box and the input field's name are drawn in the
+    // page's colour over whatever lies under them.
+    void textBoxesAreFilledWithThePageColour_data() {
+        QTest::addColumn<int>("type");
+        QTest::newRow("typed answer") << int(T::EditAnswer);
+        QTest::newRow("input field") << int(T::Input);
+    }
+    void textBoxesAreFilledWithThePageColour() {
+        QFETCH(int, type);
+        PageFixture page;
+        EditorState& state = page.form->editorState();
+        page.canvas()->setWinColor(0x000000FF); // red
+        auto* under = static_cast<TTextLabel*>(
+            page.editor().addComponent(createComponent(T::TextLabel, &state)));
+        under->setAutoSize(false);
+        under->setTransparent(false);
+        under->setColor(0x00FF0000); // blue
+        under->setBounds({10, 10, 200, 60});
+        TComponent* box = page.editor().addComponent(createComponent(ComponentType(type), &state));
+        box->setBounds({20, 20, 150, 30});
+        const QImage image = page.canvas()->grab().toImage();
+        const QRect bounds = box->bounds();
+        QCOMPARE(image.pixelColor(bounds.left() + 5, bounds.center().y()), QColor(255, 0, 0));
+        QCOMPARE(image.pixelColor(bounds.right() - 5, bounds.center().y()), QColor(255, 0, 0));
+        QCOMPARE(image.pixelColor(bounds.left() + 5, bounds.bottom() + 5), QColor(0, 0, 255));
     }
 
     void componentsKeepPageOrderWhenRestacked() {
