@@ -6,6 +6,7 @@
 #include "editor/mainactions.h"
 #include "editor/pagecanvas.h"
 #include "editor/pageeditor.h"
+#include "platform/folders.h"
 #include "platform/gui/scripteddialogservice.h"
 
 #include <QAction>
@@ -54,8 +55,12 @@ public:
         dialogs().messages.clear();
         dialogs().beeps = 0;
     }
+    // The working directory goes with the window, as closing the editor
+    // would take it; the shared exchange folder stays for other tests.
     ~PageFixture() {
+        const QString working = form->workingDirectory();
         form.reset();
+        DeleteTree(working, true);
         m_dialogs.reset();
     }
 
