@@ -1,5 +1,6 @@
 #include "editor/mainactions.h"
 
+#include "editor/commandicons.h"
 #include "editor/componentpalette.h"
 
 #include <QAction>
@@ -41,7 +42,8 @@ MainActions::MainActions(QObject* owner) : m_owner(owner) {
     testSettings = make(QStringLiteral("Настройка теста..."), "ActionTestSettings", false);
     maxPoints = make(QStringLiteral("Рассчитать макисмальное кол-во баллов за текущий вопрос"),
                      "ActionMaxPoints", false);
-    maxPoints->setToolTip(QStringLiteral("Рассчитать максимальное количество баллов за этот вопрос"));
+    maxPoints->setToolTip(
+        QStringLiteral("Рассчитать максимальное количество баллов за этот вопрос"));
     lock = make(QStringLiteral("Блокировать перемещения компонентов мышью"), "BlockComp", true,
                 QKeySequence(Qt::Key_F8), true);
     lock->setToolTip(QStringLiteral("Блокировать перемещение компонентов мышью"));
@@ -80,8 +82,52 @@ MainActions::MainActions(QObject* owner) : m_owner(owner) {
         QAction* button = make(QString::fromUtf16(tool.hint), tool.buttonName, false, {}, true);
         tools->addAction(button);
         paletteTools.insert(type, button);
-        componentMenuEntries.insert(
-            type, make(QString::fromUtf16(tool.menuText), tool.typeName, false));
+        componentMenuEntries.insert(type,
+                                    make(QString::fromUtf16(tool.menuText), tool.typeName, false));
+    }
+    setIcons();
+}
+
+// Menus and toolbars share these actions, so a menu entry shows the same
+// picture as its button.
+void MainActions::setIcons() {
+    useShippedIconTheme();
+    const std::pair<QAction*, const char*> themed[] = {
+        {fileNew, "document-new"},
+        {fileOpen, "document-open"},
+        {fileSave, "document-save"},
+        {fileSaveAs, "document-save-as"},
+        {fileExit, "application-exit"},
+        {editCut, "edit-cut"},
+        {editCopy, "edit-copy"},
+        {editPaste, "edit-paste"},
+        {editSelectAll, "edit-select-all"},
+        {editDeselectAll, "edit-select-none"},
+        {editDelete, "edit-delete"},
+        {preferences, "configure"},
+        {lock, "object-locked"},
+        {preview, "media-playback-start"},
+        {fullScreen, "view-fullscreen"},
+        {help, "help-contents"},
+        {tipOfDay, "help-hint"},
+        {about, "help-about"},
+        {cursorTool, "edit-select"},
+        {addPage, "list-add"},
+        {deletePage, "list-remove"},
+        {deleteObject, "edit-delete"},
+        {programPaint, "applications-graphics"},
+        {programCalculator, "accessories-calculator"},
+        {programNotepad, "accessories-text-editor"},
+    };
+    for (const auto& [action, name] : themed)
+        action->setIcon(themeIcon(QString::fromLatin1(name)));
+    maxPoints->setIcon(ownIcon(QStringLiteral("maxpoints")));
+    exportExcel->setIcon(ownIcon(QStringLiteral("exportexcel")));
+    for (const PaletteTool& tool : kPaletteTools) {
+        const QString type = QString::fromLatin1(tool.typeName);
+        const QIcon icon = ownIcon(QString::fromLatin1(tool.icon));
+        paletteTools.value(type)->setIcon(icon);
+        componentMenuEntries.value(type)->setIcon(icon);
     }
 }
 

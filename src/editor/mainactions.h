@@ -65,6 +65,7 @@ public:
 
 private:
     QObject* m_owner;
+    void setIcons();
     QAction* make(const QString& text, const char* objectName, bool enabled,
                   const QKeySequence& shortcut = {}, bool checkable = false);
 };

@@ -1,8 +1,8 @@
 #include "editor/maintoolbars.h"
 
+#include "editor/commandicons.h"
 #include "editor/componentpalette.h"
 #include "editor/mainactions.h"
-#include "editor/toolicon.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -12,7 +12,6 @@
 #include <QSpinBox>
 #include <QToolBar>
 #include <QToolButton>
-#include <QRegularExpression>
 
 namespace zl {
 namespace {
@@ -25,31 +24,15 @@ QToolBar* makeToolBar(QMainWindow* window, const char* name, const QString& capt
     return toolbar;
 }
 
-void addIconAction(QToolBar* toolbar, QAction* action, const QString& theme,
-                   const QString& glyph) {
-    action->setIcon(toolIcon(theme, glyph));
-    toolbar->addAction(action);
-}
-
 // A formatting control of the editing toolbar; the formatting commands bring
 // it to life.
 QAction* addPendingButton(QToolBar* toolbar, const char* name, const QString& hint,
-                          const QString& glyph, bool checkable = false) {
-    QAction* action = toolbar->addAction(toolIcon(QString(), glyph), hint);
+                          const QIcon& icon, bool checkable = false) {
+    QAction* action = toolbar->addAction(icon, hint);
     action->setObjectName(QString::fromLatin1(name));
     action->setCheckable(checkable);
     action->setEnabled(false);
     return action;
-}
-
-QString paletteGlyph(const PaletteTool& tool) {
-    const QString hint = QString::fromUtf16(tool.hint);
-    const QStringList words = hint.split(QRegularExpression(QStringLiteral("[ -]")),
-                                         Qt::SkipEmptyParts);
-    QString glyph;
-    for (const QString& word : words)
-        glyph += word.front().toUpper();
-    return glyph.left(2);
 }
 
 } // namespace
@@ -97,25 +80,24 @@ void MainToolBars::fillStroka(QMainWindow* window) {
 }
 
 void MainToolBars::fillStandart(MainActions& actions) {
-    addIconAction(standart, actions.fileNew, QStringLiteral("document-new"), QStringLiteral("Н"));
-    addIconAction(standart, actions.fileOpen, QStringLiteral("document-open"), QStringLiteral("О"));
-    addIconAction(standart, actions.fileSave, QStringLiteral("document-save"), QStringLiteral("С"));
+    standart->addAction(actions.fileNew);
+    standart->addAction(actions.fileOpen);
+    standart->addAction(actions.fileSave);
     standart->addSeparator();
-    addIconAction(standart, actions.editCut, QStringLiteral("edit-cut"), QStringLiteral("В"));
-    addIconAction(standart, actions.editCopy, QStringLiteral("edit-copy"), QStringLiteral("К"));
-    addIconAction(standart, actions.editPaste, QStringLiteral("edit-paste"), QStringLiteral("Вс"));
+    standart->addAction(actions.editCut);
+    standart->addAction(actions.editCopy);
+    standart->addAction(actions.editPaste);
 }
 
 void MainToolBars::fillComp(MainActions& actions) {
-    addIconAction(comp, actions.cursorTool, QString(), QStringLiteral("↖"));
+    comp->addAction(actions.cursorTool);
     int group = 0;
     for (const PaletteTool& tool : kPaletteTools) {
         if (tool.group != group) {
             comp->addSeparator();
             group = tool.group;
         }
-        QAction* action = actions.paletteTools.value(QString::fromLatin1(tool.typeName));
-        addIconAction(comp, action, QString(), paletteGlyph(tool));
+        comp->addAction(actions.paletteTools.value(QString::fromLatin1(tool.typeName)));
     }
 }
 
@@ -131,30 +113,36 @@ void MainToolBars::fillRedakt() {
     fontSizes->setObjectName(QStringLiteral("ComboBoxFontRazmer"));
     fontSizes->setToolTip(QStringLiteral("Размер шрифта"));
     fontSizes->setEditable(true);
-    fontSizes->addItems({"8", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28",
-                         "36", "48", "72"});
+    fontSizes->addItems(
+        {"8", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72"});
     fontSizes->setEnabled(false);
     redakt->addWidget(fontSizes);
 
-    addPendingButton(redakt, "ToolButtonBold", QStringLiteral("Жирный"), QStringLiteral("Ж"), true);
-    addPendingButton(redakt, "ToolButtonItalic", QStringLiteral("Курсив"), QStringLiteral("К"), true);
+    addPendingButton(redakt, "ToolButtonBold", QStringLiteral("Жирный"),
+                     themeIcon(QStringLiteral("format-text-bold")), true);
+    addPendingButton(redakt, "ToolButtonItalic", QStringLiteral("Курсив"),
+                     themeIcon(QStringLiteral("format-text-italic")), true);
     addPendingButton(redakt, "ToolButtonUnderline", QStringLiteral("Подчеркнутый"),
-                     QStringLiteral("Ч"), true);
+                     themeIcon(QStringLiteral("format-text-underline")), true);
     addPendingButton(redakt, "ToolButtonAlignment", QStringLiteral("Выравнивание"),
-                     QStringLiteral("≡"));
+                     themeIcon(QStringLiteral("format-justify-left")));
     addPendingButton(redakt, "ToolButtonFontColor", QStringLiteral("Цвет шрифта"),
-                     QStringLiteral("A"));
-    addPendingButton(redakt, "ToolButtonColor", QStringLiteral("Цвет заливки"), QStringLiteral("▆"));
+                     themeIcon(QStringLiteral("format-text-color")));
+    addPendingButton(redakt, "ToolButtonColor", QStringLiteral("Цвет заливки"),
+                     themeIcon(QStringLiteral("format-fill-color")));
     addPendingButton(redakt, "ToolButtonTransparent", QStringLiteral("Прозрачность"),
-                     QStringLiteral("П"), true);
+                     ownIcon(QStringLiteral("transparency")), true);
     addPendingButton(redakt, "ToolButtonWordWrap", QStringLiteral("Автоперенос"),
-                     QStringLiteral("↵"), true);
+                     ownIcon(QStringLiteral("wordwrap")), true);
     addPendingButton(redakt, "ToolButtonAutoSize", QStringLiteral("Авторазмер"),
-                     QStringLiteral("АР"), true);
+                     ownIcon(QStringLiteral("autosize")), true);
     addPendingButton(redakt, "ToolButtonSettings",
-                     QStringLiteral("Индивидуальная настройка компонента"), QStringLiteral("Н"));
-    addPendingButton(redakt, "ToolButtonActions", QStringLiteral("Действия"), QStringLiteral("Д"));
-    addPendingButton(redakt, "ToolButtonCondition", QStringLiteral("Условие"), QStringLiteral("У"));
+                     QStringLiteral("Индивидуальная настройка компонента"),
+                     ownIcon(QStringLiteral("settings")));
+    addPendingButton(redakt, "ToolButtonActions", QStringLiteral("Действия"),
+                     ownIcon(QStringLiteral("actions")));
+    addPendingButton(redakt, "ToolButtonCondition", QStringLiteral("Условие"),
+                     ownIcon(QStringLiteral("condition")));
 
     valueBox = new QSpinBox(redakt);
     valueBox->setObjectName(QStringLiteral("SpinEditValue"));
@@ -171,16 +159,13 @@ void MainToolBars::fillObj(MainActions& actions) {
     objectList->setMinimumContentsLength(16);
     objectList->addItem(QStringLiteral("Фон"));
     obj->addWidget(objectList);
-    addIconAction(obj, actions.deleteObject, QStringLiteral("edit-delete"), QStringLiteral("✕"));
+    obj->addAction(actions.deleteObject);
 }
 
 void MainToolBars::fillProgram(MainActions& actions) {
-    addIconAction(program, actions.programPaint, QStringLiteral("applications-graphics"),
-                  QStringLiteral("Гр"));
-    addIconAction(program, actions.programCalculator, QStringLiteral("accessories-calculator"),
-                  QStringLiteral("К"));
-    addIconAction(program, actions.programNotepad, QStringLiteral("accessories-text-editor"),
-                  QStringLiteral("Б"));
+    program->addAction(actions.programPaint);
+    program->addAction(actions.programCalculator);
+    program->addAction(actions.programNotepad);
 }
 
 void MainToolBars::fillQ(MainActions& actions) {
@@ -188,17 +173,16 @@ void MainToolBars::fillQ(MainActions& actions) {
     pageList->setObjectName(QStringLiteral("ComboBoxQ"));
     pageList->setMinimumContentsLength(12);
     q->addWidget(pageList);
-    addIconAction(q, actions.preview, QStringLiteral("media-playback-start"), QStringLiteral("▶"));
-    addIconAction(q, actions.addPage, QStringLiteral("list-add"), QStringLiteral("+"));
-    addIconAction(q, actions.deletePage, QStringLiteral("list-remove"), QStringLiteral("−"));
+    q->addAction(actions.preview);
+    q->addAction(actions.addPage);
+    q->addAction(actions.deletePage);
 }
 
 void MainToolBars::fillDop(MainActions& actions) {
-    addIconAction(dop, actions.maxPoints, QString(), QStringLiteral("Σ"));
-    addIconAction(dop, actions.lock, QString(), QStringLiteral("🔒"));
-    addIconAction(dop, actions.fullScreen, QStringLiteral("view-fullscreen"),
-                  QStringLiteral("⛶"));
-    addIconAction(dop, actions.exportExcel, QString(), QStringLiteral("X"));
+    dop->addAction(actions.maxPoints);
+    dop->addAction(actions.lock);
+    dop->addAction(actions.fullScreen);
+    dop->addAction(actions.exportExcel);
 }
 
 } // namespace zl

@@ -27,7 +27,6 @@ void installQtTranslation(QApplication& app) {
 int runEditor(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zelanto"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Редактор тестов"));
     installFontSubstitutes();
     installQtTranslation(app);
 

@@ -109,6 +109,29 @@ private slots:
         second.close();
     }
 
+    // The program directory ships a settings file: a first start shows the
+    // tools and no box, and takes the coded defaults for everything else.
+    void shippedSettingsStartWithTheToolsInView() {
+        QDir().mkpath(m_home->filePath(QStringLiteral("Config")));
+        QVERIFY(QFile::copy(QStringLiteral(ZL_TEST_DATA_DIR "/../Config/Config.INI"), configPath()));
+        ScriptedDialogService::Scope dialogs;
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(dialogs->messages.isEmpty());
+        MainToolBars& bars = form.toolBars();
+        for (QToolBar* shown : {bars.standart, bars.q, bars.obj, bars.comp, bars.redakt})
+            QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
+        for (QToolBar* hidden : {bars.stroka, bars.program, bars.dop})
+            QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
+        // The component palette and the editing toolbar have rows of their own.
+        QVERIFY(form.toolBarBreak(bars.comp));
+        QVERIFY(form.toolBarBreak(bars.redakt));
+        QVERIFY(!form.toolBarBreak(bars.q));
+        QCOMPARE(form.canvas()->size(), QSize(505, 273));
+        form.close();
+    }
+
     void workingAndExchangeFoldersLiveUntilShutdown() {
         ScriptedDialogService::Scope dialogs;
         QString working;

@@ -17,10 +17,14 @@ std::unique_ptr<DialogService>& installed() {
 
 QMessageBox::Icon toQtIcon(MessageIcon icon) {
     switch (icon) {
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::Warning: return QMessageBox::Warning;
-    case MessageIcon::Error: return QMessageBox::Critical;
-    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
@@ -37,10 +41,14 @@ QList<ButtonSpec> buttonsOf(MessageButtons buttons) {
     const ButtonSpec yes{Answer::Yes, u"Да", QMessageBox::YesRole};
     const ButtonSpec no{Answer::No, u"Нет", QMessageBox::NoRole};
     switch (buttons) {
-    case MessageButtons::Ok: return {ok};
-    case MessageButtons::OkCancel: return {ok, cancel};
-    case MessageButtons::YesNo: return {yes, no};
-    case MessageButtons::YesNoCancel: return {yes, no, cancel};
+    case MessageButtons::Ok:
+        return {ok};
+    case MessageButtons::OkCancel:
+        return {ok, cancel};
+    case MessageButtons::YesNo:
+        return {yes, no};
+    case MessageButtons::YesNoCancel:
+        return {yes, no, cancel};
     }
     return {ok};
 }
@@ -77,8 +85,11 @@ void QtDialogService::beep() {
 
 Answer QtDialogService::message(QWidget* parent, MessageIcon icon, const QString& text,
                                 MessageButtons buttons) {
-    QMessageBox box(toQtIcon(icon), QApplication::applicationDisplayName(), text,
-                    QMessageBox::NoButton, parent);
+    // The title is the application's own, set here rather than as Qt's
+    // application display name, which the window system would append to
+    // the main window's caption.
+    QMessageBox box(toQtIcon(icon), QStringLiteral("Редактор тестов"), text, QMessageBox::NoButton,
+                    parent);
     QList<QPair<QAbstractButton*, Answer>> made;
     for (const ButtonSpec& spec : buttonsOf(buttons))
         made.append({box.addButton(QString::fromUtf16(spec.text), spec.role), spec.answer});
