@@ -70,6 +70,24 @@ QList<const TComponent*> pointers(const std::vector<std::unique_ptr<TComponent>>
     return list;
 }
 
+QString hostileFile(const QString& name) {
+    return QStringLiteral(ZL_TEST_DATA_DIR "/../../shared/fixtures/hostile/") + name;
+}
+
+// A page as the editor opens it: struct.ini from a folder, no payloads.
+PageDocument pageFile(const QString& path) {
+    PageDocument document;
+    document.structIni = IniFile(path);
+    return document;
+}
+
+QList<QRect> boundsOf(const PageComponents& page) {
+    QList<QRect> bounds;
+    for (const auto& component : page.built)
+        bounds.append(component->bounds());
+    return bounds;
+}
+
 } // namespace
 
 class TestPageComponents : public QObject {
@@ -162,6 +180,28 @@ private slots:
         QCOMPARE(document.structIni.readString("1", "Type"), "TExcel");
         QCOMPARE(document.structIni.readString("1", "Ole"), "1.ole");
         QCOMPARE(document.payloads.keys(), QStringList({"1.ole"}));
+    }
+
+    // Whatever a file says, reading it once gives a page that saving and
+    // reading again leaves as it is.
+    void pageReadOnceIsAFixedPoint_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("autosize and word wrap") << "page-autosize-wordwrap-height.ini";
+        QTest::newRow("damaged caption") << "page-exttext-height.ini";
+    }
+    void pageReadOnceIsAFixedPoint() {
+        QFETCH(QString, file);
+        QVERIFY(QFileInfo::exists(hostileFile(file)));
+        EditorState state;
+        const PageDocument original = pageFile(hostileFile(file));
+        const PageComponents first = readBack(original, state);
+        QVERIFY(!first.built.empty());
+        const PageDocument written = pageOf(pointers(first.built), first.kept);
+        const PageComponents second = readBack(written, state);
+        QCOMPARE(boundsOf(second), boundsOf(first));
+        const PageDocument rewritten = pageOf(pointers(second.built), second.kept);
+        QCOMPARE(QString::fromLatin1(rewritten.structIni.toBytes()),
+                 QString::fromLatin1(written.structIni.toBytes()));
     }
 
     void unknownTypesWithoutKeysVanish() {
