@@ -1,6 +1,7 @@
 #include "project/pagefile.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace zl {
 namespace {
@@ -23,13 +24,19 @@ void listSoundOf(const QString& action, QStringList& sounds) {
         sounds.append(action.mid(kPlay.size()));
 }
 
+PageActions readActions(const IniFile& ini, int page) {
+    PageActions actions;
+    if (page == 0)
+        return actions;
+    actions.actions = readActionList(ini, kPage, QStringLiteral("ActionCount"));
+    actions.tag = ini.readInteger(kPage, QStringLiteral("Tag"), 0);
+    return actions;
+}
+
 QStringList soundsOf(const IniFile& ini, int page, int componentCount) {
     QStringList sounds;
-    if (page != 0) {
-        const int count = ini.readInteger(kPage, QStringLiteral("ActionCount"), 0);
-        for (int k = 1; k <= count; ++k)
-            listSoundOf(ini.readString(kPage, actionKey(k)), sounds);
-    }
+    for (const QString& action : readActions(ini, page).actions)
+        listSoundOf(action, sounds);
     for (int i = 0; i < componentCount; ++i) {
         const QString section = QString::number(i);
         for (const QString& key : ini.keys(section)) {
@@ -44,17 +51,6 @@ void writeSounds(IniFile& ini, const QStringList& sounds) {
     for (int i = 0; i < sounds.size(); ++i)
         ini.writeString(kSounds, QString::number(i + 1), sounds[i]);
     ini.writeInteger(kSounds, QStringLiteral("SoundCount"), sounds.size());
-}
-
-PageActions readActions(const IniFile& ini, int page) {
-    PageActions actions;
-    if (page == 0)
-        return actions;
-    const int count = ini.readInteger(kPage, QStringLiteral("ActionCount"), 0);
-    for (int k = 1; k <= count; ++k)
-        actions.actions.append(ini.readString(kPage, actionKey(k)));
-    actions.tag = ini.readInteger(kPage, QStringLiteral("Tag"), 0);
-    return actions;
 }
 
 QString typeNameOf(const IniFile& ini, int index) {
@@ -82,6 +78,18 @@ QString renumbered(const QString& fileName, int index) {
 
 QString actionKey(int k) {
     return QStringLiteral("Action%1").arg(k);
+}
+
+int actionSlotsFor(int storedCount) {
+    return std::clamp(storedCount, 0, kActionSlots);
+}
+
+QStringList readActionList(const IniFile& ini, const QString& section, const QString& countKey) {
+    QStringList actions;
+    const int count = actionSlotsFor(ini.readInteger(section, countKey, 0));
+    for (int k = 1; k <= count; ++k)
+        actions.append(ini.readString(section, actionKey(k)));
+    return actions;
 }
 
 bool isPayloadOf(const QString& fileName, int index) {

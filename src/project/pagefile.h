@@ -25,6 +25,16 @@ struct PageActions {
 // in the settings' default lists alike.
 QString actionKey(int k);
 
+// An action list has ten slots, of which the author fills at most nine.
+constexpr int kActionSlots = 10;
+
+// How many entries of an action list to read for the count a file states:
+// never more than the slots, whatever a damaged file says.
+int actionSlotsFor(int storedCount);
+
+// The action list stored in `section` under `countKey` and Action1...
+QStringList readActionList(const IniFile& ini, const QString& section, const QString& countKey);
+
 // The files of a page folder that belong to component `index`: the payload
 // names start with the component's index.
 bool isPayloadOf(const QString& fileName, int index);

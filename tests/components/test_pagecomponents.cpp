@@ -204,6 +204,45 @@ private slots:
                  QString::fromLatin1(written.structIni.toBytes()));
     }
 
+    // Every owner of an action list reads its ten slots, whatever count the
+    // file states.
+    void componentActionListsReadAtMostTenSlots_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("two thousand million") << "page-actioncount-huge.ini";
+        QTest::newRow("ten million") << "page-actioncount-10000012.ini";
+    }
+    void componentActionListsReadAtMostTenSlots() {
+        QFETCH(QString, file);
+        PageDocument document = pageFile(hostileFile(file));
+        IniFile& ini = document.structIni;
+        const QString stated = ini.readString("Page", "ActionCount");
+        QVERIFY(stated.toLongLong() > 10);
+        const QStringList owners{"TTextAnswer", "TImageAnswer", "TQTimer",
+                                 "TUniversalButton", "TChecked", "TNumber"};
+        for (int i = 0; i < owners.size(); ++i) {
+            const QString section = QString::number(i);
+            ini.eraseSection(section);
+            ini.writeString(section, "Type", owners[i]);
+            for (const QString key : {"ActionCount", "ActionCountRight", "ActionCountWrong"})
+                ini.writeString(section, key, stated);
+        }
+        ini.writeInteger("Info", "AllComponents", int(owners.size()));
+
+        EditorState state;
+        const PageComponents read = readBack(document, state);
+        QCOMPARE(read.built.size(), size_t(owners.size()));
+        for (const auto& component : read.built) {
+            int lists = 0;
+            for (const StoredProperty& property : component->storedProperties()) {
+                if (property.kind != StoredKind::Numbered)
+                    continue;
+                ++lists;
+                QCOMPARE(property.get(*component).toStringList().size(), 10);
+            }
+            QVERIFY2(lists > 0, qPrintable(component->typeName()));
+        }
+    }
+
     void unknownTypesWithoutKeysVanish() {
         EditorState state;
         PageDocument document = pageOf({});

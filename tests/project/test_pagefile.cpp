@@ -24,6 +24,13 @@ QString text(const IniFile& ini) {
     return QString::fromUtf8(ini.toBytes());
 }
 
+PageDocument hostilePage(const QString& name) {
+    PageDocument document;
+    document.structIni =
+        IniFile(QStringLiteral(ZL_TEST_DATA_DIR "/../../shared/fixtures/hostile/") + name);
+    return document;
+}
+
 } // namespace
 
 class TestPageFile : public QObject {
@@ -76,6 +83,32 @@ private slots:
         PageDocument page = writePage(1, {}, {componentWriting("TX", "Next")});
         page.structIni.writeInteger("Info", "AllComponents", 2000000000);
         QVERIFY(readPage(1, page).typeNames.size() < 10);
+    }
+
+    // A damaged count reads the list's ten slots, not what the count says,
+    // and saving the page lists the sounds of those ten.
+    void pageActionsReadAtMostTenSlots_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("actions");
+        QStringList tenEmpty(10);
+        QStringList playing = tenEmpty;
+        playing[1] = QStringLiteral("PlayЗвук.wav");
+        QTest::newRow("two thousand million") << "page-actioncount-huge.ini" << tenEmpty;
+        QTest::newRow("ten million") << "page-actioncount-10000012.ini" << playing;
+    }
+    void pageActionsReadAtMostTenSlots() {
+        QFETCH(QString, file);
+        QFETCH(QStringList, actions);
+        const PageDocument page = hostilePage(file);
+        QVERIFY(page.structIni.readInteger("Page", "ActionCount", 0) > 10);
+        const PageContent content = readPage(1, page);
+        QVERIFY(content.versionOk);
+        QCOMPARE(content.actions.actions, actions);
+
+        const PageDocument saved = writePage(1, content.actions, {});
+        QCOMPARE(saved.structIni.readInteger("Page", "ActionCount", 0), 10);
+        QCOMPARE(saved.soundsIni.readInteger("Sounds", "SoundCount", -1),
+                 int(actions.filter(QRegularExpression("^Play")).size()));
     }
 
     // A section of a class missing here goes back out as it came in, under
