@@ -58,16 +58,20 @@ QString typeNameOf(const IniFile& ini, int index) {
                           QStringLiteral("Unknown"));
 }
 
-// A damaged count cannot promise more sections than the file holds.
-int sectionsAfterLast(const IniFile& ini) {
-    int last = -1;
+// The indexes below `count` that name a section of the file, in order. The
+// walk goes over the sections the file holds, so a damaged count costs
+// nothing.
+QList<int> componentSections(const IniFile& ini, int count) {
+    QList<int> indexes;
     for (const QString& name : ini.sections()) {
         bool number = false;
         const int index = name.toInt(&number);
-        if (number)
-            last = qMax(last, index);
+        if (number && index >= 0 && index < count && name == QString::number(index))
+            indexes.append(index);
     }
-    return last + 1;
+    std::sort(indexes.begin(), indexes.end());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    return indexes;
 }
 
 QString renumbered(const QString& fileName, int index) {
@@ -136,10 +140,9 @@ PageContent readPage(int page, const PageDocument& document) {
         return content;
     content.versionOk = true;
     content.actions = readActions(ini, page);
-    const int count = qBound(0, ini.readInteger(kInfo, QStringLiteral("AllComponents"), 0),
-                             sectionsAfterLast(ini));
-    for (int g = 0; g < count; ++g)
-        content.typeNames.append(typeNameOf(ini, g));
+    const int count = ini.readInteger(kInfo, QStringLiteral("AllComponents"), 0);
+    for (const int index : componentSections(ini, count))
+        content.sections.append({index, typeNameOf(ini, index)});
     return content;
 }
 

@@ -66,14 +66,24 @@ PageDocument writePage(int page, const PageActions& actions,
 // naming them follow the new index.
 SectionWriter writerOf(const StoredSection& section);
 
-// What a page file holds: the page's actions and the type of each component
-// section, in index order ("Unknown" for a section without Type). The
+// A component section of a page file: its index, which is its name, and
+// its type ("Unknown" for a section without Type).
+struct SectionType {
+    int index = 0;
+    QString typeName;
+
+    bool operator==(const SectionType&) const = default;
+};
+
+// What a page file holds: the page's actions and the component sections,
+// in index order. An index below AllComponents without a section holds no
+// component, so the sections after it close up when the page is saved. The
 // caller builds the components it knows from the document's struct.ini and
 // keeps the others with keptSection().
 struct PageContent {
     bool versionOk = false; // false: not a page of this version, read as empty
     PageActions actions;
-    QStringList typeNames;
+    QList<SectionType> sections;
 };
 
 PageContent readPage(int page, const PageDocument& document);

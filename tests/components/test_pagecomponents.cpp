@@ -243,6 +243,20 @@ private slots:
         }
     }
 
+    // A section far beyond the others is read without walking the indexes
+    // up to it, kept, and saved under the next free index.
+    void aFarSectionIsKeptAndClosesUp() {
+        EditorState state;
+        const PageComponents read = readBack(pageFile(hostileFile("page-allcomponents-huge.ini")),
+                                             state);
+        QVERIFY(read.built.empty());
+        QCOMPARE(read.kept.size(), 1);
+        QCOMPARE(read.kept[0].index, 1999999999);
+        const PageDocument saved = pageOf({}, read.kept);
+        QCOMPARE(saved.structIni.readInteger("Info", "AllComponents", 0), 1);
+        QCOMPARE(saved.structIni.readString("0", "Type"), "X");
+    }
+
     void unknownTypesWithoutKeysVanish() {
         EditorState state;
         PageDocument document = pageOf({});
