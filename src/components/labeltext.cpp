@@ -67,7 +67,8 @@ QSize LabelText::naturalSize(int width) const {
     // other words join its line, and a text shorter than it fits on one
     // line. Measure again at the box's width until it holds, so that a box
     // read back with its own size keeps it. Breaking at the widest line
-    // cannot widen the text further, so two passes settle it.
+    // cannot widen the text further, so two more passes settle it; the
+    // third only guards against a font that rounds otherwise.
     for (int pass = 0; wordWrap && size.width() != width && pass < 3; ++pass) {
         width = size.width();
         size = measure(*this, measured, width);

@@ -46,6 +46,12 @@ PageDocument openAndSave(const PageDocument& document) {
 
 } // namespace
 
+// fontconfig keeps what Qt's font lookup asked of it until the process ends,
+// which the leak check at exit would report as a leak of ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     startApplication();
     PageDocument file;
