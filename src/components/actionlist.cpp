@@ -1,11 +1,9 @@
 #include "components/actionlist.h"
 
-#include <algorithm>
-
 namespace zl {
 
 void ActionList::setCount(int count) {
-    actions.resize(std::clamp(count, 0, kSlots));
+    actions.resize(actionSlotsFor(count));
 }
 
 } // namespace zl

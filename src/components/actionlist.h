@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/storedproperty.h"
+#include "project/pagefile.h"
 
 #include <QStringList>
 
@@ -10,8 +11,7 @@ namespace zl {
 // "Run_...", "Show..."), with the flag that forbids coming back to the page
 // and the page that every "Goto" of the list jumps to.
 struct ActionList {
-    // The list has ten slots; the author fills at most nine.
-    static constexpr int kSlots = 10;
+    static constexpr int kSlots = kActionSlots;
     static constexpr int kMaxActions = 9;
 
     QStringList actions;

@@ -60,7 +60,20 @@ int verticalOffset(TTextLayout layout, int boxHeight, int textHeight) {
 
 QSize LabelText::naturalSize(int width) const {
     const QString shown = displayedText(caption);
-    return measure(*this, shown.isEmpty() ? QStringLiteral(" ") : shown, width);
+    const QString measured = shown.isEmpty() ? QStringLiteral(" ") : shown;
+    QSize size = measure(*this, measured, width);
+    // The box takes the width the text needs, and the lines then break at
+    // that width, not at the one asked for: a word wider than `width` lets
+    // other words join its line, and a text shorter than it fits on one
+    // line. Measure again at the box's width until it holds, so that a box
+    // read back with its own size keeps it. Breaking at the widest line
+    // cannot widen the text further, so two more passes settle it; the
+    // third only guards against a font that rounds otherwise.
+    for (int pass = 0; wordWrap && size.width() != width && pass < 3; ++pass) {
+        width = size.width();
+        size = measure(*this, measured, width);
+    }
+    return size;
 }
 
 void LabelText::paint(QPainter& painter, const QRect& rect) const {

@@ -46,8 +46,10 @@ struct LabelText {
     bool autoSize = false;
 
     // The size the text needs. With word wrap it breaks at `width`, and text
-    // of several lines keeps that width unless a word is wider; one line is as
-    // wide as its text. An empty caption still needs the size of one blank.
+    // of several lines keeps that width unless a word is wider, when it
+    // breaks at that word's width instead; one line is as wide as its text.
+    // Measured again at the width it gives, the size stays. An empty caption
+    // still needs the size of one blank.
     QSize naturalSize(int width) const;
     void paint(QPainter& painter, const QRect& rect) const;
 

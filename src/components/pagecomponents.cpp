@@ -53,8 +53,8 @@ PageComponents buildPageComponents(const PageContent& content, const PageDocumen
     QMap<QString, QByteArray> payloads = document.payloads;
     SectionContext withPayloads = context;
     withPayloads.payloads = &payloads;
-    for (int index = 0; index < content.typeNames.size(); ++index) {
-        const std::optional<ComponentType> type = componentTypeNamed(content.typeNames[index]);
+    for (const auto& [index, typeName] : content.sections) {
+        const std::optional<ComponentType> type = componentTypeNamed(typeName);
         std::unique_ptr<TComponent> component =
             type && isComponentBuilt(*type) && available(*type) ? createComponent(*type, editor)
                                                                 : nullptr;

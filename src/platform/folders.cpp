@@ -100,7 +100,7 @@ FolderResult temporaryFolder() {
 }
 
 WorkingDirectoryDraw clockSeededDraw() {
-    QRandomGenerator generator(quint32(QDateTime::currentMSecsSinceEpoch()));
+    QRandomGenerator generator{quint32(QDateTime::currentMSecsSinceEpoch())};
     return [generator]() mutable { return int(generator.bounded(9999999u)); };
 }
 

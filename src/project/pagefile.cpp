@@ -1,6 +1,7 @@
 #include "project/pagefile.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace zl {
 namespace {
@@ -23,13 +24,19 @@ void listSoundOf(const QString& action, QStringList& sounds) {
         sounds.append(action.mid(kPlay.size()));
 }
 
+PageActions readActions(const IniFile& ini, int page) {
+    PageActions actions;
+    if (page == 0)
+        return actions;
+    actions.actions = readActionList(ini, kPage, QStringLiteral("ActionCount"));
+    actions.tag = ini.readInteger(kPage, QStringLiteral("Tag"), 0);
+    return actions;
+}
+
 QStringList soundsOf(const IniFile& ini, int page, int componentCount) {
     QStringList sounds;
-    if (page != 0) {
-        const int count = ini.readInteger(kPage, QStringLiteral("ActionCount"), 0);
-        for (int k = 1; k <= count; ++k)
-            listSoundOf(ini.readString(kPage, actionKey(k)), sounds);
-    }
+    for (const QString& action : readActions(ini, page).actions)
+        listSoundOf(action, sounds);
     for (int i = 0; i < componentCount; ++i) {
         const QString section = QString::number(i);
         for (const QString& key : ini.keys(section)) {
@@ -46,32 +53,25 @@ void writeSounds(IniFile& ini, const QStringList& sounds) {
     ini.writeInteger(kSounds, QStringLiteral("SoundCount"), sounds.size());
 }
 
-PageActions readActions(const IniFile& ini, int page) {
-    PageActions actions;
-    if (page == 0)
-        return actions;
-    const int count = ini.readInteger(kPage, QStringLiteral("ActionCount"), 0);
-    for (int k = 1; k <= count; ++k)
-        actions.actions.append(ini.readString(kPage, actionKey(k)));
-    actions.tag = ini.readInteger(kPage, QStringLiteral("Tag"), 0);
-    return actions;
-}
-
 QString typeNameOf(const IniFile& ini, int index) {
     return ini.readString(QString::number(index), QStringLiteral("Type"),
                           QStringLiteral("Unknown"));
 }
 
-// A damaged count cannot promise more sections than the file holds.
-int sectionsAfterLast(const IniFile& ini) {
-    int last = -1;
+// The indexes below `count` that name a section of the file, in order. The
+// walk goes over the sections the file holds, so a damaged count costs
+// nothing.
+QList<int> componentSections(const IniFile& ini, int count) {
+    QList<int> indexes;
     for (const QString& name : ini.sections()) {
         bool number = false;
         const int index = name.toInt(&number);
-        if (number)
-            last = qMax(last, index);
+        if (number && index >= 0 && index < count && name == QString::number(index))
+            indexes.append(index);
     }
-    return last + 1;
+    std::sort(indexes.begin(), indexes.end());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    return indexes;
 }
 
 QString renumbered(const QString& fileName, int index) {
@@ -82,6 +82,18 @@ QString renumbered(const QString& fileName, int index) {
 
 QString actionKey(int k) {
     return QStringLiteral("Action%1").arg(k);
+}
+
+int actionSlotsFor(int storedCount) {
+    return std::clamp(storedCount, 0, kActionSlots);
+}
+
+QStringList readActionList(const IniFile& ini, const QString& section, const QString& countKey) {
+    QStringList actions;
+    const int count = actionSlotsFor(ini.readInteger(section, countKey, 0));
+    for (int k = 1; k <= count; ++k)
+        actions.append(ini.readString(section, actionKey(k)));
+    return actions;
 }
 
 bool isPayloadOf(const QString& fileName, int index) {
@@ -128,10 +140,9 @@ PageContent readPage(int page, const PageDocument& document) {
         return content;
     content.versionOk = true;
     content.actions = readActions(ini, page);
-    const int count = qBound(0, ini.readInteger(kInfo, QStringLiteral("AllComponents"), 0),
-                             sectionsAfterLast(ini));
-    for (int g = 0; g < count; ++g)
-        content.typeNames.append(typeNameOf(ini, g));
+    const int count = ini.readInteger(kInfo, QStringLiteral("AllComponents"), 0);
+    for (const int index : componentSections(ini, count))
+        content.sections.append({index, typeNameOf(ini, index)});
     return content;
 }
 

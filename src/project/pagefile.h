@@ -25,6 +25,16 @@ struct PageActions {
 // in the settings' default lists alike.
 QString actionKey(int k);
 
+// An action list has ten slots, of which the author fills at most nine.
+constexpr int kActionSlots = 10;
+
+// How many entries of an action list to read for the count a file states:
+// never more than the slots, whatever a damaged file says.
+int actionSlotsFor(int storedCount);
+
+// The action list stored in `section` under `countKey` and Action1...
+QStringList readActionList(const IniFile& ini, const QString& section, const QString& countKey);
+
 // The files of a page folder that belong to component `index`: the payload
 // names start with the component's index.
 bool isPayloadOf(const QString& fileName, int index);
@@ -56,14 +66,24 @@ PageDocument writePage(int page, const PageActions& actions,
 // naming them follow the new index.
 SectionWriter writerOf(const StoredSection& section);
 
-// What a page file holds: the page's actions and the type of each component
-// section, in index order ("Unknown" for a section without Type). The
+// A component section of a page file: its index, which is its name, and
+// its type ("Unknown" for a section without Type).
+struct SectionType {
+    int index = 0;
+    QString typeName;
+
+    bool operator==(const SectionType&) const = default;
+};
+
+// What a page file holds: the page's actions and the component sections,
+// in index order. An index below AllComponents without a section holds no
+// component, so the sections after it close up when the page is saved. The
 // caller builds the components it knows from the document's struct.ini and
 // keeps the others with keptSection().
 struct PageContent {
     bool versionOk = false; // false: not a page of this version, read as empty
     PageActions actions;
-    QStringList typeNames;
+    QList<SectionType> sections;
 };
 
 PageContent readPage(int page, const PageDocument& document);

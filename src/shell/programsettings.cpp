@@ -49,11 +49,7 @@ public:
             v.reset();
     }
     void actions(const QString& countKey, QStringList& list) const {
-        const int count = qBound(0, m_ini.readInteger(m_section, countKey, 0),
-                                 ProgramSettings::kMaxDefaultActions);
-        list.clear();
-        for (int i = 1; i <= count; ++i)
-            list.append(m_ini.readString(m_section, actionKey(i)));
+        list = readActionList(m_ini, m_section, countKey);
     }
 
 private:

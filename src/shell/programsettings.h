@@ -42,10 +42,6 @@ public:
     static constexpr int kToolBarCount = 8;
     static QString toolBarSection(ToolBar toolBar);
 
-    // A default action list holds at most this many action strings; a larger
-    // count in the file is cut to it.
-    static constexpr int kMaxDefaultActions = 10;
-
     struct General {
         int minWidth = 10;
         int minHeight = 10;

@@ -63,6 +63,26 @@ private slots:
         QCOMPARE(label.height(), lineHeight(label.fontSpec()));
     }
 
+    // The size a wrapped text takes is one it keeps when it is measured at
+    // its own width again, as a page read back from its file is.
+    void wrappedSizeHoldsAtItsOwnWidth_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("width");
+        QTest::newRow("a word wider than the box") << "а б Широчайшееслово в г д" << 20;
+        QTest::newRow("shorter than the box") << "один два" << 200;
+        QTest::newRow("several lines") << "один два три четыре пять" << 60;
+        QTest::newRow("line ends") << "один\r\nдва три\r\nчетыре" << 30;
+    }
+    void wrappedSizeHoldsAtItsOwnWidth() {
+        QFETCH(QString, caption);
+        QFETCH(int, width);
+        LabelText text;
+        text.wordWrap = true;
+        text.caption = caption;
+        const QSize size = text.naturalSize(width);
+        QCOMPARE(text.naturalSize(size.width()), size);
+    }
+
     void anEmptyCaptionStillHasTheSizeOfABlank() {
         LabelText text;
         const QSize size = text.naturalSize(100);

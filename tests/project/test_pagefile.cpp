@@ -8,6 +8,8 @@
 
 using namespace zl;
 
+Q_DECLARE_METATYPE(QList<SectionType>)
+
 namespace {
 
 // A section writer standing in for a component: Type, one key and an action.
@@ -22,6 +24,13 @@ SectionWriter componentWriting(const QString& type, const QString& action) {
 
 QString text(const IniFile& ini) {
     return QString::fromUtf8(ini.toBytes());
+}
+
+PageDocument hostilePage(const QString& name) {
+    PageDocument document;
+    document.structIni =
+        IniFile(QStringLiteral(ZL_TEST_DATA_DIR "/../../shared/fixtures/hostile/") + name);
+    return document;
 }
 
 } // namespace
@@ -61,7 +70,7 @@ private slots:
         const PageContent content = readPage(1, page);
         QVERIFY(content.versionOk);
         QCOMPARE(content.actions, actions);
-        QCOMPARE(content.typeNames, QStringList({"TX", "TX"}));
+        QCOMPARE(content.sections, QList<SectionType>({{0, "TX"}, {1, "TX"}}));
     }
 
     void foreignVersionReadsEmpty() {
@@ -69,13 +78,65 @@ private slots:
         page.structIni.writeString("Info", "Version", "1.0");
         const PageContent content = readPage(1, page);
         QVERIFY(!content.versionOk);
-        QVERIFY(content.typeNames.isEmpty());
+        QVERIFY(content.sections.isEmpty());
     }
 
-    void damagedCountReadsOnlyWhatIsThere() {
-        PageDocument page = writePage(1, {}, {componentWriting("TX", "Next")});
-        page.structIni.writeInteger("Info", "AllComponents", 2000000000);
-        QVERIFY(readPage(1, page).typeNames.size() < 10);
+    // The component sections are the ones the file holds below
+    // AllComponents, in index order, however large the count.
+    void componentSectionsAreTheOnesTheFileHolds_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QList<SectionType>>("sections");
+        QFile huge(ZL_TEST_DATA_DIR "/../../shared/fixtures/hostile/page-allcomponents-huge.ini");
+        QVERIFY(huge.open(QIODevice::ReadOnly));
+        QTest::newRow("two thousand million, one far section")
+            << huge.readAll() << QList<SectionType>{{1999999999, "X"}};
+        QTest::newRow("count of a normal page")
+            << QByteArray("[Info]\nAllComponents=2\n[0]\nType=A\n[1]\nType=B\n")
+            << QList<SectionType>{{0, "A"}, {1, "B"}};
+        QTest::newRow("a gap holds nothing")
+            << QByteArray("[Info]\nAllComponents=3\n[2]\nType=C\n[0]\nType=A\n")
+            << QList<SectionType>{{0, "A"}, {2, "C"}};
+        QTest::newRow("only index names below the count")
+            << QByteArray("[Info]\nAllComponents=2\n[01]\nType=A\n[-1]\nType=B\n[+1]\n"
+                          "[1]\nTop=3\n[2]\nType=C\n[x]\nType=D\n")
+            << QList<SectionType>{{1, "Unknown"}};
+        QTest::newRow("a repeated section counts once")
+            << QByteArray("[Info]\nAllComponents=1\n[0]\nType=A\n[0]\nType=B\n")
+            << QList<SectionType>{{0, "A"}};
+        QTest::newRow("no count") << QByteArray("[0]\nType=A\n") << QList<SectionType>{};
+    }
+    void componentSectionsAreTheOnesTheFileHolds() {
+        QFETCH(QByteArray, file);
+        QFETCH(QList<SectionType>, sections);
+        PageDocument page;
+        page.structIni = IniFile::fromBytes(file);
+        QCOMPARE(readPage(1, page).sections, sections);
+    }
+
+    // A damaged count reads the list's ten slots, not what the count says,
+    // and saving the page lists the sounds of those ten.
+    void pageActionsReadAtMostTenSlots_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("actions");
+        QStringList tenEmpty(10);
+        QStringList playing = tenEmpty;
+        playing[1] = QStringLiteral("PlayЗвук.wav");
+        QTest::newRow("two thousand million") << "page-actioncount-huge.ini" << tenEmpty;
+        QTest::newRow("ten million") << "page-actioncount-10000012.ini" << playing;
+    }
+    void pageActionsReadAtMostTenSlots() {
+        QFETCH(QString, file);
+        QFETCH(QStringList, actions);
+        const PageDocument page = hostilePage(file);
+        QVERIFY(page.structIni.readInteger("Page", "ActionCount", 0) > 10);
+        const PageContent content = readPage(1, page);
+        QVERIFY(content.versionOk);
+        QCOMPARE(content.actions.actions, actions);
+
+        const PageDocument saved = writePage(1, content.actions, {});
+        QCOMPARE(saved.structIni.readInteger("Page", "ActionCount", 0), 10);
+        QCOMPARE(saved.soundsIni.readInteger("Sounds", "SoundCount", -1),
+                 int(actions.filter(QRegularExpression("^Play")).size()));
     }
 
     // A section of a class missing here goes back out as it came in, under
@@ -86,7 +147,7 @@ private slots:
                                                 "[2]\r\nType=TFormula\r\nTop=5\r\nImage=2.bmp\r\n"
                                                 "Ole=2.ole\r\nActionRight1=PlayX.wav\r\n");
         original.payloads = {{"2.bmp", "bitmap"}, {"2.ole", "BDOC"}, {"20.bmp", "other"}};
-        QCOMPARE(readPage(1, original).typeNames, QStringList({"Unknown", "Unknown", "TFormula"}));
+        QCOMPARE(readPage(1, original).sections, QList<SectionType>({{2, "TFormula"}}));
         const StoredSection kept = keptSection(original, 2);
         QCOMPARE(kept.typeName, "TFormula");
         QCOMPARE(kept.payloads.keys(), QStringList({"2.bmp", "2.ole"}));
