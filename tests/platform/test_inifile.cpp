@@ -1,3 +1,4 @@
+#include "platform/codepage.h"
 #include "platform/inifile.h"
 
 #include "testsupport.h"
@@ -8,6 +9,7 @@
 #include <QtTest>
 
 using zl::IniFile;
+using zl::toCp1251;
 
 namespace {
 
@@ -70,6 +72,7 @@ private slots:
     void loadsAndSavesFile();
     void saveToMissingFolderFails();
     void saveReplacesFileInOnePiece();
+    void sectionLinesAsTheyStand();
 };
 
 void TestIniFile::operation_data() {
@@ -273,6 +276,29 @@ void TestIniFile::saveReplacesFileInOnePiece() {
     QCOMPARE(readAll(path), QByteArray("[A]\r\nk=new\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"struct.ini"});
+}
+
+// A section's lines go out as they came in; reads see them as in a file.
+void TestIniFile::sectionLinesAsTheyStand() {
+    const QStringList lines{
+        "Type=TExcel", "Text=\"Да\" или \"Нет\"", "Path=  C:\\a b  ", "; note", "", "type=second"};
+    IniFile source = IniFile::fromBytes("[A]\r\nk=1\r\n[0]\r\n" + toCp1251(lines.join("\r\n")) +
+                                        "\r\n[B]\r\nb=2\r\n");
+    QCOMPARE(source.sectionLines("0"), lines);
+    QCOMPARE(source.sectionLines("missing"), QStringList());
+
+    IniFile target = IniFile::fromBytes("[0]\r\nold=1\r\n");
+    target.writeSectionLines("0", lines);
+    target.writeSectionLines("1", {"k = \"v\""});
+    QCOMPARE(target.toBytes(),
+             "[0]\r\n" + toCp1251(lines.join("\r\n")) + "\r\n[1]\r\nk = \"v\"\r\n");
+    QVERIFY(!target.valueExists("0", "old"));
+    QCOMPARE(target.readString("0", "Text"), "Да\" или \"Нет");
+    QCOMPARE(target.readString("0", "Path"), "C:\\a b");
+    QCOMPARE(target.readString("0", "Type"), "TExcel");
+    QCOMPARE(target.readString("1", "K"), "v");
+    target.writeString("0", "Top", "5");
+    QCOMPARE(target.sectionLines("0").mid(5), QStringList({"type=second", "Top=5"}));
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)
