@@ -234,6 +234,30 @@ private slots:
         QCOMPARE(form->project().FileName, file);
     }
 
+    // A config.ini no real project has (one page, twenty thousand groups)
+    // is refused at once, and the file is left as it is.
+    void projectWithMoreGroupsThanPagesIsDamaged() {
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        const QTemporaryDir folder;
+        QVERIFY(QFile::copy(ZL_TEST_DATA_DIR
+                            "/../../shared/fixtures/hostile/config-groups-20000.ini",
+                            folder.filePath("config.ini")));
+        const QString file = QDir(home.files()).filePath("группы.zlt");
+        QVERIFY(packProject(ArchiveRunner(ZL_PROGRAM_DIR, kDefaultArchivePassword), folder.path(),
+                            file, 0)
+                    .ok());
+        const QByteArray before = fileBytes(file);
+        auto form = makeForm();
+        form->pageManager().addPage();
+        QVERIFY(!form->fileCommands().OpenProject(file));
+        QCOMPARE(dialogs->texts(), QStringList({kDamaged}));
+        QCOMPARE(form->project().Questions.Count, 1);
+        QCOMPARE(form->project().GroupCount, 0);
+        QCOMPARE(form->pageTabs()->count(), 1);
+        QCOMPARE(fileBytes(file), before);
+    }
+
     void unlistedSoundsGoOnSave() {
         EditorHome home;
         ScriptedDialogService::Scope dialogs;
