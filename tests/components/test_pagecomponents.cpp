@@ -63,6 +63,21 @@ std::vector<std::unique_ptr<TComponent>> labelsOfEveryType(EditorState& state) {
     return labels;
 }
 
+QByteArray hostileFixture(const char* name) {
+    QFile file(QStringLiteral(ZL_TEST_DATA_DIR "/../../shared/fixtures/hostile/") +
+               QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Section [name] of a file's bytes, its header line included.
+QByteArray sectionBytes(const QByteArray& bytes, const QByteArray& name) {
+    const qsizetype start = bytes.indexOf("\r\n[" + name + "]\r\n");
+    if (start < 0)
+        return QByteArray();
+    const qsizetype end = bytes.indexOf("\r\n[", start + 2);
+    return bytes.mid(start + 2, end < 0 ? -1 : end - start);
+}
+
 QList<const TComponent*> pointers(const std::vector<std::unique_ptr<TComponent>>& components) {
     QList<const TComponent*> list;
     for (const auto& component : components)
@@ -156,12 +171,31 @@ private slots:
 
     void keptSectionsFollowAShorterPage() {
         EditorState state;
-        StoredSection kept{5, "TExcel", {{"Type", "TExcel"}, {"Ole", "5.ole"}}, {{"5.ole", "x"}}};
+        StoredSection kept{5, "TExcel", {"Type=TExcel", "Ole=5.ole"}, {{"5.ole", "x"}}};
         TTextLabel label(&state);
         const PageDocument document = pageOf({&label}, {kept});
         QCOMPARE(document.structIni.readString("1", "Type"), "TExcel");
         QCOMPARE(document.structIni.readString("1", "Ole"), "1.ole");
         QCOMPARE(document.payloads.keys(), QStringList({"1.ole"}));
+    }
+
+    // Spaces and quotes around values mean something to a reader that
+    // does not trim them: a kept section goes out line for line, save
+    // after save.
+    void keptSectionKeepsItsLines() {
+        const QByteArray original = hostileFixture("page-kept-section-quotes.ini");
+        const QByteArray section = sectionBytes(original, "0");
+        QVERIFY(section.contains("\"\xc4\xe0\" \xe8\xeb\xe8 \"\xcd\xe5\xf2\""));
+        EditorState state;
+        PageDocument document;
+        document.structIni = IniFile::fromBytes(original);
+        for (int save = 1; save <= 2; ++save) {
+            const PageComponents read = readBack(document, state);
+            QCOMPARE(read.kept.size(), 1);
+            QCOMPARE(read.kept[0].typeName, "TExcel");
+            document.structIni = IniFile::fromBytes(pageOf({}, read.kept).structIni.toBytes());
+            QCOMPARE(sectionBytes(document.structIni.toBytes(), "0"), section);
+        }
     }
 
     void unknownTypesWithoutKeysVanish() {
