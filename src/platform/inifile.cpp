@@ -1,6 +1,7 @@
 #include "platform/inifile.h"
 
 #include "platform/codepage.h"
+#include "platform/filewrite.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -300,8 +301,17 @@ bool IniFile::saveAs(const QString& path) {
         m_error = QStringLiteral("no file name");
         return false;
     }
+    // A file left unfinished is dropped and the old one stays.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toBytes()) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        m_error = file.errorString();
+        return false;
+    }
+    if (!writeAll(file, toBytes())) {
+        m_error = writeFailure(file);
+        return false;
+    }
+    if (!file.commit()) {
         m_error = file.errorString();
         return false;
     }

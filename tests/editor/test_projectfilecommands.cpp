@@ -1,5 +1,7 @@
 #include "editorfixture.h"
 
+#include "../filesizelimit.h"
+
 #include "editor/maintoolbars.h"
 #include "editor/pagemanager.h"
 #include "editor/pagetabs.h"
@@ -8,6 +10,8 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <cerrno>
+#include <cstring>
 
 using namespace zl;
 using namespace zl::test;
@@ -21,6 +25,10 @@ const QString kArchiverMissing = QStringLiteral("Внешний архивато
 QString overwriteQuestion(const QString& target) {
     return QStringLiteral("Файл под именем ") + target +
            QStringLiteral(" уже существует, перезаписать?");
+}
+
+QString fileTooLarge() {
+    return QString::fromLocal8Bit(std::strerror(EFBIG));
 }
 
 // A stand-in archiver in a program folder of its own.
@@ -232,6 +240,29 @@ private slots:
                               QStringLiteral("! Прежний файл остался без изменений.")}));
         QVERIFY(!QFile::exists(QDir(home.files()).filePath("~zlt2.tmp")));
         QCOMPARE(form->project().FileName, file);
+    }
+
+    // The disk fills up while config.ini is written: the save stops there
+    // and says why, and the project file stays as it was.
+    void fullDiskKeepsTheOldProject() {
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        const QString file = savedTwoPageProject(home, "полный диск");
+        const QByteArray before = fileBytes(file);
+        auto form = makeForm();
+        QVERIFY(form->fileCommands().OpenProject(file));
+        form->project().Parameters.CommentOfTest = QString(10000, u'к');
+        const QString config = QDir(form->workingDirectory()).filePath("config.ini");
+        bool saved = true;
+        {
+            const FileSizeLimit limit(8192);
+            QVERIFY(limit.active());
+            saved = form->fileCommands().save();
+        }
+        QVERIFY(!saved);
+        QCOMPARE(dialogs->texts(), QStringList({QStringLiteral("Не удалось записать файл ") +
+                                                config + QStringLiteral(": ") + fileTooLarge()}));
+        QCOMPARE(fileBytes(file), before);
     }
 
     // A config.ini no real project has (one page, twenty thousand groups)

@@ -1,12 +1,15 @@
 #include "platform/codepage.h"
 #include "platform/inifile.h"
 
+#include "../filesizelimit.h"
 #include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 
 using zl::IniFile;
 using zl::toCp1251;
@@ -72,6 +75,8 @@ private slots:
     void loadsAndSavesFile();
     void saveToMissingFolderFails();
     void saveReplacesFileInOnePiece();
+    void saveOnAFullDiskKeepsTheOldFile_data();
+    void saveOnAFullDiskKeepsTheOldFile();
     void sectionLinesAsTheyStand();
 };
 
@@ -276,6 +281,38 @@ void TestIniFile::saveReplacesFileInOnePiece() {
     QCOMPARE(readAll(path), QByteArray("[A]\r\nk=new\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"struct.ini"});
+}
+
+// The disk fills up part-way through the new contents: the save says so and
+// why, and the old file stays as it was. Qt writes a short text through its
+// buffer and a long one straight to the system; both must fail.
+void TestIniFile::saveOnAFullDiskKeepsTheOldFile_data() {
+    QTest::addColumn<int>("valueSize");
+    QTest::newRow("within Qt's buffer") << 10000;
+    QTest::newRow("beyond Qt's buffer") << 40000;
+}
+
+void TestIniFile::saveOnAFullDiskKeepsTheOldFile() {
+    QFETCH(int, valueSize);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("config.ini");
+    const QByteArray old = "[A]\r\nk=old\r\n";
+    QVERIFY(writeFile(path, old));
+
+    IniFile ini(path);
+    ini.writeString("A", "k", QString(valueSize, u'n'));
+    bool saved = true;
+    {
+        const FileSizeLimit limit(4096);
+        QVERIFY(limit.active());
+        saved = ini.save();
+    }
+    QVERIFY(!saved);
+    QCOMPARE(ini.errorString(), QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"config.ini"});
 }
 
 // A section's lines go out as they came in; reads see them as in a file.
