@@ -82,6 +82,7 @@ private slots:
     void lockKeepsArchiveReadable();
     void updateAppendsBehindProgram();
     void createReplacesExistingFile();
+    void fullDiskIsNamed();
 
 private:
     QTemporaryDir m_temp;
@@ -317,6 +318,16 @@ void TestArchiver::createReplacesExistingFile() {
     Archiver().create(archive, folderItems(m_temp.filePath("smalltree")));
 
     QCOMPARE(entryNames(archive), (QStringList{"a.txt", "b", "b/c.txt"}));
+}
+
+void TestArchiver::fullDiskIsNamed() {
+    QFile full("/dev/full");
+    if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        QSKIP("no /dev/full here");
+    RarWriter writer(full);
+    QString message;
+    QCOMPARE(errorKindOf([&] { writer.begin(); }, &message), int(ArchiveError::InputOutput));
+    QCOMPARE(message, QStringLiteral("Не удалось записать архив: Нет места на диске"));
 }
 
 QTEST_GUILESS_MAIN(TestArchiver)

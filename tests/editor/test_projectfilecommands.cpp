@@ -27,6 +27,11 @@ QString overwriteQuestion(const QString& target) {
            QStringLiteral(" уже существует, перезаписать?");
 }
 
+QString saveFailure(const QString& target) {
+    return QStringLiteral("Не удалось сохранить проект в файл ") + target +
+           QStringLiteral("! Прежний файл остался без изменений.");
+}
+
 QString fileTooLarge() {
     return QString::fromLocal8Bit(std::strerror(EFBIG));
 }
@@ -235,11 +240,64 @@ private slots:
             home.files(), "head -c 3000 /dev/urandom > \"$9\"\nkill -9 $$\n"));
         QVERIFY(!form->fileCommands().save());
         QCOMPARE(fileBytes(file), before);
-        QCOMPARE(dialogs->texts(),
-                 QStringList({QStringLiteral("Не удалось сохранить проект в файл ") + file +
-                              QStringLiteral("! Прежний файл остался без изменений.")}));
+        QCOMPARE(dialogs->texts(), QStringList({saveFailure(file)}));
         QVERIFY(!QFile::exists(QDir(home.files()).filePath("~zlt2.tmp")));
         QCOMPARE(form->project().FileName, file);
+    }
+
+    // The archiver's own words on why packing failed reach the author,
+    // whichever of its outputs they come on.
+    void packFailureShowsTheArchiversReason_data() {
+        QTest::addColumn<QByteArray>("script");
+        QTest::newRow("on its error output")
+            << QByteArray("echo 'Cryptext: Нет места на диске' >&2\nexit 4\n");
+        QTest::newRow("on its output")
+            << QByteArray("echo 'Cryptext: Нет места на диске'\nexit 4\n");
+    }
+    void packFailureShowsTheArchiversReason() {
+        QFETCH(QByteArray, script);
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        const QString file = savedTwoPageProject(home, "причина");
+        const QByteArray before = fileBytes(file);
+        auto form = makeForm();
+        QVERIFY(form->fileCommands().OpenProject(file));
+        form->fileCommands().setArchiverFolder(fakeArchiverFolder(home.files(), script));
+        QVERIFY(!form->fileCommands().save());
+        QCOMPARE(dialogs->texts(), QStringList({saveFailure(file) +
+                                                QStringLiteral("\nCryptext: Нет места на диске")}));
+        QCOMPARE(fileBytes(file), before);
+    }
+
+    // The real archiver meets a full disk (a file-size limit, which it
+    // inherits) and the author reads why.
+    void fullDiskWhilePackingNamesTheCause() {
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        const QString file = savedTwoPageProject(home, "большой");
+        const QByteArray before = fileBytes(file);
+        auto form = makeForm();
+        QVERIFY(form->fileCommands().OpenProject(file));
+        // Saving leaves the Flash folder alone, so the movie is packed.
+        const QDir flash(QDir(form->workingDirectory()).filePath("Flash"));
+        QVERIFY(flash.mkpath("."));
+        QFile movie(flash.filePath("movie.swf"));
+        QVERIFY(movie.open(QIODevice::WriteOnly));
+        movie.write(QByteArray(200000, 'm'));
+        movie.close();
+        bool saved = true;
+        {
+            const FileSizeLimit limit(65536);
+            QVERIFY(limit.active());
+            saved = form->fileCommands().save();
+        }
+        QVERIFY(!saved);
+        QCOMPARE(dialogs->texts(),
+                 QStringList({saveFailure(file) +
+                              QStringLiteral("\nCryptext: Не удалось записать архив: ") +
+                              fileTooLarge()}));
+        QCOMPARE(fileBytes(file), before);
+        QVERIFY(!QFile::exists(QDir(home.files()).filePath("~zlt2.tmp")));
     }
 
     // The disk fills up while config.ini is written: the save stops there

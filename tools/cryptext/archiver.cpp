@@ -34,8 +34,10 @@ void openForReading(QFile& file) {
         ioFailure(QStringLiteral("Не удалось открыть"), file.fileName(), file.errorString());
 }
 
+// Unbuffered, so that a write that does not fit on the disk fails where it
+// happens and says why.
 void openForWriting(QSaveFile& file) {
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         ioFailure(QStringLiteral("Не удалось создать"), file.fileName(), file.errorString());
 }
 

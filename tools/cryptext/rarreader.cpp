@@ -3,6 +3,7 @@
 #include "cryptext/aescbc.h"
 #include "cryptext/archiveerror.h"
 #include "cryptext/rarblock.h"
+#include "platform/filewrite.h"
 
 #include <QIODevice>
 #include <optional>
@@ -205,9 +206,9 @@ void RarReader::copyRange(QIODevice& from, qint64 offset, qint64 size, QIODevice
         const QByteArray chunk = from.read(qMin(kDataChunk, left));
         if (chunk.isEmpty())
             truncated();
-        if (to.write(chunk) != chunk.size())
+        if (!writeAll(to, chunk))
             throw ArchiveError(ArchiveError::InputOutput,
-                               QStringLiteral("Не удалось записать архив: ") + to.errorString());
+                               QStringLiteral("Не удалось записать архив: ") + writeFailure(to));
         left -= chunk.size();
     }
 }
