@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 using namespace zl;
 using namespace zl::test;
@@ -34,6 +35,12 @@ QString saveFailure(const QString& target) {
 
 QString fileTooLarge() {
     return QString::fromLocal8Bit(std::strerror(EFBIG));
+}
+
+int permissionsOf(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777)
+                                                                     : -1;
 }
 
 // A stand-in archiver in a program folder of its own.
@@ -321,6 +328,48 @@ private slots:
         QCOMPARE(dialogs->texts(), QStringList({QStringLiteral("Не удалось записать файл ") +
                                                 config + QStringLiteral(": ") + fileTooLarge()}));
         QCOMPARE(fileBytes(file), before);
+    }
+
+    // A project kept private stays private, a shared one stays shared.
+    void savingKeepsThePermissions_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("private") << 0600;
+        QTest::newRow("group may read") << 0640;
+        QTest::newRow("group may write") << 0664;
+    }
+    void savingKeepsThePermissions() {
+        QFETCH(int, mode);
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        const QString file = savedTwoPageProject(home, "права");
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(mode)), 0);
+        auto form = makeForm();
+        QVERIFY(form->fileCommands().OpenProject(file));
+        placeLabel(*form, "новая надпись", {0, 0, 50, 20});
+        QVERIFY(form->fileCommands().save());
+        QCOMPARE(permissionsOf(file), mode);
+        QVERIFY(form->fileCommands().OpenProject(file));
+        QCOMPARE(captionsOnCanvas(*form), QStringList({"Вопрос первый", "новая надпись"}));
+        QCOMPARE(dialogs->messages.size(), 0);
+    }
+
+    // A project file made read-only is not replaced, not even by the
+    // superuser, who may write any file.
+    void readOnlyFileIsRefused() {
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        const QString file = savedTwoPageProject(home, "только чтение");
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0444), 0);
+        const QByteArray before = fileBytes(file);
+        auto form = makeForm();
+        QVERIFY(form->fileCommands().OpenProject(file));
+        placeLabel(*form, "новая надпись", {0, 0, 50, 20});
+        QVERIFY(!form->fileCommands().save());
+        QCOMPARE(dialogs->texts(),
+                 QStringList({saveFailure(file) + QStringLiteral("\nфайл защищен от записи")}));
+        QCOMPARE(fileBytes(file), before);
+        QCOMPARE(permissionsOf(file), 0444);
+        QCOMPARE(form->project().FileName, file);
     }
 
     // A config.ini no real project has (one page, twenty thousand groups)
