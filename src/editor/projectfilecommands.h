@@ -50,6 +50,7 @@ private:
     ArchiveRunner runner() const;
     bool archiverPresent(const ArchiveRunner& runner);
     void failOpen(const QString& message, bool error);
+    bool unpacked(const ArchiveResult& result, const QString& file);
     bool writeProjectFiles();
     bool passwordAccepted(const PasswordSettings& password);
     void showOpenedProject();

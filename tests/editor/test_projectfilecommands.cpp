@@ -6,6 +6,7 @@
 #include "editor/pagemanager.h"
 #include "editor/pagetabs.h"
 #include "platform/gui/scripteddialogservice.h"
+#include "project/pagefolders.h"
 #include "project/projectarchive.h"
 
 #include <QComboBox>
@@ -305,6 +306,41 @@ private slots:
                               fileTooLarge()}));
         QCOMPARE(fileBytes(file), before);
         QVERIFY(!QFile::exists(QDir(home.files()).filePath("~zlt2.tmp")));
+    }
+
+    // The disk fills up while the project is unpacked, after config.ini and
+    // the first page: nothing of it opens, so that saving cannot put part of
+    // the project over the whole.
+    void fullDiskWhileUnpackingOpensNothing() {
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        auto form = makeForm();
+        form->pageManager().addPage();
+        form->pageTabs()->setCurrentIndex(0);
+        placeLabel(*form, "надпись", {0, 0, 50, 20});
+        QFile picture(PageFolders(form->workingDirectory()).folderOf(2) + "/0.bmp");
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.write(QByteArray(200000, 'p'));
+        picture.close();
+        const QString file = QDir(home.files()).filePath("большой.zlt");
+        QVERIFY(form->fileCommands().SaveProject(file, false));
+        const QByteArray before = fileBytes(file);
+        bool opened = true;
+        {
+            const FileSizeLimit limit(65536);
+            QVERIFY(limit.active());
+            opened = form->fileCommands().OpenProject(file);
+        }
+        QVERIFY(!opened);
+        QCOMPARE(
+            dialogs->texts(),
+            QStringList({QStringLiteral("Не удалось открыть проект из файла ") + file +
+                         QStringLiteral("!\nCryptext: Не удалось записать question/2/0.bmp: ") +
+                         fileTooLarge()}));
+        QCOMPARE(dialogs->messages.first().icon, MessageIcon::Error);
+        QVERIFY(form->project().FileName.isEmpty());
+        QCOMPARE(captionsOnCanvas(*form), QStringList());
+        QCOMPARE(fileBytes(file), before);
     }
 
     // The disk fills up while config.ini is written: the save stops there

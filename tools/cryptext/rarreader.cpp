@@ -184,10 +184,10 @@ bool RarReader::extract(const Entry& entry, QIODevice* sink, const RarKey* key) 
             cipher->process(buffer.data(), chunk);
         const qint64 useful = qint64(qMin<quint64>(chunk, left));
         crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer.constData()), uInt(useful));
-        if (sink && sink->write(buffer.constData(), useful) != useful)
+        if (sink && !writeAll(*sink, buffer.constData(), useful))
             throw ArchiveError(ArchiveError::InputOutput, QStringLiteral("Не удалось записать ") +
                                                               header.name + ": " +
-                                                              sink->errorString());
+                                                              writeFailure(*sink));
         packedLeft -= quint64(chunk);
         left -= quint64(useful);
     }
