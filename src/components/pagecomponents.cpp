@@ -67,9 +67,8 @@ PageComponents buildPageComponents(const PageContent& content, const PageDocumen
             page.built.push_back(std::move(component));
             continue;
         }
-        // A section without a single key holds nothing to keep.
         StoredSection kept = keptSection(document, index);
-        if (!kept.keys.isEmpty())
+        if (!kept.lines.isEmpty())
             page.kept.append(std::move(kept));
     }
     // A component placed before the author's first click starts at the

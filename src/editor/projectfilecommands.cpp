@@ -79,8 +79,8 @@ bool ProjectFileCommands::OpenProject(const QString& fileName) {
 
     m_progress.ShowProgress(kUnpacking, 100, 30);
     QCoreApplication::processEvents();
-    if (!file.isEmpty())
-        archiver.unpack(file, m_form.workingDirectory());
+    if (!file.isEmpty() && !unpacked(archiver.unpack(file, m_form.workingDirectory()), file))
+        return false;
     m_progress.ShowProgress(kLoading, 100, 70);
 
     const IniFile settings(config);
@@ -100,6 +100,28 @@ bool ProjectFileCommands::OpenProject(const QString& fileName) {
     showOpenedProject();
     m_progress.ShowProgress(kLoading, 100, 100);
     return true;
+}
+
+// Part of a project is no project: opened and saved again, it would replace
+// the file with what the archiver managed to write before it stopped (a full
+// disk, entries refused as unsafe).
+bool ProjectFileCommands::unpacked(const ArchiveResult& result, const QString& file) {
+    switch (result.status) {
+    case ArchiveStatus::Ok:
+        return true;
+    case ArchiveStatus::Damaged:
+    case ArchiveStatus::WrongPassword:
+        failOpen(kDamaged, true);
+        return false;
+    default:
+        break;
+    }
+    QString message =
+        QStringLiteral("Не удалось открыть проект из файла ") + file + QStringLiteral("!");
+    if (!result.details.isEmpty())
+        message += QLatin1Char('\n') + result.details;
+    failOpen(message, true);
+    return false;
 }
 
 bool ProjectFileCommands::passwordAccepted(const PasswordSettings& password) {

@@ -50,6 +50,7 @@ private:
     ArchiveRunner runner() const;
     bool archiverPresent(const ArchiveRunner& runner);
     void failOpen(const QString& message, bool error);
+    bool unpacked(const ArchiveResult& result, const QString& file);
     bool writeProjectFiles();
     // The page width and colour are stored as the canvas shows them.
     void takePageLookFromCanvas();

@@ -1,5 +1,6 @@
 #include "platform/filetyperegistration.h"
 
+#include "platform/filewrite.h"
 #include "platform/folders.h"
 
 #include <QDir>
@@ -83,7 +84,7 @@ WriteResult writeIfDifferent(const QString& path, const QByteArray& contents) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return WriteResult::Failed;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() ||
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, contents) ||
         !file.commit())
         return WriteResult::Failed;
     return WriteResult::Written;

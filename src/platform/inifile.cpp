@@ -1,6 +1,7 @@
 #include "platform/inifile.h"
 
 #include "platform/codepage.h"
+#include "platform/filewrite.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -71,9 +72,24 @@ void IniFile::parse(const QByteArray& bytes) {
             m_sections.push_back(std::move(section));
             continue;
         }
-        m_sections.back().lines.push_back(parseLine(raw));
+        m_sections.back().append(parseLine(raw));
     }
     rebuildIndex();
+}
+
+// A key's first line is the one reads see, as with a search from the top.
+void IniFile::Section::append(Line line) {
+    if (!line.key.isEmpty() && !keyIndex.contains(line.key))
+        keyIndex.insert(line.key, int(lines.size()));
+    lines.push_back(std::move(line));
+}
+
+void IniFile::Section::rebuildKeyIndex() {
+    keyIndex.clear();
+    for (int i = 0; i < int(lines.size()); ++i) {
+        if (!lines[i].key.isEmpty() && !keyIndex.contains(lines[i].key))
+            keyIndex.insert(lines[i].key, i);
+    }
 }
 
 void IniFile::rebuildIndex() {
@@ -126,12 +142,8 @@ const IniFile::Line* IniFile::findLine(const QString& section, const QString& ke
     const Section* found = findSection(section);
     if (!found)
         return nullptr;
-    const QString wanted = key.trimmed().toLower();
-    for (const Line& line : found->lines) {
-        if (!line.key.isEmpty() && line.key == wanted)
-            return &line;
-    }
-    return nullptr;
+    const auto it = found->keyIndex.constFind(key.trimmed().toLower());
+    return it == found->keyIndex.constEnd() ? nullptr : &found->lines[it.value()];
 }
 
 QString IniFile::readString(const QString& section, const QString& key,
@@ -152,19 +164,22 @@ bool IniFile::readBool(const QString& section, const QString& key, bool defaultV
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
     Section& target = sectionForWrite(section);
-    const QString wanted = key.trimmed().toLower();
-    for (Line& line : target.lines) {
-        if (!line.key.isEmpty() && line.key == wanted) {
-            // The key keeps the spelling it has in the file.
-            line = storedLine(line.text.left(line.text.indexOf(u'=')).trimmed(), value);
-            return;
-        }
+    const auto found = target.keyIndex.constFind(key.trimmed().toLower());
+    if (found != target.keyIndex.constEnd()) {
+        Line& line = target.lines[found.value()];
+        // The key keeps the spelling it has in the file.
+        line = storedLine(line.text.left(line.text.indexOf(u'=')).trimmed(), value);
+        return;
     }
     Line fresh = storedLine(key.trimmed(), value);
-    // A new key goes after the last key of its section, before any trailing blank lines.
+    // A new key goes after the last key of its section, before any trailing
+    // blank lines. Only blank lines follow it, so no indexed key moves.
     auto insertAt = target.lines.end();
     while (insertAt != target.lines.begin() && (insertAt - 1)->text.trimmed().isEmpty())
         --insertAt;
+    const int position = int(insertAt - target.lines.begin());
+    if (!fresh.key.isEmpty() && !target.keyIndex.contains(fresh.key))
+        target.keyIndex.insert(fresh.key, position);
     target.lines.insert(insertAt, std::move(fresh));
 }
 
@@ -182,14 +197,17 @@ IniFile::Line IniFile::parseLine(const QString& text) {
 // The line as it will stand on disk, so that reading it back before the
 // document is saved gives what reading the saved file would give.
 IniFile::Line IniFile::storedLine(const QString& name, const QString& value) {
-    const QString text = name + QLatin1Char('=') + value;
+    return parseLine(storedText(name + QLatin1Char('=') + value));
+}
+
+QString IniFile::storedText(const QString& text) {
     // Plain ASCII is stored as it stands; only other text can change on the way.
     if (QtPrivate::isAscii(QStringView(text)))
-        return parseLine(text);
+        return text;
     bool lossy = false;
     const QByteArray bytes = toCp1251(text, &lossy);
     m_lostCharacters = m_lostCharacters || lossy;
-    return parseLine(fromCp1251(bytes));
+    return fromCp1251(bytes);
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, int value) {
@@ -246,6 +264,31 @@ void IniFile::deleteKey(const QString& section, const QString& key) {
     const QString wanted = key.trimmed().toLower();
     std::erase_if(found->lines,
                   [&](const Line& line) { return !line.key.isEmpty() && line.key == wanted; });
+    found->rebuildKeyIndex();
+}
+
+void IniFile::clear() {
+    m_sections.clear();
+    m_index.clear();
+}
+
+QStringList IniFile::sectionLines(const QString& section) const {
+    QStringList lines;
+    if (const Section* found = findSection(section)) {
+        for (const Line& line : found->lines)
+            lines << line.text;
+    }
+    return lines;
+}
+
+// Lines taken from a section never open a section of their own, so a reread
+// of the document finds them where they were written.
+void IniFile::writeSectionLines(const QString& section, const QStringList& lines) {
+    Section& target = sectionForWrite(section);
+    target.lines.clear();
+    target.keyIndex.clear();
+    for (const QString& line : lines)
+        target.append(parseLine(storedText(line)));
 }
 
 bool IniFile::save() {
@@ -258,8 +301,17 @@ bool IniFile::saveAs(const QString& path) {
         m_error = QStringLiteral("no file name");
         return false;
     }
+    // A file left unfinished is dropped and the old one stays.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toBytes()) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        m_error = file.errorString();
+        return false;
+    }
+    if (!writeAll(file, toBytes())) {
+        m_error = writeFailure(file);
+        return false;
+    }
+    if (!file.commit()) {
         m_error = file.errorString();
         return false;
     }

@@ -45,6 +45,16 @@ public:
     QStringList keys(const QString& section) const;
     void eraseSection(const QString& section);
     void deleteKey(const QString& section, const QString& key);
+    // Empties the document: no section and no line is left.
+    void clear();
+
+    // The lines of a section as they stand in the file, without its header
+    // line: comments, blank lines, spaces and quotes included.
+    QStringList sectionLines(const QString& section) const;
+    // Replaces the lines of a section (appended to the document when it is
+    // missing) with these, as they stand; reads see them as they would in a
+    // file that held them.
+    void writeSectionLines(const QString& section, const QStringList& lines);
 
     // True when a written text held characters that code page 1251 cannot
     // store; they were saved as "?".
@@ -66,6 +76,13 @@ private:
         QString header; // the section line as it stands, empty for the lines before any section
         QString name;
         std::vector<Line> lines;
+        // Lower-case key -> its first line, so that reading and writing a key
+        // do not walk the section: a project's group sections hold a key per
+        // group.
+        QHash<QString, int> keyIndex;
+
+        void append(Line line);
+        void rebuildKeyIndex();
     };
 
     void parse(const QByteArray& bytes);
@@ -76,6 +93,7 @@ private:
     void rebuildIndex();
     static Line parseLine(const QString& text);
     Line storedLine(const QString& name, const QString& value);
+    QString storedText(const QString& text);
 
     QString m_path;
     std::vector<Section> m_sections;

@@ -58,7 +58,8 @@ ArchiveResult ArchiveRunner::run(const QStringList& arguments) const {
     QProcess process;
     process.setProgram(archiverPath());
     process.setArguments(arguments);
-    process.setProcessChannelMode(QProcess::SeparateChannels);
+    // Whichever channel the archiver gives its reason on, the author reads it.
+    process.setProcessChannelMode(QProcess::MergedChannels);
     process.start();
     if (!process.waitForStarted(-1))
         return {ArchiveStatus::Failed, process.errorString()};
@@ -66,7 +67,7 @@ ArchiveResult ArchiveRunner::run(const QStringList& arguments) const {
     process.closeWriteChannel();
     // The archiver gets all the time it needs: a large project takes a while.
     process.waitForFinished(-1);
-    const QString details = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+    const QString details = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
     return {statusOf(process), details};
 }
 

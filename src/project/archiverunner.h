@@ -19,7 +19,7 @@ enum class ArchiveStatus {
 
 struct ArchiveResult {
     ArchiveStatus status = ArchiveStatus::Ok;
-    QString details; // what the archiver said on its error output
+    QString details; // what the archiver said, on either of its outputs
 
     bool ok() const { return status == ArchiveStatus::Ok; }
 };

@@ -1,5 +1,6 @@
 #include "project/pagedocument.h"
 
+#include "platform/filewrite.h"
 #include "platform/folders.h"
 
 #include <QDir>
@@ -14,9 +15,11 @@ const QString kSounds = QStringLiteral("sounds.ini");
 
 QString writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush())
-        return QString();
-    return QStringLiteral("%1: %2").arg(path, file.errorString());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return QStringLiteral("%1: %2").arg(path, file.errorString());
+    if (!writeAll(file, bytes))
+        return QStringLiteral("%1: %2").arg(path, writeFailure(file));
+    return QString();
 }
 
 QString writeFiles(const QDir& folder, const PageDocument& page) {

@@ -128,8 +128,13 @@ SectionWriter writerOf(const StoredSection& stored) {
             names.insert(it.key(), renumbered(it.key(), index));
             payloads.insert(renumbered(it.key(), index), it.value());
         }
-        for (const auto& [key, value] : stored.keys)
-            ini.writeString(section, key, names.value(value, value));
+        ini.writeSectionLines(section, stored.lines);
+        // Only a line whose payload was renamed is written anew.
+        for (const QString& key : ini.keys(section)) {
+            const QString value = ini.readString(section, key);
+            if (const QString renamed = names.value(value, value); renamed != value)
+                ini.writeString(section, key, renamed);
+        }
     };
 }
 
@@ -152,8 +157,9 @@ StoredSection keptSection(const PageDocument& document, int index) {
     section.index = index;
     section.typeName = typeNameOf(ini, index);
     const QString name = QString::number(index);
-    for (const QString& key : ini.keys(name))
-        section.keys.append({key, ini.readString(name, key)});
+    // A section without a single key holds nothing to keep.
+    if (!ini.keys(name).isEmpty())
+        section.lines = ini.sectionLines(name);
     for (auto it = document.payloads.cbegin(); it != document.payloads.cend(); ++it) {
         if (isPayloadOf(it.key(), index))
             section.payloads.insert(it.key(), it.value());

@@ -2,12 +2,10 @@
 
 #include "project/pagedocument.h"
 
-#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <utility>
 #include <vector>
 
 namespace zl {
@@ -41,12 +39,14 @@ bool isPayloadOf(const QString& fileName, int index);
 
 // A component section kept exactly as it was read, with its payload files:
 // a component whose class or object server is missing here. It is written
-// back unchanged (renumbered to its new index), never dropped.
+// back unchanged (renumbered to its new index), never dropped. Its lines are
+// kept as they stand, spaces and quotes included: the program the section
+// belongs to may read them otherwise than the INI layer does.
 struct StoredSection {
     int index = 0;
     QString typeName;
-    QList<std::pair<QString, QString>> keys; // in file order, Type first
-    QMap<QString, QByteArray> payloads;      // by file name
+    QStringList lines;                  // as in the file, empty for a section without keys
+    QMap<QString, QByteArray> payloads; // by file name
 
     bool operator==(const StoredSection&) const = default;
 };
@@ -62,8 +62,8 @@ using SectionWriter = std::function<void(IniFile& ini, const QString& section, i
 PageDocument writePage(int page, const PageActions& actions,
                        const std::vector<SectionWriter>& sections);
 
-// Writes a kept section back under a new index; payload names and the keys
-// naming them follow the new index.
+// Writes a kept section back under a new index, line for line; payload
+// names and the keys naming them follow the new index.
 SectionWriter writerOf(const StoredSection& section);
 
 // A component section of a page file: its index, which is its name, and

@@ -8,6 +8,9 @@
 #include <QSet>
 
 #include <cstdio>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zl {
 namespace {
@@ -39,6 +42,33 @@ bool replaceFile(const QString& from, const QString& to) {
 
 ArchiveResult failure(const QString& details) {
     return {ArchiveStatus::Failed, details};
+}
+
+std::optional<struct stat> statusOf(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return status;
+}
+
+// Replacing a file needs only the folder's permission, so the file's own is
+// checked here. access() answers for the author, but lets the superuser
+// write anything: a file without a single write bit has been made read-only
+// on purpose, and that holds for the superuser too.
+bool mayReplace(const QString& path, const struct stat& status) {
+    return (status.st_mode & 0222) != 0 && ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+}
+
+// The new file takes over all of the old one but its contents: who may read
+// it (a project kept private stays private), and its owner and group where
+// the author may give them.
+void takeOver(const struct stat& old, const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    // Changing the owner clears the set-id bits, so it comes first; an author
+    // who may not give the file away keeps it as their own.
+    if (::chown(name.constData(), old.st_uid, old.st_gid) != 0)
+        (void)::chown(name.constData(), uid_t(-1), old.st_gid);
+    ::chmod(name.constData(), old.st_mode & 07777);
 }
 
 } // namespace
@@ -106,6 +136,9 @@ bool isCompleteArchive(const QString& path) {
 
 ArchiveResult packProject(const ArchiveRunner& runner, const QString& workingDirectory,
                           const QString& target, int level) {
+    const std::optional<struct stat> old = statusOf(target);
+    if (old && !mayReplace(target, *old))
+        return failure(QStringLiteral("файл защищен от записи"));
     const QString temporary = temporaryArchiveFor(target);
     QFile::remove(temporary);
     ArchiveResult result = runner.pack(temporary, workingDirectory, level);
@@ -113,6 +146,8 @@ ArchiveResult packProject(const ArchiveRunner& runner, const QString& workingDir
         result = failure(QStringLiteral("архив записан не полностью"));
     if (result.ok() && !writeSignature(temporary))
         result = failure(QStringLiteral("не удалось подписать архив"));
+    if (result.ok() && old)
+        takeOver(*old, temporary);
     if (result.ok() && !replaceFile(temporary, target))
         result = failure(QStringLiteral("не удалось заменить файл"));
     if (!result.ok())

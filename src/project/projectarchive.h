@@ -30,7 +30,9 @@ void removeUnlistedSounds(const QString& workingDirectory, int pageCount);
 // `~zlt2.tmp` beside the target, checked to be a whole archive, signed and
 // only then renamed over the target in one step, so a failed or interrupted
 // pack leaves the previous project file as it was. A `~zlt2.tmp` left by an
-// earlier run is removed first.
+// earlier run is removed first. The new file keeps the old one's permissions
+// (and owner and group where that is allowed); an old file that is read-only
+// is refused and left as it is.
 ArchiveResult packProject(const ArchiveRunner& runner, const QString& workingDirectory,
                           const QString& target, int level);
 

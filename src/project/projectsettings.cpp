@@ -76,11 +76,6 @@ int storedScriptType(ScriptKind kind) {
     }
 }
 
-void clearDocument(IniFile& ini) {
-    for (const QString& section : ini.sections())
-        ini.eraseSection(section);
-}
-
 void writeTestSettings(const Project& project, IniFile& ini) {
     ini.writeInteger(kGeneral, QStringLiteral("Count"), project.Questions.Count);
     ini.writeInteger(kGeneral, QStringLiteral("Last"), project.Questions.Last);
@@ -195,10 +190,15 @@ bool isTableSize(int size, int least) {
     return size >= least && size <= kMaxTableSize;
 }
 
+// A group is made only while there are fewer groups than pages.
+bool isGroupCount(int groupCount, int pageCount) {
+    return groupCount >= 0 && groupCount <= pageCount;
+}
+
 } // namespace
 
 void WriteProjectSettings(const Project& project, IniFile& ini) {
-    clearDocument(ini);
+    ini.clear();
     ini.writeString(kInfo, QStringLiteral("Version"), kProjectVersion);
     writeTestSettings(project, ini);
     writeUserScripts(project, ini);
@@ -212,7 +212,7 @@ bool ReadProjectSettings(Project& project, const IniFile& ini) {
     // Fewer than the built-in entries would cut the built-in placeholders off.
     const int scriptCount =
         qMax(kBuiltInScriptCount, ini.readInteger(kScript, QStringLiteral("ScriptCount"), 0));
-    if (!isTableSize(pageCount, 1) || !isTableSize(groupCount, 0) ||
+    if (!isTableSize(pageCount, 1) || !isGroupCount(groupCount, pageCount) ||
         !isTableSize(scriptCount, kBuiltInScriptCount))
         return false;
 

@@ -16,7 +16,8 @@ void WriteProjectSettings(const Project& project, IniFile& ini);
 // Reads the model from a project's config.ini and makes page 1 current. The
 // built-in placeholders are rebuilt, the page geometry is taken from the file.
 // Returns false and leaves the project as it was when the document cannot be
-// a project: no pages, a negative count, or tables too large to be real.
+// a project: no pages, a negative count, more groups than pages, or tables
+// too large to be real.
 bool ReadProjectSettings(Project& project, const IniFile& ini);
 
 // The settings the open operation checks before ReadProjectSettings.

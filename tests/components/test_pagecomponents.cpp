@@ -63,6 +63,16 @@ std::vector<std::unique_ptr<TComponent>> labelsOfEveryType(EditorState& state) {
     return labels;
 }
 
+
+// Section [name] of a file's bytes, its header line included.
+QByteArray sectionBytes(const QByteArray& bytes, const QByteArray& name) {
+    const qsizetype start = bytes.indexOf("\r\n[" + name + "]\r\n");
+    if (start < 0)
+        return QByteArray();
+    const qsizetype end = bytes.indexOf("\r\n[", start + 2);
+    return bytes.mid(start + 2, end < 0 ? -1 : end - start);
+}
+
 QList<const TComponent*> pointers(const std::vector<std::unique_ptr<TComponent>>& components) {
     QList<const TComponent*> list;
     for (const auto& component : components)
@@ -174,7 +184,7 @@ private slots:
 
     void keptSectionsFollowAShorterPage() {
         EditorState state;
-        StoredSection kept{5, "TExcel", {{"Type", "TExcel"}, {"Ole", "5.ole"}}, {{"5.ole", "x"}}};
+        StoredSection kept{5, "TExcel", {"Type=TExcel", "Ole=5.ole"}, {{"5.ole", "x"}}};
         TTextLabel label(&state);
         const PageDocument document = pageOf({&label}, {kept});
         QCOMPARE(document.structIni.readString("1", "Type"), "TExcel");
@@ -255,6 +265,27 @@ private slots:
         const PageDocument saved = pageOf({}, read.kept);
         QCOMPARE(saved.structIni.readInteger("Info", "AllComponents", 0), 1);
         QCOMPARE(saved.structIni.readString("0", "Type"), "X");
+    }
+
+    // Spaces and quotes around values mean something to a reader that
+    // does not trim them: a kept section goes out line for line, save
+    // after save.
+    void keptSectionKeepsItsLines() {
+        QFile file(hostileFile("page-kept-section-quotes.ini"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray original = file.readAll();
+        const QByteArray section = sectionBytes(original, "0");
+        QVERIFY(section.contains("\"\xc4\xe0\" \xe8\xeb\xe8 \"\xcd\xe5\xf2\""));
+        EditorState state;
+        PageDocument document;
+        document.structIni = IniFile::fromBytes(original);
+        for (int save = 1; save <= 2; ++save) {
+            const PageComponents read = readBack(document, state);
+            QCOMPARE(read.kept.size(), 1);
+            QCOMPARE(read.kept[0].typeName, "TExcel");
+            document.structIni = IniFile::fromBytes(pageOf({}, read.kept).structIni.toBytes());
+            QCOMPARE(sectionBytes(document.structIni.toBytes(), "0"), section);
+        }
     }
 
     void unknownTypesWithoutKeysVanish() {

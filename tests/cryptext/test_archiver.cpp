@@ -5,7 +5,11 @@
 #include "cryptext/rarwriter.h"
 #include "sampletree.h"
 
+#include "../filesizelimit.h"
+
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 
 using namespace zl;
 
@@ -82,6 +86,8 @@ private slots:
     void lockKeepsArchiveReadable();
     void updateAppendsBehindProgram();
     void createReplacesExistingFile();
+    void fullDiskIsNamed();
+    void extractionOnAFullDiskNamesTheCause();
 
 private:
     QTemporaryDir m_temp;
@@ -317,6 +323,36 @@ void TestArchiver::createReplacesExistingFile() {
     Archiver().create(archive, folderItems(m_temp.filePath("smalltree")));
 
     QCOMPARE(entryNames(archive), (QStringList{"a.txt", "b", "b/c.txt"}));
+}
+
+void TestArchiver::fullDiskIsNamed() {
+    QFile full("/dev/full");
+    if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        QSKIP("no /dev/full here");
+    RarWriter writer(full);
+    QString message;
+    QCOMPARE(errorKindOf([&] { writer.begin(); }, &message), int(ArchiveError::InputOutput));
+    QCOMPARE(message, QStringLiteral("Не удалось записать архив: Нет места на диске"));
+}
+
+// The disk fills up (here a file-size limit) while a file is extracted: the
+// cause is named and no part of the file is left.
+void TestArchiver::extractionOnAFullDiskNamesTheCause() {
+    const QString archive = m_temp.filePath("big.rar");
+    writeHandBuilt(archive, {{"big.bin", QByteArray(100000, 'b')}});
+    const QString out = m_temp.filePath("big-out");
+    QString message;
+    int kind = 0;
+    {
+        const FileSizeLimit limit(16384);
+        QVERIFY(limit.active());
+        kind = errorKindOf([&] { Archiver().extract(archive, out); }, &message);
+    }
+    QCOMPARE(kind, int(ArchiveError::InputOutput));
+    QCOMPARE(message, QStringLiteral("Не удалось записать big.bin: ") +
+                          QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestArchiver)

@@ -5,7 +5,11 @@
 #include "cryptext/rarwriter.h"
 #include "sampletree.h"
 
+#include "../filesizelimit.h"
+
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 
 using namespace zl;
 
@@ -85,6 +89,7 @@ private slots:
     void sevenZipOpensOurArchives_data();
     void sevenZipOpensOurArchives();
     void buildsCompiledTestPackage();
+    void fullDiskNamesTheCause();
 
 private:
     QString path(const QString& name) const { return m_temp.filePath(name); }
@@ -195,6 +200,22 @@ void TestCryptext::exitCodesTellFailuresApart() {
     QVERIFY(result.error.startsWith("Cryptext: "));
     QCOMPARE(result.error.count('\n'), 1);
     QVERIFY(!QFile::exists(m_temp.filePath("outside")));
+}
+
+// The disk fills up while the archive is written (here a file-size limit,
+// which the archiver inherits): it says why and leaves no archive behind.
+void TestCryptext::fullDiskNamesTheCause() {
+    const QString archive = path("full.zlt");
+    Result result;
+    {
+        const FileSizeLimit limit(65536);
+        QVERIFY(limit.active());
+        result = cryptext(packArguments(archive), "Tbe#p42M\n");
+    }
+    QCOMPARE(result.exitCode, 4);
+    QCOMPARE(result.error, QStringLiteral("Cryptext: Не удалось записать архив: ") +
+                               QString::fromLocal8Bit(std::strerror(EFBIG)) + "\n");
+    QVERIFY(!QFile::exists(archive));
 }
 
 void TestCryptext::sevenZipOpensOurArchives_data() {

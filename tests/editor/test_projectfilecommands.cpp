@@ -1,14 +1,20 @@
 #include "editorfixture.h"
 #include "pagefixture.h"
 
+#include "../filesizelimit.h"
+
 #include "editor/maintoolbars.h"
 #include "editor/pagemanager.h"
 #include "editor/pagetabs.h"
 #include "platform/gui/scripteddialogservice.h"
+#include "project/pagefolders.h"
 #include "project/projectarchive.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 using namespace zl;
 using namespace zl::test;
@@ -22,6 +28,21 @@ const QString kArchiverMissing = QStringLiteral("Внешний архивато
 QString overwriteQuestion(const QString& target) {
     return QStringLiteral("Файл под именем ") + target +
            QStringLiteral(" уже существует, перезаписать?");
+}
+
+QString saveFailure(const QString& target) {
+    return QStringLiteral("Не удалось сохранить проект в файл ") + target +
+           QStringLiteral("! Прежний файл остался без изменений.");
+}
+
+QString fileTooLarge() {
+    return QString::fromLocal8Bit(std::strerror(EFBIG));
+}
+
+int permissionsOf(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777)
+                                                                     : -1;
 }
 
 // A stand-in archiver in a program folder of its own.
@@ -265,11 +286,188 @@ private slots:
             home.files(), "head -c 3000 /dev/urandom > \"$9\"\nkill -9 $$\n"));
         QVERIFY(!form->fileCommands().save());
         QCOMPARE(fileBytes(file), before);
-        QCOMPARE(dialogs->texts(),
-                 QStringList({QStringLiteral("Не удалось сохранить проект в файл ") + file +
-                              QStringLiteral("! Прежний файл остался без изменений.")}));
+        QCOMPARE(dialogs->texts(), QStringList({saveFailure(file)}));
         QVERIFY(!QFile::exists(QDir(home.files()).filePath("~zlt2.tmp")));
         QCOMPARE(form->project().FileName, file);
+    }
+
+    // The archiver's own words on why packing failed reach the author,
+    // whichever of its outputs they come on.
+    void packFailureShowsTheArchiversReason_data() {
+        QTest::addColumn<QByteArray>("script");
+        QTest::newRow("on its error output")
+            << QByteArray("echo 'Cryptext: Нет места на диске' >&2\nexit 4\n");
+        QTest::newRow("on its output")
+            << QByteArray("echo 'Cryptext: Нет места на диске'\nexit 4\n");
+    }
+    void packFailureShowsTheArchiversReason() {
+        QFETCH(QByteArray, script);
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        const QString file = savedTwoPageProject(home, "причина");
+        const QByteArray before = fileBytes(file);
+        auto form = makeForm();
+        QVERIFY(form->fileCommands().OpenProject(file));
+        form->fileCommands().setArchiverFolder(fakeArchiverFolder(home.files(), script));
+        QVERIFY(!form->fileCommands().save());
+        QCOMPARE(dialogs->texts(), QStringList({saveFailure(file) +
+                                                QStringLiteral("\nCryptext: Нет места на диске")}));
+        QCOMPARE(fileBytes(file), before);
+    }
+
+    // The real archiver meets a full disk (a file-size limit, which it
+    // inherits) and the author reads why.
+    void fullDiskWhilePackingNamesTheCause() {
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        const QString file = savedTwoPageProject(home, "большой");
+        const QByteArray before = fileBytes(file);
+        auto form = makeForm();
+        QVERIFY(form->fileCommands().OpenProject(file));
+        // Saving leaves the Flash folder alone, so the movie is packed.
+        const QDir flash(QDir(form->workingDirectory()).filePath("Flash"));
+        QVERIFY(flash.mkpath("."));
+        QFile movie(flash.filePath("movie.swf"));
+        QVERIFY(movie.open(QIODevice::WriteOnly));
+        movie.write(QByteArray(200000, 'm'));
+        movie.close();
+        bool saved = true;
+        {
+            const FileSizeLimit limit(65536);
+            QVERIFY(limit.active());
+            saved = form->fileCommands().save();
+        }
+        QVERIFY(!saved);
+        QCOMPARE(dialogs->texts(),
+                 QStringList({saveFailure(file) +
+                              QStringLiteral("\nCryptext: Не удалось записать архив: ") +
+                              fileTooLarge()}));
+        QCOMPARE(fileBytes(file), before);
+        QVERIFY(!QFile::exists(QDir(home.files()).filePath("~zlt2.tmp")));
+    }
+
+    // The disk fills up while the project is unpacked, after config.ini and
+    // the first page: nothing of it opens, so that saving cannot put part of
+    // the project over the whole.
+    void fullDiskWhileUnpackingOpensNothing() {
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        auto form = makeForm();
+        form->pageManager().addPage();
+        form->pageTabs()->setCurrentIndex(0);
+        placeLabel(*form, "надпись", {0, 0, 50, 20});
+        QFile picture(PageFolders(form->workingDirectory()).folderOf(2) + "/0.bmp");
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.write(QByteArray(200000, 'p'));
+        picture.close();
+        const QString file = QDir(home.files()).filePath("большой.zlt");
+        QVERIFY(form->fileCommands().SaveProject(file, false));
+        const QByteArray before = fileBytes(file);
+        bool opened = true;
+        {
+            const FileSizeLimit limit(65536);
+            QVERIFY(limit.active());
+            opened = form->fileCommands().OpenProject(file);
+        }
+        QVERIFY(!opened);
+        QCOMPARE(
+            dialogs->texts(),
+            QStringList({QStringLiteral("Не удалось открыть проект из файла ") + file +
+                         QStringLiteral("!\nCryptext: Не удалось записать question/2/0.bmp: ") +
+                         fileTooLarge()}));
+        QCOMPARE(dialogs->messages.first().icon, MessageIcon::Error);
+        QVERIFY(form->project().FileName.isEmpty());
+        QCOMPARE(captionsOnCanvas(*form), QStringList());
+        QCOMPARE(fileBytes(file), before);
+    }
+
+    // The disk fills up while config.ini is written: the save stops there
+    // and says why, and the project file stays as it was.
+    void fullDiskKeepsTheOldProject() {
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        const QString file = savedTwoPageProject(home, "полный диск");
+        const QByteArray before = fileBytes(file);
+        auto form = makeForm();
+        QVERIFY(form->fileCommands().OpenProject(file));
+        form->project().Parameters.CommentOfTest = QString(10000, u'к');
+        const QString config = QDir(form->workingDirectory()).filePath("config.ini");
+        bool saved = true;
+        {
+            const FileSizeLimit limit(8192);
+            QVERIFY(limit.active());
+            saved = form->fileCommands().save();
+        }
+        QVERIFY(!saved);
+        QCOMPARE(dialogs->texts(), QStringList({QStringLiteral("Не удалось записать файл ") +
+                                                config + QStringLiteral(": ") + fileTooLarge()}));
+        QCOMPARE(fileBytes(file), before);
+    }
+
+    // A project kept private stays private, a shared one stays shared.
+    void savingKeepsThePermissions_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("private") << 0600;
+        QTest::newRow("group may read") << 0640;
+        QTest::newRow("group may write") << 0664;
+    }
+    void savingKeepsThePermissions() {
+        QFETCH(int, mode);
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        const QString file = savedTwoPageProject(home, "права");
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(mode)), 0);
+        auto form = makeForm();
+        QVERIFY(form->fileCommands().OpenProject(file));
+        placeLabel(*form, "новая надпись", {0, 0, 50, 20});
+        QVERIFY(form->fileCommands().save());
+        QCOMPARE(permissionsOf(file), mode);
+        QVERIFY(form->fileCommands().OpenProject(file));
+        QCOMPARE(captionsOnCanvas(*form), QStringList({"Вопрос первый", "новая надпись"}));
+        QCOMPARE(dialogs->messages.size(), 0);
+    }
+
+    // A project file made read-only is not replaced, not even by the
+    // superuser, who may write any file.
+    void readOnlyFileIsRefused() {
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        const QString file = savedTwoPageProject(home, "только чтение");
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0444), 0);
+        const QByteArray before = fileBytes(file);
+        auto form = makeForm();
+        QVERIFY(form->fileCommands().OpenProject(file));
+        placeLabel(*form, "новая надпись", {0, 0, 50, 20});
+        QVERIFY(!form->fileCommands().save());
+        QCOMPARE(dialogs->texts(),
+                 QStringList({saveFailure(file) + QStringLiteral("\nфайл защищен от записи")}));
+        QCOMPARE(fileBytes(file), before);
+        QCOMPARE(permissionsOf(file), 0444);
+        QCOMPARE(form->project().FileName, file);
+    }
+
+    // A config.ini no real project has (one page, twenty thousand groups)
+    // is refused at once, and the file is left as it is.
+    void projectWithMoreGroupsThanPagesIsDamaged() {
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        const QTemporaryDir folder;
+        QVERIFY(QFile::copy(ZL_TEST_DATA_DIR
+                            "/../../shared/fixtures/hostile/config-groups-20000.ini",
+                            folder.filePath("config.ini")));
+        const QString file = QDir(home.files()).filePath("группы.zlt");
+        QVERIFY(packProject(ArchiveRunner(ZL_PROGRAM_DIR, kDefaultArchivePassword), folder.path(),
+                            file, 0)
+                    .ok());
+        const QByteArray before = fileBytes(file);
+        auto form = makeForm();
+        form->pageManager().addPage();
+        QVERIFY(!form->fileCommands().OpenProject(file));
+        QCOMPARE(dialogs->texts(), QStringList({kDamaged}));
+        QCOMPARE(form->project().Questions.Count, 1);
+        QCOMPARE(form->project().GroupCount, 0);
+        QCOMPARE(form->pageTabs()->count(), 1);
+        QCOMPARE(fileBytes(file), before);
     }
 
     void unlistedSoundsGoOnSave() {

@@ -1,13 +1,18 @@
+#include "platform/codepage.h"
 #include "platform/inifile.h"
 
+#include "../filesizelimit.h"
 #include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 
 using zl::IniFile;
+using zl::toCp1251;
 
 namespace {
 
@@ -70,6 +75,9 @@ private slots:
     void loadsAndSavesFile();
     void saveToMissingFolderFails();
     void saveReplacesFileInOnePiece();
+    void saveOnAFullDiskKeepsTheOldFile_data();
+    void saveOnAFullDiskKeepsTheOldFile();
+    void sectionLinesAsTheyStand();
 };
 
 void TestIniFile::operation_data() {
@@ -273,6 +281,61 @@ void TestIniFile::saveReplacesFileInOnePiece() {
     QCOMPARE(readAll(path), QByteArray("[A]\r\nk=new\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"struct.ini"});
+}
+
+// The disk fills up part-way through the new contents: the save says so and
+// why, and the old file stays as it was. Qt writes a short text through its
+// buffer and a long one straight to the system; both must fail.
+void TestIniFile::saveOnAFullDiskKeepsTheOldFile_data() {
+    QTest::addColumn<int>("valueSize");
+    QTest::newRow("within Qt's buffer") << 10000;
+    QTest::newRow("beyond Qt's buffer") << 40000;
+}
+
+void TestIniFile::saveOnAFullDiskKeepsTheOldFile() {
+    QFETCH(int, valueSize);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("config.ini");
+    const QByteArray old = "[A]\r\nk=old\r\n";
+    QVERIFY(writeFile(path, old));
+
+    IniFile ini(path);
+    ini.writeString("A", "k", QString(valueSize, u'n'));
+    bool saved = true;
+    {
+        const FileSizeLimit limit(4096);
+        QVERIFY(limit.active());
+        saved = ini.save();
+    }
+    QVERIFY(!saved);
+    QCOMPARE(ini.errorString(), QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"config.ini"});
+}
+
+// A section's lines go out as they came in; reads see them as in a file.
+void TestIniFile::sectionLinesAsTheyStand() {
+    const QStringList lines{
+        "Type=TExcel", "Text=\"Да\" или \"Нет\"", "Path=  C:\\a b  ", "; note", "", "type=second"};
+    IniFile source = IniFile::fromBytes("[A]\r\nk=1\r\n[0]\r\n" + toCp1251(lines.join("\r\n")) +
+                                        "\r\n[B]\r\nb=2\r\n");
+    QCOMPARE(source.sectionLines("0"), lines);
+    QCOMPARE(source.sectionLines("missing"), QStringList());
+
+    IniFile target = IniFile::fromBytes("[0]\r\nold=1\r\n");
+    target.writeSectionLines("0", lines);
+    target.writeSectionLines("1", {"k = \"v\""});
+    QCOMPARE(target.toBytes(),
+             "[0]\r\n" + toCp1251(lines.join("\r\n")) + "\r\n[1]\r\nk = \"v\"\r\n");
+    QVERIFY(!target.valueExists("0", "old"));
+    QCOMPARE(target.readString("0", "Text"), "Да\" или \"Нет");
+    QCOMPARE(target.readString("0", "Path"), "C:\\a b");
+    QCOMPARE(target.readString("0", "Type"), "TExcel");
+    QCOMPARE(target.readString("1", "K"), "v");
+    target.writeString("0", "Top", "5");
+    QCOMPARE(target.sectionLines("0").mid(5), QStringList({"type=second", "Top=5"}));
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

@@ -1,10 +1,14 @@
 #include "platform/inifile.h"
 #include "project/pagefile.h"
 
+#include "../filesizelimit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 
 using namespace zl;
 
@@ -202,6 +206,28 @@ private slots:
         QCOMPARE(readPage(1, read).actions.actions, QStringList({"Next"}));
         QCOMPARE(QDir(root.filePath("question")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  QStringList({"1"}));
+    }
+
+    // The disk fills up while a picture is written: the page says why it
+    // was not saved and keeps its old files.
+    void fullDiskKeepsTheOldFolder() {
+        QTemporaryDir root;
+        const QString folder = root.filePath("question/1");
+        QCOMPARE(writePage(1, {{"Next"}, 0}, {}).writeFolder(folder), QString());
+        PageDocument large = writePage(1, {}, {});
+        large.payloads.insert("0.bmp", QByteArray(40000, 'b'));
+        QString error;
+        {
+            const FileSizeLimit limit(8192);
+            QVERIFY(limit.active());
+            error = large.writeFolder(folder);
+        }
+        QVERIFY2(error.endsWith(": " + QString::fromLocal8Bit(std::strerror(EFBIG))),
+                 qPrintable(error));
+        PageDocument read;
+        QVERIFY(read.readFolder(folder));
+        QCOMPARE(readPage(1, read).actions.actions, QStringList({"Next"}));
+        QVERIFY(read.payloads.isEmpty());
     }
 };
 

@@ -56,6 +56,8 @@ private slots:
     void missingKeysTakeDefaults();
     void damagedCountsAreRefused_data();
     void damagedCountsAreRefused();
+    void asManyGroupsAsPagesAreRead();
+    void hostileGroupCountIsRefused();
     void rewriteDropsRemovedPages();
     void passwordSettings_data();
     void passwordSettings();
@@ -240,6 +242,7 @@ void TestProjectSettings::damagedCountsAreRefused_data() {
     QTest::newRow("negative page count") << QByteArray("Count=-3");
     QTest::newRow("negative group count") << QByteArray("Count=1\r\nGlobalCount=-1");
     QTest::newRow("absurd page count") << QByteArray("Count=2000000000");
+    QTest::newRow("more groups than pages") << QByteArray("Count=2\r\nGlobalCount=3");
 }
 
 void TestProjectSettings::damagedCountsAreRefused() {
@@ -249,6 +252,22 @@ void TestProjectSettings::damagedCountsAreRefused() {
     QVERIFY(!ReadProjectSettings(project, IniFile::fromBytes("[General]\r\n" + general)));
     QCOMPARE(project.Parameters.NameOfTest, QStringLiteral("Прежний"));
     QCOMPARE(project.Questions.Count, 1);
+}
+
+void TestProjectSettings::asManyGroupsAsPagesAreRead() {
+    const Project read = readBack(written(projectWithGroups(2)));
+    QCOMPARE(read.GroupCount, 2);
+    QCOMPARE(read.Groups[1].Name, QStringLiteral("Группа"));
+}
+
+// One page and twenty thousand groups: refused before a single group is read.
+void TestProjectSettings::hostileGroupCountIsRefused() {
+    const IniFile hostile(
+        QStringLiteral(ZL_TEST_DATA_DIR "/../../shared/fixtures/hostile/config-groups-20000.ini"));
+    QCOMPARE(hostile.readInteger("General", "GlobalCount", 0), 20000);
+    Project project;
+    QVERIFY(!ReadProjectSettings(project, hostile));
+    QCOMPARE(project.GroupCount, 0);
 }
 
 void TestProjectSettings::rewriteDropsRemovedPages() {

@@ -34,8 +34,10 @@ void openForReading(QFile& file) {
         ioFailure(QStringLiteral("Не удалось открыть"), file.fileName(), file.errorString());
 }
 
+// Unbuffered, so that a write that does not fit on the disk fails where it
+// happens and says why.
 void openForWriting(QSaveFile& file) {
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         ioFailure(QStringLiteral("Не удалось создать"), file.fileName(), file.errorString());
 }
 
@@ -221,15 +223,15 @@ void Archiver::extractFile(const RarReader& reader, int index, const QString& ta
     const QString folder = QFileInfo(target).path();
     ensureFolder(folder);
     QTemporaryFile out(folder + QStringLiteral("/.cryptext-XXXXXX"));
-    if (!out.open())
+    // Unbuffered, so that a full disk fails the write that meets it, with its
+    // cause; QTemporaryFile takes an open mode only through QFile.
+    if (!static_cast<QFile&>(out).open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         ioFailure(QStringLiteral("Не удалось создать"), target, out.errorString());
     const RarKey* key = entry.header.isEncrypted() ? keyFor(entry.header.salt) : nullptr;
     if (!reader.extract(entry, &out, key))
         throw ArchiveError(ArchiveError::Damaged,
                            QStringLiteral("Архив повреждён: неверная контрольная сумма у ") +
                                entry.header.name);
-    if (!out.flush())
-        ioFailure(QStringLiteral("Не удалось записать"), target, out.errorString());
     out.setPermissions(UnixMode::toPermissions(permissionBits(entry.header)));
     const QDateTime modified = DosTime::toDateTime(entry.header.dosTime);
     if (modified.isValid())

@@ -3,6 +3,7 @@
 #include "cryptext/aescbc.h"
 #include "cryptext/archiveerror.h"
 #include "cryptext/rarblock.h"
+#include "platform/filewrite.h"
 
 #include <QIODevice>
 #include <optional>
@@ -183,10 +184,10 @@ bool RarReader::extract(const Entry& entry, QIODevice* sink, const RarKey* key) 
             cipher->process(buffer.data(), chunk);
         const qint64 useful = qint64(qMin<quint64>(chunk, left));
         crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer.constData()), uInt(useful));
-        if (sink && sink->write(buffer.constData(), useful) != useful)
+        if (sink && !writeAll(*sink, buffer.constData(), useful))
             throw ArchiveError(ArchiveError::InputOutput, QStringLiteral("Не удалось записать ") +
                                                               header.name + ": " +
-                                                              sink->errorString());
+                                                              writeFailure(*sink));
         packedLeft -= quint64(chunk);
         left -= quint64(useful);
     }
@@ -205,9 +206,9 @@ void RarReader::copyRange(QIODevice& from, qint64 offset, qint64 size, QIODevice
         const QByteArray chunk = from.read(qMin(kDataChunk, left));
         if (chunk.isEmpty())
             truncated();
-        if (to.write(chunk) != chunk.size())
+        if (!writeAll(to, chunk))
             throw ArchiveError(ArchiveError::InputOutput,
-                               QStringLiteral("Не удалось записать архив: ") + to.errorString());
+                               QStringLiteral("Не удалось записать архив: ") + writeFailure(to));
         left -= chunk.size();
     }
 }

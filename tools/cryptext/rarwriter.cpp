@@ -4,6 +4,7 @@
 #include "cryptext/archiveerror.h"
 #include "cryptext/dostime.h"
 #include "cryptext/rarblock.h"
+#include "platform/filewrite.h"
 
 #include <QIODevice>
 #include <zlib.h>
@@ -110,9 +111,9 @@ quint32 RarWriter::storeData(const QString& name, QIODevice& content, qint64 siz
 }
 
 void RarWriter::put(const char* data, qint64 size) {
-    if (m_out.write(data, size) != size)
+    if (!writeAll(m_out, data, size))
         throw ArchiveError(ArchiveError::InputOutput,
-                           QStringLiteral("Не удалось записать архив: ") + m_out.errorString());
+                           QStringLiteral("Не удалось записать архив: ") + writeFailure(m_out));
 }
 
 void RarWriter::seekTo(qint64 offset) {
