@@ -100,7 +100,8 @@ FolderResult temporaryFolder() {
 }
 
 WorkingDirectoryDraw clockSeededDraw() {
-    QRandomGenerator generator{quint32(QDateTime::currentMSecsSinceEpoch())};
+    const auto seed = quint32(QDateTime::currentMSecsSinceEpoch());
+    QRandomGenerator generator(seed);
     return [generator]() mutable { return int(generator.bounded(9999999u)); };
 }
 

@@ -80,14 +80,11 @@ QList<const TComponent*> pointers(const std::vector<std::unique_ptr<TComponent>>
     return list;
 }
 
-QString hostileFile(const QString& name) {
-    return QStringLiteral(ZL_TEST_DATA_DIR "/../../shared/fixtures/hostile/") + name;
-}
-
-// A page as the editor opens it: struct.ini from a folder, no payloads.
-PageDocument pageFile(const QString& path) {
+// A damaged page file of the shared fixtures, without payloads.
+PageDocument hostilePage(const QString& name) {
     PageDocument document;
-    document.structIni = IniFile(path);
+    document.structIni =
+        IniFile(QStringLiteral(ZL_TEST_DATA_DIR "/../../shared/fixtures/hostile/") + name);
     return document;
 }
 
@@ -146,6 +143,79 @@ private slots:
         QVERIFY(static_cast<TTextLabel&>(*read.built[1]).caption() != QStringLiteral("Ошибка"));
     }
 
+    // Whatever a file says, reading it once gives a page that saving and
+    // reading again leaves as it is.
+    void pageReadOnceIsAFixedPoint_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("autosize and word wrap") << "page-autosize-wordwrap-height.ini";
+        QTest::newRow("damaged caption") << "page-exttext-height.ini";
+    }
+    void pageReadOnceIsAFixedPoint() {
+        QFETCH(QString, file);
+        EditorState state;
+        const PageDocument original = hostilePage(file);
+        const PageComponents first = readBack(original, state);
+        QVERIFY(!first.built.empty());
+        const PageDocument written = pageOf(pointers(first.built), first.kept);
+        const PageComponents second = readBack(written, state);
+        QCOMPARE(boundsOf(second), boundsOf(first));
+        const PageDocument rewritten = pageOf(pointers(second.built), second.kept);
+        QCOMPARE(QString::fromLatin1(rewritten.structIni.toBytes()),
+                 QString::fromLatin1(written.structIni.toBytes()));
+    }
+
+    // Every owner of an action list reads its ten slots, whatever count the
+    // file states.
+    void componentActionListsReadAtMostTenSlots_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("two thousand million") << "page-actioncount-huge.ini";
+        QTest::newRow("ten million") << "page-actioncount-10000012.ini";
+    }
+    void componentActionListsReadAtMostTenSlots() {
+        QFETCH(QString, file);
+        PageDocument document = hostilePage(file);
+        IniFile& ini = document.structIni;
+        const QString stated = ini.readString("Page", "ActionCount");
+        QVERIFY(stated.toLongLong() > 10);
+        const QStringList owners{"TTextAnswer", "TImageAnswer", "TQTimer",
+                                 "TUniversalButton", "TChecked", "TNumber"};
+        for (int i = 0; i < owners.size(); ++i) {
+            const QString section = QString::number(i);
+            ini.eraseSection(section);
+            ini.writeString(section, "Type", owners[i]);
+            for (const QString key : {"ActionCount", "ActionCountRight", "ActionCountWrong"})
+                ini.writeString(section, key, stated);
+        }
+        ini.writeInteger("Info", "AllComponents", int(owners.size()));
+
+        EditorState state;
+        const PageComponents read = readBack(document, state);
+        QCOMPARE(read.built.size(), size_t(owners.size()));
+        for (const auto& component : read.built) {
+            int lists = 0;
+            for (const StoredProperty& property : component->storedProperties()) {
+                if (property.kind != StoredKind::Numbered)
+                    continue;
+                ++lists;
+                QCOMPARE(property.get(*component).toStringList().size(), 10);
+            }
+            QVERIFY2(lists > 0, qPrintable(component->typeName()));
+        }
+    }
+
+    // A section far beyond the others is read without walking the indexes
+    // up to it, kept, and saved under the next free index.
+    void aFarSectionIsKeptAndClosesUp() {
+        EditorState state;
+        const PageComponents read = readBack(hostilePage("page-allcomponents-huge.ini"), state);
+        QVERIFY(read.built.empty());
+        QCOMPARE(read.kept.size(), 1);
+        QCOMPARE(read.kept[0].index, 1999999999);
+        const PageDocument saved = pageOf({}, read.kept);
+        QCOMPARE(saved.structIni.readInteger("Info", "AllComponents", 0), 1);
+        QCOMPARE(saved.structIni.readString("0", "Type"), "X");
+    }
+
     // A section whose class is missing here is skipped on the canvas: the
     // numbers stay consecutive and the next section reaches the next
     // component. The section itself goes back to the file where it was.
@@ -192,88 +262,12 @@ private slots:
         QCOMPARE(document.payloads.keys(), QStringList({"1.ole"}));
     }
 
-    // Whatever a file says, reading it once gives a page that saving and
-    // reading again leaves as it is.
-    void pageReadOnceIsAFixedPoint_data() {
-        QTest::addColumn<QString>("file");
-        QTest::newRow("autosize and word wrap") << "page-autosize-wordwrap-height.ini";
-        QTest::newRow("damaged caption") << "page-exttext-height.ini";
-    }
-    void pageReadOnceIsAFixedPoint() {
-        QFETCH(QString, file);
-        QVERIFY(QFileInfo::exists(hostileFile(file)));
-        EditorState state;
-        const PageDocument original = pageFile(hostileFile(file));
-        const PageComponents first = readBack(original, state);
-        QVERIFY(!first.built.empty());
-        const PageDocument written = pageOf(pointers(first.built), first.kept);
-        const PageComponents second = readBack(written, state);
-        QCOMPARE(boundsOf(second), boundsOf(first));
-        const PageDocument rewritten = pageOf(pointers(second.built), second.kept);
-        QCOMPARE(QString::fromLatin1(rewritten.structIni.toBytes()),
-                 QString::fromLatin1(written.structIni.toBytes()));
-    }
-
-    // Every owner of an action list reads its ten slots, whatever count the
-    // file states.
-    void componentActionListsReadAtMostTenSlots_data() {
-        QTest::addColumn<QString>("file");
-        QTest::newRow("two thousand million") << "page-actioncount-huge.ini";
-        QTest::newRow("ten million") << "page-actioncount-10000012.ini";
-    }
-    void componentActionListsReadAtMostTenSlots() {
-        QFETCH(QString, file);
-        PageDocument document = pageFile(hostileFile(file));
-        IniFile& ini = document.structIni;
-        const QString stated = ini.readString("Page", "ActionCount");
-        QVERIFY(stated.toLongLong() > 10);
-        const QStringList owners{"TTextAnswer", "TImageAnswer", "TQTimer",
-                                 "TUniversalButton", "TChecked", "TNumber"};
-        for (int i = 0; i < owners.size(); ++i) {
-            const QString section = QString::number(i);
-            ini.eraseSection(section);
-            ini.writeString(section, "Type", owners[i]);
-            for (const QString key : {"ActionCount", "ActionCountRight", "ActionCountWrong"})
-                ini.writeString(section, key, stated);
-        }
-        ini.writeInteger("Info", "AllComponents", int(owners.size()));
-
-        EditorState state;
-        const PageComponents read = readBack(document, state);
-        QCOMPARE(read.built.size(), size_t(owners.size()));
-        for (const auto& component : read.built) {
-            int lists = 0;
-            for (const StoredProperty& property : component->storedProperties()) {
-                if (property.kind != StoredKind::Numbered)
-                    continue;
-                ++lists;
-                QCOMPARE(property.get(*component).toStringList().size(), 10);
-            }
-            QVERIFY2(lists > 0, qPrintable(component->typeName()));
-        }
-    }
-
-    // A section far beyond the others is read without walking the indexes
-    // up to it, kept, and saved under the next free index.
-    void aFarSectionIsKeptAndClosesUp() {
-        EditorState state;
-        const PageComponents read = readBack(pageFile(hostileFile("page-allcomponents-huge.ini")),
-                                             state);
-        QVERIFY(read.built.empty());
-        QCOMPARE(read.kept.size(), 1);
-        QCOMPARE(read.kept[0].index, 1999999999);
-        const PageDocument saved = pageOf({}, read.kept);
-        QCOMPARE(saved.structIni.readInteger("Info", "AllComponents", 0), 1);
-        QCOMPARE(saved.structIni.readString("0", "Type"), "X");
-    }
-
     // Spaces and quotes around values mean something to a reader that
     // does not trim them: a kept section goes out line for line, save
     // after save.
     void keptSectionKeepsItsLines() {
-        QFile file(hostileFile("page-kept-section-quotes.ini"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray original = file.readAll();
+        const QByteArray original =
+            hostilePage("page-kept-section-quotes.ini").structIni.toBytes();
         const QByteArray section = sectionBytes(original, "0");
         QVERIFY(section.contains("\"\xc4\xe0\" \xe8\xeb\xe8 \"\xcd\xe5\xf2\""));
         EditorState state;
