@@ -5,6 +5,7 @@
 // count or with its square.
 // Usage: bench_projectsettings [rounds]   (the best of the rounds counts, default 3)
 
+#include "../besttime.h"
 #include "platform/inifile.h"
 #include "project/project.h"
 #include "project/projectsettings.h"
@@ -16,19 +17,9 @@
 #include <functional>
 
 using namespace zl;
+using zl::bench::bestOf;
 
 namespace {
-
-double bestOf(int rounds, const std::function<void()>& run) {
-    double best = 1e18;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = qMin(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
 
 // Every page in a group of its own.
 Project projectOf(int groups) {

@@ -7,6 +7,7 @@
 // Usage: bench_storage [rounds]   (the best of the rounds counts, default 5)
 // Run it with QT_QPA_PLATFORM=offscreen where there is no display.
 
+#include "../besttime.h"
 #include "components/component.h"
 #include "components/componentfactory.h"
 #include "components/editorstate.h"
@@ -36,23 +37,13 @@
 #include <functional>
 
 using namespace zl;
+using zl::bench::bestOf;
 
 namespace {
 
 constexpr int kLabels = 200;
 constexpr int kPages = 100;
 constexpr int kLabelsPerProjectPage = 20;
-
-double bestOf(int rounds, const std::function<void()>& run) {
-    double best = 1e18;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = qMin(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
 
 void fillPage(TForm1& form, int labels) {
     for (int i = 0; i < labels; ++i) {
