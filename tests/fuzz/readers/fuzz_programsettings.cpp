@@ -1,5 +1,7 @@
 // libFuzzer target: any Config.INI reads into settings that the editor
-// writes back in a form it reads unchanged.
+// writes back in a form it reads unchanged. The editor writes its settings
+// over the file it read, keeping what it does not write (a window state it
+// does not know), so the check writes over the file as well.
 
 #include "fuzzcheck.h"
 #include "platform/inifile.h"
@@ -9,8 +11,7 @@ using namespace zl;
 
 namespace {
 
-QByteArray written(const ProgramSettings& settings) {
-    IniFile ini;
+QByteArray writtenOver(IniFile ini, const ProgramSettings& settings) {
     settings.write(ini);
     return ini.toBytes();
 }
@@ -21,9 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const IniFile file = IniFile::fromBytes(bytesOf(data, size));
     ProgramSettings settings;
     settings.read(file);
-    const QByteArray first = written(settings);
+    const QByteArray first = writtenOver(file, settings);
+    const IniFile rewritten = IniFile::fromBytes(first);
     ProgramSettings again;
-    require(again.read(IniFile::fromBytes(first)), "written settings are of this version");
-    require(written(again) == first, "settings written and read write unchanged");
+    require(again.read(rewritten), "written settings are of this version");
+    require(writtenOver(rewritten, again) == first, "settings written and read write unchanged");
     return 0;
 }
