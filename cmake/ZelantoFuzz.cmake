@@ -70,7 +70,9 @@ endfunction()
 # The runner script and the CTest test of one target of a fuzz project.
 # Each input may take 5 s and the process 1 GB, so a reader that hangs or
 # swells on a damaged file fails the test. A seed folder that is absent
-# (the shared fixtures beside a bare checkout) is skipped.
+# (the shared fixtures beside a bare checkout) is skipped. The test runs
+# alone: a fuzzer takes a whole core for its time, which would starve the
+# timers of the window tests beside it.
 function(zl_fuzz_test target)
   cmake_parse_arguments(ARG "" "PROJECT;MAX_LEN" "SEEDS" ${ARGN})
   if(NOT TARGET ${ARG_PROJECT})
@@ -98,7 +100,7 @@ set -- -max_total_time="${1:-@ZL_FUZZ_SECONDS@}" -timeout=5 -rss_limit_mb=1024 \
        GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   add_test(NAME ${target} COMMAND ${runner})
   math(EXPR limit "${ZL_FUZZ_SECONDS} + 120")
-  set_tests_properties(${target} PROPERTIES TIMEOUT ${limit}
+  set_tests_properties(${target} PROPERTIES TIMEOUT ${limit} RUN_SERIAL TRUE
                        ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 

@@ -1,3 +1,4 @@
+#include "../hostilefixtures.h"
 #include "components/component.h"
 #include "components/componentfactory.h"
 #include "components/editorstate.h"
@@ -80,11 +81,10 @@ QList<const TComponent*> pointers(const std::vector<std::unique_ptr<TComponent>>
     return list;
 }
 
-// A damaged page file of the shared fixtures, without payloads.
+// A damaged page file, without payloads.
 PageDocument hostilePage(const QString& name) {
     PageDocument document;
-    document.structIni =
-        IniFile(QStringLiteral(ZL_TEST_DATA_DIR "/../../shared/fixtures/hostile/") + name);
+    document.structIni = IniFile(hostileFixturePath(name));
     return document;
 }
 

@@ -1,3 +1,4 @@
+#include "../hostilefixtures.h"
 #include "platform/inifile.h"
 #include "project/pagefile.h"
 
@@ -32,8 +33,7 @@ QString text(const IniFile& ini) {
 
 PageDocument hostilePage(const QString& name) {
     PageDocument document;
-    document.structIni =
-        IniFile(QStringLiteral(ZL_TEST_DATA_DIR "/../../shared/fixtures/hostile/") + name);
+    document.structIni = IniFile(hostileFixturePath(name));
     return document;
 }
 
@@ -90,7 +90,7 @@ private slots:
     void componentSectionsAreTheOnesTheFileHolds_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QList<SectionType>>("sections");
-        QFile huge(ZL_TEST_DATA_DIR "/../../shared/fixtures/hostile/page-allcomponents-huge.ini");
+        QFile huge(hostileFixturePath("page-allcomponents-huge.ini"));
         QVERIFY(huge.open(QIODevice::ReadOnly));
         QTest::newRow("two thousand million, one far section")
             << huge.readAll() << QList<SectionType>{{1999999999, "X"}};
@@ -122,15 +122,17 @@ private slots:
     void pageActionsReadAtMostTenSlots_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<int>("sounds");
         QStringList tenEmpty(10);
         QStringList playing = tenEmpty;
         playing[1] = QStringLiteral("PlayЗвук.wav");
-        QTest::newRow("two thousand million") << "page-actioncount-huge.ini" << tenEmpty;
-        QTest::newRow("ten million") << "page-actioncount-10000012.ini" << playing;
+        QTest::newRow("two thousand million") << "page-actioncount-huge.ini" << tenEmpty << 0;
+        QTest::newRow("ten million") << "page-actioncount-10000012.ini" << playing << 1;
     }
     void pageActionsReadAtMostTenSlots() {
         QFETCH(QString, file);
         QFETCH(QStringList, actions);
+        QFETCH(int, sounds);
         const PageDocument page = hostilePage(file);
         QVERIFY(page.structIni.readInteger("Page", "ActionCount", 0) > 10);
         const PageContent content = readPage(1, page);
@@ -139,8 +141,7 @@ private slots:
 
         const PageDocument saved = writePage(1, content.actions, {});
         QCOMPARE(saved.structIni.readInteger("Page", "ActionCount", 0), 10);
-        QCOMPARE(saved.soundsIni.readInteger("Sounds", "SoundCount", -1),
-                 int(actions.filter(QRegularExpression("^Play")).size()));
+        QCOMPARE(saved.soundsIni.readInteger("Sounds", "SoundCount", -1), sounds);
     }
 
     // A section of a class missing here goes back out as it came in, under
