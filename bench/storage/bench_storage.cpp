@@ -8,11 +8,11 @@
 // Run it with QT_QPA_PLATFORM=offscreen where there is no display.
 
 #include "../besttime.h"
-#include "components/component.h"
-#include "components/componentfactory.h"
-#include "components/editorstate.h"
-#include "components/textlabel.h"
-#include "editor/form1.h"
+#include "components/core/component.h"
+#include "components/core/componentfactory.h"
+#include "components/core/editorstate.h"
+#include "components/labels/textlabel.h"
+#include "editor/mainwindow.h"
 #include "editor/pagecanvas.h"
 #include "editor/pagemanager.h"
 #include "editor/pageeditor.h"

@@ -1,8 +1,8 @@
 #include "editor/componentdeleter.h"
 
-#include "components/component.h"
-#include "components/componentcleanup.h"
-#include "editor/form1.h"
+#include "components/core/component.h"
+#include "components/core/componentcleanup.h"
+#include "editor/mainwindow.h"
 #include "editor/mainactions.h"
 #include "editor/pageeditor.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components/answertype.h"
-#include "components/componenttypes.h"
+#include "components/core/answertype.h"
+#include "components/core/componenttypes.h"
 #include "editor/editorcommands.h"
 
 #include <QList>

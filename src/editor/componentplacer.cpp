@@ -1,9 +1,9 @@
 #include "editor/componentplacer.h"
 
-#include "components/component.h"
-#include "components/componentfactory.h"
-#include "components/editorstate.h"
-#include "components/placementdefaults.h"
+#include "components/core/component.h"
+#include "components/core/componentfactory.h"
+#include "components/core/editorstate.h"
+#include "components/placement/placementdefaults.h"
 #include "editor/gridpainter.h"
 #include "platform/folders.h"
 #include "project/project.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components/componenttypes.h"
-#include "components/placementrules.h"
+#include "components/core/componenttypes.h"
+#include "components/placement/placementrules.h"
 
 #include <QList>
 #include <QSize>

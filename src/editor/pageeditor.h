@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components/componenthost.h"
-#include "components/componenttypes.h"
+#include "components/core/componenthost.h"
+#include "components/core/componenttypes.h"
 #include "editor/componentplacer.h"
 #include "editor/editorcommands.h"
 #include "editor/selectionlist.h"

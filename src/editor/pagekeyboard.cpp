@@ -1,7 +1,7 @@
 #include "editor/pagekeyboard.h"
 
-#include "components/component.h"
-#include "components/textcomponent.h"
+#include "components/core/component.h"
+#include "components/core/textcomponent.h"
 #include "editor/gridpainter.h"
 #include "editor/maintoolbars.h"
 #include "editor/pagecanvas.h"

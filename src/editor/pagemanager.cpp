@@ -1,6 +1,6 @@
 #include "editor/pagemanager.h"
 
-#include "editor/form1.h"
+#include "editor/mainwindow.h"
 #include "editor/mainactions.h"
 #include "editor/maintoolbars.h"
 #include "editor/pagecanvas.h"

@@ -1,9 +1,9 @@
 #include "editor/pagestore.h"
 
-#include "components/component.h"
-#include "components/editorstate.h"
-#include "components/pagecomponents.h"
-#include "editor/form1.h"
+#include "components/core/component.h"
+#include "components/core/editorstate.h"
+#include "components/core/pagecomponents.h"
+#include "editor/mainwindow.h"
 #include "editor/maintoolbars.h"
 #include "editor/pagecanvas.h"
 #include "editor/pageeditor.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/componentsection.h"
+#include "components/core/componentsection.h"
 #include "project/pagefile.h"
 
 #include <QList>

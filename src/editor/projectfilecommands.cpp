@@ -1,6 +1,6 @@
 #include "editor/projectfilecommands.h"
 
-#include "editor/form1.h"
+#include "editor/mainwindow.h"
 #include "editor/mainactions.h"
 #include "editor/pagecanvas.h"
 #include "editor/pagemanager.h"

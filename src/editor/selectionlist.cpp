@@ -1,6 +1,6 @@
 #include "editor/selectionlist.h"
 
-#include "components/component.h"
+#include "components/core/component.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/componenttypes.h"
+#include "components/core/componenttypes.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,6 +1,6 @@
 #include "shell/editorapp.h"
 
-#include "editor/form1.h"
+#include "editor/mainwindow.h"
 #include "platform/gui/guiconvert.h"
 #include "shell/splash.h"
 

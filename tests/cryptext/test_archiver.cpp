@@ -5,7 +5,7 @@
 #include "cryptext/rarwriter.h"
 #include "sampletree.h"
 
-#include "../filesizelimit.h"
+#include "filesizelimit.h"
 
 #include <QtTest>
 #include <cerrno>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "components/component.h"
-#include "components/componentfactory.h"
-#include "components/editorstate.h"
-#include "components/textlabel.h"
-#include "editor/form1.h"
+#include "components/core/component.h"
+#include "components/core/componentfactory.h"
+#include "components/core/editorstate.h"
+#include "components/labels/textlabel.h"
+#include "editor/mainwindow.h"
 #include "editor/pagecanvas.h"
 #include "editor/pageeditor.h"
 #include "editor/pagestore.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "components/component.h"
-#include "components/componenttypes.h"
-#include "editor/form1.h"
+#include "components/core/component.h"
+#include "components/core/componenttypes.h"
+#include "editor/mainwindow.h"
 #include "editor/mainactions.h"
 #include "editor/pagecanvas.h"
 #include "editor/pageeditor.h"

@@ -1,6 +1,6 @@
 #include "editorfixture.h"
 
-#include "components/anchor.h"
+#include "components/roles/anchor.h"
 #include "editor/mainactions.h"
 #include "editor/maintoolbars.h"
 #include "editor/pagemanager.h"

@@ -1,7 +1,7 @@
 #include "editorfixture.h"
 #include "pagefixture.h"
 
-#include "../filesizelimit.h"
+#include "filesizelimit.h"
 
 #include "editor/maintoolbars.h"
 #include "editor/pagemanager.h"

@@ -1,9 +1,9 @@
 #include "pagefixture.h"
 
-#include "components/editorstate.h"
-#include "components/scrollform.h"
-#include "components/scrolltextlabel.h"
-#include "components/textlabel.h"
+#include "components/core/editorstate.h"
+#include "components/dialogs/runninglabeldialog.h"
+#include "components/labels/scrolltextlabel.h"
+#include "components/labels/textlabel.h"
 #include "editor/componentmenu.h"
 #include "editor/gridpainter.h"
 #include "editor/maintoolbars.h"

@@ -1,6 +1,6 @@
 #include "platform/filewrite.h"
 
-#include "../filesizelimit.h"
+#include "filesizelimit.h"
 
 #include <QFile>
 #include <QTemporaryDir>

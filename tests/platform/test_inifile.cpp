@@ -1,7 +1,7 @@
 #include "platform/codepage.h"
 #include "platform/inifile.h"
 
-#include "../filesizelimit.h"
+#include "filesizelimit.h"
 #include "testsupport.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "../hostilefixtures.h"
+#include "hostilefixtures.h"
 #include "platform/inifile.h"
 #include "project/pagefile.h"
 
-#include "../filesizelimit.h"
+#include "filesizelimit.h"
 
 #include <QDir>
 #include <QFile>

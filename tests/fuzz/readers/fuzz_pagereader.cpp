@@ -1,9 +1,9 @@
 // libFuzzer target: any struct.ini opens as a page, through the reader the
 // editor uses, that saving and opening again leaves as it is.
 
-#include "components/component.h"
-#include "components/editorstate.h"
-#include "components/pagecomponents.h"
+#include "components/core/component.h"
+#include "components/core/editorstate.h"
+#include "components/core/pagecomponents.h"
 #include "fuzzcheck.h"
 #include "project/cipher.h"
 

@@ -1,9 +1,0 @@
-#include "components/actionlist.h"
-
-namespace zl {
-
-void ActionList::setCount(int count) {
-    actions.resize(actionSlotsFor(count));
-}
-
-} // namespace zl

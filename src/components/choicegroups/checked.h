@@ -1,0 +1,19 @@
+#pragma once
+
+#include "components/choicegroups/choicegroup.h"
+
+namespace zl {
+
+// The selective group: the page's answers become check-box answers.
+class TChecked : public ChoiceGroup {
+    Q_OBJECT
+public:
+    explicit TChecked(EditorState* editor);
+
+    TAnswerType answerType() const override { return TAnswerType::taChecked; }
+
+    static const PropertyList& declaration();
+    const PropertyList& storedProperties() const override { return declaration(); }
+};
+
+} // namespace zl

@@ -1,0 +1,269 @@
+#include "components/core/component.h"
+
+#include "components/core/componenthost.h"
+#include "components/core/editorstate.h"
+#include "components/parts/shapepart.h"
+
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <algorithm>
+
+namespace zl {
+namespace {
+
+const QColor kSelectedFrameColor(128, 128, 128);
+const QColor kContourColor(128, 128, 128);
+
+ComponentMouse mouseOf(const QMouseEvent* event, bool doubleClick) {
+    return {event->position().toPoint(), event->button(), event->buttons(), event->modifiers(),
+            doubleClick};
+}
+
+QRect grown(const QRect& rect, int by) {
+    return rect.adjusted(-by, -by, by, by);
+}
+
+} // namespace
+
+TComponent::TComponent(ComponentType type, EditorState* editor) : m_type(type), m_editor(editor) {
+    setMouseTracking(true);
+    if (m_editor) {
+        setGeometry(QRect(m_editor->insertionPoint(), QSize(0, 0)));
+        m_number = m_editor->nextComponentNumber();
+        setObjectName(componentNameFor(type, m_number));
+        m_frame = new ShapePart;
+        m_contour = new ShapePart;
+        m_contour->setPen(QPen(kContourColor, 1, Qt::DotLine));
+        m_parts.push_back({m_frame.data(), true});
+        m_parts.push_back({m_contour.data(), false});
+        styleFrame();
+    } else {
+        setGeometry(QRect());
+    }
+}
+
+TComponent::~TComponent() {
+    for (Part& part : m_parts)
+        delete part.widget;
+}
+
+void TComponent::setBounds(const QRect& bounds) {
+    setGeometry(bounds);
+    Paint();
+}
+
+void TComponent::setLeft(int left) {
+    setBounds(QRect(QPoint(left, y()), size()));
+}
+
+void TComponent::setTop(int top) {
+    setBounds(QRect(QPoint(x(), top), size()));
+}
+
+void TComponent::setWidth(int width) {
+    setBounds(QRect(pos(), QSize(width, height())));
+}
+
+void TComponent::setHeight(int height) {
+    setBounds(QRect(pos(), QSize(width(), height)));
+}
+
+void TComponent::resizeBounds(const QSize& size) {
+    setGeometry(QRect(pos(), size));
+}
+
+void TComponent::setSelect(bool select) {
+    m_select = select;
+    if (select && m_editor)
+        m_editor->setCurrentObject(this);
+    styleFrame();
+    Paint();
+}
+
+void TComponent::styleFrame() {
+    if (!m_frame)
+        return;
+    if (m_select)
+        m_frame->setPen(QPen(kSelectedFrameColor, 2, Qt::SolidLine));
+    else
+        m_frame->setPen(QPen(typeInfo().frameColor, 1, Qt::DashLine));
+}
+
+void TComponent::setContourVisible(bool visible) {
+    if (!m_contour)
+        return;
+    m_contourVisible = visible;
+    setPartShown(m_contour, visible);
+    Paint();
+}
+
+TComponent::UpdateGuard::UpdateGuard(TComponent& component) : m_component(component) {
+    ++m_component.m_updateDepth;
+}
+
+TComponent::UpdateGuard::~UpdateGuard() {
+    if (--m_component.m_updateDepth == 0 && m_component.m_paintPending) {
+        m_component.m_paintPending = false;
+        m_component.Paint();
+    }
+}
+
+void TComponent::Paint() {
+    if (m_painting)
+        return;
+    if (m_updateDepth > 0) {
+        m_paintPending = true;
+        return;
+    }
+    const QScopedValueRollback guard(m_painting, true);
+    if (m_contourVisible) {
+        m_contour->setGeometry(grown(geometry(), contourOutset()));
+        return;
+    }
+    layoutParts();
+    placeFrame();
+}
+
+void TComponent::placeFrame() {
+    if (!m_frame)
+        return;
+    const FrameOutset outset = typeInfo().frameOutset;
+    m_frame->setGeometry(grown(geometry(), m_select ? outset.selected : outset.unselected));
+}
+
+void TComponent::SetNormal() {
+    setPartShown(m_frame, false);
+}
+
+void TComponent::addContentPart(QWidget* part) {
+    part->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_parts.push_back({part, true});
+}
+
+QList<QWidget*> TComponent::contentParts() const {
+    QList<QWidget*> parts;
+    for (const Part& part : m_parts) {
+        if (part.widget && part.widget != m_frame && part.widget != m_contour)
+            parts.append(part.widget);
+    }
+    return parts;
+}
+
+QList<QWidget*> TComponent::stackingOrder() const {
+    QList<QWidget*> order = contentParts();
+    if (m_frame)
+        order << m_frame << m_contour;
+    return order;
+}
+
+void TComponent::setPartShown(QWidget* part, bool shown) {
+    for (Part& slot : m_parts) {
+        if (slot.widget == part)
+            slot.shown = shown;
+    }
+    if (part && part->parentWidget())
+        part->setVisible(shown);
+}
+
+bool TComponent::isPartShown(const QWidget* part) const {
+    return std::any_of(m_parts.begin(), m_parts.end(),
+                       [part](const Part& slot) { return slot.widget == part && slot.shown; });
+}
+
+void TComponent::showPart(QWidget* part) {
+    part->setVisible(isPartShown(part));
+}
+
+void TComponent::PlaceOnPanel(QWidget* canvas) {
+    // A widget keeps its geometry but not its visibility when it changes parent.
+    for (QWidget* part : stackingOrder()) {
+        const QRect geometry = part->geometry();
+        part->setParent(canvas);
+        part->setGeometry(geometry);
+        showPart(part);
+    }
+    const QRect bounds = geometry();
+    setParent(canvas);
+    setGeometry(bounds);
+    show();
+}
+
+void TComponent::BringToFront() {
+    for (QWidget* part : stackingOrder())
+        part->raise();
+    raise();
+}
+
+void TComponent::SendToBack() {
+    lower();
+    const QList<QWidget*> order = stackingOrder();
+    for (auto part = order.rbegin(); part != order.rend(); ++part)
+        (*part)->lower();
+}
+
+void TComponent::moveEvent(QMoveEvent*) {
+    Paint();
+}
+
+void TComponent::resizeEvent(QResizeEvent*) {
+    Paint();
+}
+
+void TComponent::mousePressEvent(QMouseEvent* event) {
+    if (!m_host)
+        return event->ignore();
+    m_host->ControlMouseDown(*this, mouseOf(event, false));
+}
+
+void TComponent::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!m_host)
+        return event->ignore();
+    m_host->ControlMouseDown(*this, mouseOf(event, true));
+}
+
+void TComponent::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_host)
+        return event->ignore();
+    m_host->ControlMouseMove(*this, mouseOf(event, false));
+}
+
+void TComponent::mouseReleaseEvent(QMouseEvent* event) {
+    if (!m_host)
+        return event->ignore();
+    m_host->ControlMouseUp(*this, mouseOf(event, false));
+}
+
+// The host opens the component menu on the right-button press; the canvas's
+// own menu must not follow.
+void TComponent::contextMenuEvent(QContextMenuEvent* event) {
+    event->setAccepted(m_host != nullptr);
+}
+
+StoredProperty TComponent::topKey() {
+    return stored::integer<TComponent>(QStringLiteral("Top"), 0, &TComponent::y,
+                                       &TComponent::setTop);
+}
+
+StoredProperty TComponent::leftKey() {
+    return stored::integer<TComponent>(QStringLiteral("Left"), 0, &TComponent::x,
+                                       &TComponent::setLeft);
+}
+
+StoredProperty TComponent::widthKey() {
+    return stored::integer<TComponent>(QStringLiteral("Width"), 100, &TComponent::width,
+                                       &TComponent::setWidth)
+        .absentFromSetting(QStringLiteral("DefWidth"));
+}
+
+StoredProperty TComponent::heightKey() {
+    return stored::integer<TComponent>(QStringLiteral("Height"), 30, &TComponent::height,
+                                       &TComponent::setHeight)
+        .absentFromSetting(QStringLiteral("DefHeight"));
+}
+
+PropertyList TComponent::boundsKeys() {
+    return {topKey(), leftKey(), widthKey(), heightKey()};
+}
+
+} // namespace zl

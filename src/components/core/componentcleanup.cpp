@@ -1,0 +1,70 @@
+#include "components/core/componentcleanup.h"
+
+#include "components/answers/choiceanswer.h"
+#include "components/dialogs/answersettingsdialog.h"
+#include "components/roles/input.h"
+#include "components/roles/inputplaceholders.h"
+#include "project/project.h"
+
+namespace zl {
+namespace {
+
+// The answers after a deleted one close the gap in the numbering.
+void closeSequenceGap(const ChoiceAnswer& deleted, const QList<TComponent*>& page) {
+    for (ChoiceAnswer* answer : choiceAnswersOf(page)) {
+        if (answer != &deleted && answer->sequence() > deleted.sequence())
+            answer->setSequence(answer->sequence() - 1);
+    }
+}
+
+void makeAnswersPlain(const QList<TComponent*>& page) {
+    for (ChoiceAnswer* answer : choiceAnswersOf(page))
+        answer->setAnswerType(TAnswerType::taNormal);
+}
+
+void forgetPageRole(ComponentType type, Project& project) {
+    TPartOfMyQuestion* page = project.currentPageEntry();
+    if (!page)
+        return;
+    switch (type) {
+    case ComponentType::Anchor:
+        if (project.Questions.Last == project.CurrentPage)
+            project.Questions.Last = 0;
+        page->Anchor = 0;
+        break;
+    case ComponentType::Description:
+        page->Explanation = false;
+        break;
+    case ComponentType::Group:
+        page->Group = -1;
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void cleanUpAfterDeleting(const TComponent& deleted, const QList<TComponent*>& page,
+                          Project& project) {
+    switch (deleted.type()) {
+    case ComponentType::Input:
+        removeInputPlaceholder(project, static_cast<const TInput&>(deleted).caption());
+        break;
+    case ComponentType::TextAnswer:
+    case ComponentType::ImageAnswer:
+    case ComponentType::FormulaAnswer:
+        if (const auto* answer = dynamic_cast<const ChoiceAnswer*>(&deleted))
+            closeSequenceGap(*answer, page);
+        break;
+    case ComponentType::Checked:
+    case ComponentType::Number:
+        makeAnswersPlain(page);
+        break;
+    default:
+        forgetPageRole(deleted.type(), project);
+        break;
+    }
+}
+
+} // namespace zl

@@ -1,0 +1,74 @@
+#include "components/core/componentfactory.h"
+
+#include "components/roles/anchor.h"
+#include "components/choicegroups/checked.h"
+#include "components/roles/description.h"
+#include "components/answers/editanswer.h"
+#include "components/labels/exttextlabel.h"
+#include "components/roles/group.h"
+#include "components/answers/imageanswer.h"
+#include "components/roles/input.h"
+#include "components/answers/mypointer.h"
+#include "components/choicegroups/number.h"
+#include "components/roles/qtimer.h"
+#include "components/labels/scrolltextlabel.h"
+#include "components/answers/textanswer.h"
+#include "components/labels/textlabel.h"
+#include "components/roles/universalbutton.h"
+
+namespace zl {
+
+bool isComponentBuilt(ComponentType type) {
+    using T = ComponentType;
+    switch (type) {
+    case T::ImageLabel:
+    case T::Formula:
+    case T::FormulaAnswer:
+    case T::Excel:
+    case T::MyBevel:
+    case T::Flash:
+        return false;
+    default:
+        return true;
+    }
+}
+
+std::unique_ptr<TComponent> createComponent(ComponentType type, EditorState* editor) {
+    using T = ComponentType;
+    switch (type) {
+    case T::TextLabel:
+        return std::make_unique<TTextLabel>(editor);
+    case T::ExtTextLabel:
+        return std::make_unique<TExtTextLabel>(editor);
+    case T::ScrollTextLabel:
+        return std::make_unique<TScrollTextLabel>(editor);
+    case T::TextAnswer:
+        return std::make_unique<TTextAnswer>(editor);
+    case T::ImageAnswer:
+        return std::make_unique<TImageAnswer>(editor);
+    case T::EditAnswer:
+        return std::make_unique<TEditAnswer>(editor);
+    case T::MyPointer:
+        return std::make_unique<TMyPointer>(editor);
+    case T::Checked:
+        return std::make_unique<TChecked>(editor);
+    case T::Number:
+        return std::make_unique<TNumber>(editor);
+    case T::QTimer:
+        return std::make_unique<TQTimer>(editor);
+    case T::Anchor:
+        return std::make_unique<TAnchor>(editor);
+    case T::Description:
+        return std::make_unique<TDescription>(editor);
+    case T::Group:
+        return std::make_unique<TGroup>(editor);
+    case T::UniversalButton:
+        return std::make_unique<TUniversalButton>(editor);
+    case T::Input:
+        return std::make_unique<TInput>(editor);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace zl

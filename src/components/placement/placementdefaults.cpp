@@ -1,0 +1,103 @@
+#include "components/placement/placementdefaults.h"
+
+#include "components/roles/anchor.h"
+#include "components/choicegroups/choicegroup.h"
+#include "components/answers/editanswer.h"
+#include "components/labels/exttextlabel.h"
+#include "components/answers/imageanswer.h"
+#include "components/roles/input.h"
+#include "components/roles/inputplaceholders.h"
+#include "components/answers/mypointer.h"
+#include "components/placement/placementrules.h"
+#include "components/labels/scrolltextlabel.h"
+#include "components/answers/textanswer.h"
+#include "components/labels/textlabel.h"
+#include "components/roles/universalbutton.h"
+#include "project/project.h"
+
+#include <QFileInfo>
+
+namespace zl {
+namespace {
+
+NewAnswerKind answerKindOf(const QList<TComponent*>& page) {
+    QList<PageComponent> facts;
+    for (const TComponent* component : page) {
+        const auto* group = dynamic_cast<const ChoiceGroup*>(component);
+        facts.append({component->type(), group && group->markVisible()});
+    }
+    return newAnswerKind(facts);
+}
+
+void placeChoiceGroup(ChoiceGroup& group, const PlacementDefaults& defaults,
+                      const PlacementPage& page) {
+    group.applyDefaults(defaults.ball);
+    group.SetVisibleMark(page.components);
+}
+
+void placeAnchor(TAnchor& anchor, const PlacementPage& page) {
+    if (page.project && page.project->CurrentPage > 0)
+        anchor.setAnchor(page.project->DisplayNumber(page.project->CurrentPage));
+}
+
+void placeInput(TInput& input, const PlacementDefaults& defaults, const PlacementPage& page) {
+    input.applyDefaults(defaults.input);
+    if (page.project)
+        addInputPlaceholder(*page.project, input.caption());
+}
+
+} // namespace
+
+void applyPlacementDefaults(TComponent& component, const PlacementDefaults& defaults,
+                            const PlacementPage& page) {
+    using T = ComponentType;
+    switch (component.type()) {
+    case T::TextLabel:
+        return static_cast<TTextLabel&>(component).applyDefaults(defaults.textLabel);
+    case T::ExtTextLabel:
+        return static_cast<TExtTextLabel&>(component).applyDefaults(defaults.extTextLabel,
+                                                                    defaults.flashing);
+    case T::ScrollTextLabel:
+        return static_cast<TScrollTextLabel&>(component).applyDefaults(defaults.running);
+    case T::TextAnswer:
+        return static_cast<TTextAnswer&>(component).applyDefaults(
+            defaults.textAnswer, answerKindOf(page.components), defaults.ball,
+            defaults.textAnswerActions);
+    case T::ImageAnswer:
+        return static_cast<TImageAnswer&>(component).applyDefaults(
+            defaults.imageAnswerAutoSize, defaults.imageAnswerTransparent,
+            defaults.imageAnswerPicture, answerKindOf(page.components), defaults.ball,
+            defaults.imageAnswerActions);
+    case T::EditAnswer:
+        return static_cast<TEditAnswer&>(component).applyDefaults(defaults.editAnswer);
+    case T::MyPointer:
+        return static_cast<TMyPointer&>(component).applyDefaults(randomPointerColor(),
+                                                                 defaults.ball);
+    case T::Checked:
+    case T::Number:
+        return placeChoiceGroup(static_cast<ChoiceGroup&>(component), defaults, page);
+    case T::Anchor:
+        return placeAnchor(static_cast<TAnchor&>(component), page);
+    case T::UniversalButton:
+        return static_cast<TUniversalButton&>(component).applyDefaults(
+            defaults.universalButton, defaults.universalButtonActions);
+    case T::Input:
+        return placeInput(static_cast<TInput&>(component), defaults, page);
+    default:
+        return;
+    }
+}
+
+QString samplePicture(const QString& programDirectory, const QString& baseName) {
+    QString found;
+    for (const char* extension :
+         {".bmp", ".gif", ".jpg", ".jpeg", ".ico", ".emf", ".wmf", ".png"}) {
+        const QString path =
+            programDirectory + QStringLiteral("/Samples/") + baseName + QLatin1String(extension);
+        if (QFileInfo::exists(path))
+            found = path;
+    }
+    return found;
+}
+
+} // namespace zl

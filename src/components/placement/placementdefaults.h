@@ -1,0 +1,57 @@
+#pragma once
+
+#include "components/labels/labelsamples.h"
+#include "platform/fontspec.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace zl {
+
+class Project;
+class TComponent;
+
+// The defaults a newly placed component takes, per class, as the program
+// settings hold them.
+struct PlacementDefaults {
+    LabelSample textLabel;
+    LabelSample extTextLabel = [] {
+        LabelSample sample;
+        sample.caption = QStringLiteral("Мигающая надпись");
+        return sample;
+    }();
+    FlashingSample flashing;
+    RunningSample running;
+
+    int ball = 10; // the default points (Ball)
+    LabelSample textAnswer;
+    QStringList textAnswerActions;
+    bool imageAnswerAutoSize = false;
+    bool imageAnswerTransparent = false;
+    QString imageAnswerPicture; // the sample picture file, empty when there is none
+    QStringList imageAnswerActions;
+    LabelSample universalButton;
+    QStringList universalButtonActions;
+    FontSpec editAnswer;
+    FontSpec input;
+};
+
+// Where the component lands: the page's other components in page order and
+// the open project, whose tables some page roles write (null: none).
+struct PlacementPage {
+    QList<TComponent*> components;
+    Project* project = nullptr;
+};
+
+// Gives a component just placed by the author its class's defaults: its
+// look from the samples, and for answers, choice groups, anchors and input
+// fields what the page asks of them.
+void applyPlacementDefaults(TComponent& component, const PlacementDefaults& defaults,
+                            const PlacementPage& page = {});
+
+// The sample picture of `baseName` ("Image", "ImageAnswer") in the Samples
+// folder: of the .bmp, .gif, .jpg, .jpeg, .ico, .emf, .wmf and .png files the
+// last that exists; empty when none does.
+QString samplePicture(const QString& programDirectory, const QString& baseName);
+
+} // namespace zl

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "components/core/answertype.h"
+#include "components/core/componenttypes.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace zl {
+
+// The rules that keep each page one consistent question, by the message
+// each one gives when it refuses a new component.
+enum class PlacementRule {
+    R1,
+    R2,
+    R3,
+    R4,
+    R5,
+    R6,
+    R7,
+    R8,
+    R9,
+    R10,
+    R11,
+    R12,
+    R13,
+    R14,
+    R15,
+    R16,
+    R17,
+};
+
+QString placementMessage(PlacementRule rule);
+
+// What the rules need to know about the page beyond its components.
+struct PageFacts {
+    int currentPage = 1;   // 0 while the header and footer are edited
+    int currentAnchor = 0; // the current page's anchor value; 1 marks the start page
+    int lastPage = 0;      // the final page's number, 0 in a project without one
+
+    bool editingHeader() const { return currentPage == 0; }
+};
+
+// The rule that refuses a new component of type `placed` on a page holding
+// components of the types `page`, in page order; nothing when it may go there.
+std::optional<PlacementRule> placementRefusal(const QList<ComponentType>& page,
+                                              const PageFacts& facts, ComponentType placed);
+
+// A component already on the page, as far as a new answer cares.
+struct PageComponent {
+    ComponentType type;
+    bool markVisible = false; // of a choice group
+};
+
+// How a new text, picture or formula answer joins its page's question.
+struct NewAnswerKind {
+    TAnswerType answerType = TAnswerType::taNormal;
+    bool markVisible = true;
+    int sequence = 1;
+
+    bool operator==(const NewAnswerKind&) const = default;
+};
+
+// A plain answer unless the page holds a choice group, the last one in page
+// order deciding; numbered after the answers already there.
+NewAnswerKind newAnswerKind(const QList<PageComponent>& page);
+
+} // namespace zl

@@ -1,0 +1,62 @@
+#include "components/roles/inputplaceholders.h"
+
+#include "components/roles/input.h"
+#include "project/project.h"
+
+namespace zl {
+namespace {
+
+TPolScript entryFor(const QString& fieldName, ScriptKind kind) {
+    return {inputPlaceholderName(fieldName), inputPlaceholderCaption(fieldName), kind};
+}
+
+void append(Project& project, const TPolScript& entry) {
+    ++project.ScriptCount;
+    project.Scripts.resize(project.ScriptCount + 2);
+    project.Scripts[project.ScriptCount] = entry;
+}
+
+} // namespace
+
+QString inputPlaceholderName(const QString& fieldName) {
+    return QLatin1Char('#') + fieldName + QLatin1Char('#');
+}
+
+QString inputPlaceholderCaption(const QString& fieldName) {
+    return QStringLiteral("Поле ввода: ") + fieldName;
+}
+
+void addInputPlaceholder(Project& project, const QString& fieldName) {
+    append(project, entryFor(fieldName, ScriptKind::Number));
+}
+
+int findInputPlaceholder(const Project& project, const QString& fieldName) {
+    const QString name = inputPlaceholderName(fieldName);
+    for (int n = kBuiltInScriptCount + 1; n <= project.ScriptCount && n < project.Scripts.size();
+         ++n) {
+        if (project.Scripts[n].Name == name)
+            return n;
+    }
+    return 0;
+}
+
+void renameInputPlaceholder(Project& project, const QString& oldName, const QString& newName,
+                            int kind) {
+    const TPolScript entry =
+        entryFor(newName, kind == TInput::kDigits ? ScriptKind::Number : ScriptKind::Text);
+    if (const int found = findInputPlaceholder(project, oldName))
+        project.Scripts[found] = entry;
+    else
+        append(project, entry);
+}
+
+void removeInputPlaceholder(Project& project, const QString& fieldName) {
+    const int found = findInputPlaceholder(project, fieldName);
+    if (!found)
+        return;
+    project.Scripts.removeAt(found);
+    --project.ScriptCount;
+    project.Scripts.resize(project.ScriptCount + 2);
+}
+
+} // namespace zl

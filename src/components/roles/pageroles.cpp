@@ -1,0 +1,64 @@
+#include "components/roles/pageroles.h"
+
+#include "components/roles/anchor.h"
+#include "platform/gui/dialogservice.h"
+#include "project/project.h"
+
+namespace zl {
+
+bool cannotStayOnStartOrFinalPage(ComponentType type) {
+    using T = ComponentType;
+    switch (type) {
+    case T::TextAnswer:
+    case T::ImageAnswer:
+    case T::FormulaAnswer:
+    case T::EditAnswer:
+    case T::MyPointer:
+    case T::Checked:
+    case T::Number:
+    case T::QTimer:
+    case T::Description:
+    case T::Group:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString incompatibleComponentsRemovedMessage() {
+    return QStringLiteral("Несовместимые компоненты были удалены!");
+}
+
+void RemoveIncompatibleComponents(TAnchor& anchor, const QList<TComponent*>& page,
+                                  const DeleteSelection& deleteSelection, QWidget* parent) {
+    QList<TComponent*> incompatible;
+    for (TComponent* component : page) {
+        if (cannotStayOnStartOrFinalPage(component->type()))
+            incompatible.append(component);
+    }
+    if (incompatible.isEmpty())
+        return;
+    anchor.setSelect(false);
+    for (TComponent* component : incompatible)
+        component->setSelect(true);
+    deleteSelection(incompatible);
+    DialogService::instance().information(parent, incompatibleComponentsRemovedMessage());
+    anchor.setSelect(true);
+}
+
+void anchorAtDisplayNumber(Project& project, TAnchor& anchor, int page) {
+    anchor.setAnchor(project.DisplayNumber(page));
+    if (project.Questions.Last == page)
+        project.Questions.Last = 0;
+}
+
+int makeFinalPage(Project& project, TAnchor& anchor, int page, const MovePageTo& movePage) {
+    anchor.setAnchor(TAnchor::kFinal);
+    const int last = project.Questions.Count;
+    if (page != last)
+        movePage(page, last);
+    project.Questions.Last = last;
+    return last;
+}
+
+} // namespace zl

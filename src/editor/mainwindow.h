@@ -1,0 +1,149 @@
+#pragma once
+
+#include "components/core/editorstate.h"
+#include "platform/externalprograms.h"
+#include "platform/objectservers.h"
+#include "project/project.h"
+#include "shell/programsettings.h"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QToolBar;
+
+namespace zl {
+
+class EditorState;
+class MainActions;
+class MainToolBars;
+class PageManager;
+class PageStore;
+class ProgressDisplay;
+class ProjectFileCommands;
+class TPageCanvas;
+class TPageEditor;
+class TPageTabs;
+
+// Where the editor keeps its files, found once at start.
+struct EditorFolders {
+    QString program;  // the program directory
+    QString config;   // holds Config.INI
+    QString temporary; // the user's private temporary folder
+};
+
+// The main window: the page canvas in a scroll box with the page tabs under
+// it, the menus, the eight toolbars and the status bar.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // `arguments` are the program's command-line arguments without the
+    // program name; the first one names a project to open.
+    explicit TForm1(const QStringList& arguments = {}, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Saves the project under the given name; returns whether it was saved.
+    using ProjectSaver = std::function<bool(const QString& fileName)>;
+    void setProjectSaver(ProjectSaver saver) { m_saveProject = std::move(saver); }
+
+    Project& project() { return m_project; }
+    ProgramSettings& settings() { return m_settings; }
+    MainActions& actions() { return *m_actions; }
+    MainToolBars& toolBars() { return *m_toolBars; }
+    TPageCanvas* canvas() const { return m_canvas; }
+    TPageTabs* pageTabs() const { return m_tabs; }
+    EditorState& editorState() { return m_editorState; }
+    TPageEditor& pageEditor() const { return *m_pageEditor; }
+    QLabel* statusPanel(int index) const;
+    const EditorFolders& folders() const { return m_folders; }
+    QString workingDirectory() const { return m_workingDirectory; }
+    QString exchangeDirectory() const { return m_exchangeDirectory; }
+    // The project named on the command line, as a full path; empty for none.
+    QString startProject() const { return m_startProject; }
+    bool isFullScreenMode() const;
+    // The number of components on the current page.
+    int componentCount() const;
+
+    // "Создать": asks to save a changed project, then starts an empty one.
+    void newTest();
+
+    ProgressDisplay& progress() { return *m_progress; }
+    PageStore& pageStore() { return *m_pageStore; }
+    PageManager& pageManager() { return *m_pageManager; }
+    ProjectFileCommands& fileCommands() { return *m_fileCommands; }
+
+    // The close query: false when the author chose to stay.
+    bool askToSaveChanges();
+    bool serverPresentFor(const QString& typeName) const;
+    void showProjectTables();
+    void resetWorkingDirectory();
+    void updateCaption();
+
+    // The toolbar popup menu: one check item per toolbar and the inspector.
+    QMenu* createPopupMenu() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createWorkArea();
+    void createMenus();
+    void createStatusBar();
+    void connectCommands();
+    void prepareFolders();
+    void detectObjectServers();
+    void createPageCommands();
+    void refreshToolAvailability();
+    void registerFileType();
+    void readProgramSettings();
+    void applyToolbarSettings();
+    QList<QList<QToolBar*>> toolbarRows();
+    ProgramSettings::PanelPlace& placementOf(const QToolBar* toolbar);
+    void startupLoad();
+    void applyWindowPlacement();
+
+    bool hasChanges() const;
+    bool saveProjectForQuery();
+    void shutdown();
+    void collectSettings();
+
+    void setFullScreen(bool on);
+    void fillToolbarMenu(QMenu* menu, bool viewMenuSpelling);
+    void startProgram(ExternalProgram kind, const QString& configured);
+
+    EditorFolders m_folders;
+    QString m_workingDirectory;
+    QString m_exchangeDirectory;
+    QString m_startProject;
+    Project m_project;
+    ProgramSettings m_settings;
+    ProjectSaver m_saveProject;
+    ObjectServers m_servers;
+    EditorState m_editorState;
+
+    std::unique_ptr<ProgressDisplay> m_progress;
+    std::unique_ptr<PageStore> m_pageStore;
+    PageManager* m_pageManager = nullptr;          // owned as a child
+    ProjectFileCommands* m_fileCommands = nullptr; // owned as a child
+    std::unique_ptr<MainActions> m_actions;
+    std::unique_ptr<MainToolBars> m_toolBars;
+    QScrollArea* m_scrollBox = nullptr;
+    TPageCanvas* m_canvas = nullptr;
+    TPageTabs* m_tabs = nullptr;
+    QLabel* m_statusPanels[2] = {nullptr, nullptr};
+    TPageEditor* m_pageEditor = nullptr; // a child of the window
+    QMenu* m_toolbarsMenu = nullptr;
+
+    bool m_startupLoaded = false;
+    bool m_switchingFullScreen = false; // the start-up load guard
+    bool m_shutDown = false;
+    QRect m_normalGeometry;           // placement kept across full-screen mode
+    Qt::WindowStates m_stateBeforeFullScreen;
+};
+
+} // namespace zl

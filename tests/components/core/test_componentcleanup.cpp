@@ -1,0 +1,129 @@
+#include "components/componentfixture.h"
+
+#include "components/roles/anchor.h"
+#include "components/choicegroups/checked.h"
+#include "components/core/componentcleanup.h"
+#include "components/core/componentfactory.h"
+#include "components/roles/description.h"
+#include "components/core/editorstate.h"
+#include "components/roles/group.h"
+#include "components/answers/imageanswer.h"
+#include "components/roles/input.h"
+#include "components/roles/inputplaceholders.h"
+#include "components/choicegroups/number.h"
+#include "components/answers/textanswer.h"
+
+#include <QtTest>
+
+using namespace zl;
+using namespace zl::test;
+
+class ComponentCleanup : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Page 2 of 3 is current; it is the final page, in group 0, marked as a
+    // description page.
+    void pageRolesGoWithTheirComponents_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<bool>("explanation");
+        QTest::addColumn<int>("group");
+        QTest::newRow("anchor of the final page")
+            << int(ComponentType::Anchor) << 0 << 0 << true << 0;
+        QTest::newRow("description") << int(ComponentType::Description) << -1 << 2 << false << 0;
+        QTest::newRow("grouping") << int(ComponentType::Group) << -1 << 2 << true << -1;
+        QTest::newRow("label") << int(ComponentType::TextLabel) << -1 << 2 << true << 0;
+    }
+    void pageRolesGoWithTheirComponents() {
+        QFETCH(int, type);
+        QFETCH(int, anchor);
+        QFETCH(int, last);
+        QFETCH(bool, explanation);
+        QFETCH(int, group);
+        Project project = projectOf(3, 2);
+        project.GroupCount = 1;
+        project.Groups.resize(1);
+        TPartOfMyQuestion& page = project.Questions.Pages[2];
+        page.Anchor = -1;
+        page.Explanation = true;
+        page.Group = 0;
+        project.Questions.Last = 2;
+        EditorState state;
+        state.setProject(&project);
+        const std::unique_ptr<TComponent> deleted = createComponent(ComponentType(type), &state);
+        cleanUpAfterDeleting(*deleted, {deleted.get()}, project);
+        QCOMPARE(page.Anchor, anchor);
+        QCOMPARE(project.Questions.Last, last);
+        QCOMPARE(page.Explanation, explanation);
+        QCOMPARE(page.Group, group);
+    }
+
+    void anAnchorOfAnotherPageLeavesTheFinalPage() {
+        Project project = projectOf(3, 1);
+        project.Questions.Pages[1].Anchor = 1;
+        project.Questions.Pages[3].Anchor = -1;
+        project.Questions.Last = 3;
+        EditorState state;
+        state.setProject(&project);
+        TAnchor anchor(&state);
+        cleanUpAfterDeleting(anchor, {&anchor}, project);
+        QCOMPARE(project.Questions.Pages[1].Anchor, 0);
+        QCOMPARE(project.Questions.Last, 3);
+    }
+
+    void anInputFieldTakesItsPlaceholderAlong() {
+        Project project = projectOf(1, 1);
+        addInputPlaceholder(project, "Фамилия");
+        addInputPlaceholder(project, "Класс");
+        EditorState state;
+        state.setProject(&project);
+        TInput input(&state);
+        input.setCaption("Фамилия");
+        cleanUpAfterDeleting(input, {&input}, project);
+        QCOMPARE(findInputPlaceholder(project, "Фамилия"), 0);
+        QVERIFY(findInputPlaceholder(project, "Класс") > 0);
+    }
+
+    void laterAnswersCloseTheGap() {
+        EditorState state;
+        TTextAnswer first(&state);
+        TImageAnswer second(&state);
+        TTextAnswer third(&state);
+        TNumber number(&state);
+        const QList<TComponent*> page{&first, &second, &third, &number};
+        number.SetVisibleMark(page);
+        second.setSequence(2);
+        third.setSequence(3);
+        Project project;
+        cleanUpAfterDeleting(second, page, project);
+        QCOMPARE(first.sequence(), 1);
+        QCOMPARE(third.sequence(), 2);
+        QCOMPARE(third.answerType(), TAnswerType::taNumber);
+    }
+
+    void aDeletedChoiceGroupLeavesPlainAnswers_data() {
+        QTest::addColumn<int>("type");
+        QTest::newRow("selective") << int(ComponentType::Checked);
+        QTest::newRow("numbered") << int(ComponentType::Number);
+    }
+    void aDeletedChoiceGroupLeavesPlainAnswers() {
+        QFETCH(int, type);
+        Project project = projectOf(1, 1);
+        EditorState state;
+        TTextAnswer text(&state);
+        TImageAnswer picture(&state);
+        const std::unique_ptr<TComponent> group = createComponent(ComponentType(type), &state);
+        const QList<TComponent*> page{&text, group.get(), &picture};
+        static_cast<ChoiceGroup&>(*group).SetVisibleMark(page);
+        QVERIFY(text.answerType() != TAnswerType::taNormal);
+        cleanUpAfterDeleting(*group, page, project);
+        QCOMPARE(text.answerType(), TAnswerType::taNormal);
+        QCOMPARE(picture.answerType(), TAnswerType::taNormal);
+        QVERIFY(text.markVisible());
+    }
+};
+
+QTEST_MAIN(ComponentCleanup)
+#include "test_componentcleanup.moc"

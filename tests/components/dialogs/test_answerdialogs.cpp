@@ -1,0 +1,235 @@
+#include "components/choicegroups/checked.h"
+#include "components/answers/editanswer.h"
+#include "components/core/editorstate.h"
+#include "components/dialogs/anchordialog.h"
+#include "components/dialogs/answersettingsdialog.h"
+#include "components/dialogs/choicegroupdialog.h"
+#include "components/dialogs/typedanswerdialog.h"
+#include "components/roles/input.h"
+#include "components/roles/inputplaceholders.h"
+#include "components/choicegroups/number.h"
+#include "components/answers/textanswer.h"
+#include "components/dialogs/inputfielddialog.h"
+#include "project/project.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace zl;
+
+class AnswerDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void theTypedAnswerDialogShowsTheRows() {
+        EditorState state;
+        TEditAnswer answer(&state);
+        answer.setRowBalls(1, 3);
+        answer.setRowBalls(4, 2);
+        answer.setVariant(4, 10, "ДА");
+        answer.setSeparator(";");
+        TFormEdit dialog(answer);
+        QCOMPARE(dialog.windowTitle(), "Настройка редактируемого ответа");
+        QTableWidget* grid = dialog.grid();
+        QCOMPARE(grid->rowCount(), 10);
+        QCOMPARE(grid->columnCount(), 12);
+        QCOMPARE(grid->horizontalHeaderItem(0)->text(), "№");
+        QCOMPARE(grid->horizontalHeaderItem(1)->text(), "Баллы");
+        QCOMPARE(grid->horizontalHeaderItem(11)->text(), "Вариант10");
+        QCOMPARE(grid->item(9, 0)->text(), "10");
+        QCOMPARE(grid->item(3, 11)->text(), "ДА");
+        QVERIFY(!(grid->item(0, 1)->flags() & Qt::ItemIsEditable));
+        QVERIFY(grid->item(0, 2)->flags() & Qt::ItemIsEditable);
+        QCOMPARE(dialog.sumLabel()->text(), "5");
+        QCOMPARE(dialog.ballsBox()->value(), 3);
+        QCOMPARE(dialog.separatorBox()->text(), ";");
+        QCOMPARE(dialog.separatorBox()->maxLength(), 3);
+    }
+
+    void theSumFollowsTheNumberBox() {
+        EditorState state;
+        TEditAnswer answer(&state);
+        answer.setRowBalls(1, 3);
+        TFormEdit dialog(answer);
+        dialog.grid()->setCurrentCell(2, 5);
+        QCOMPARE(dialog.ballsBox()->value(), 0);
+        dialog.ballsBox()->setValue(7);
+        QCOMPARE(dialog.grid()->item(2, 1)->text(), "7");
+        QCOMPARE(dialog.sumLabel()->text(), "10");
+        dialog.grid()->setCurrentCell(0, 2);
+        QCOMPARE(dialog.ballsBox()->value(), 3);
+
+        dialog.grid()->item(2, 2)->setText("минск");
+        QTest::keyClicks(dialog.separatorBox(), "x;");
+        QCOMPARE(dialog.separatorBox()->text(), "X;");
+        dialog.applyTo(answer);
+        QCOMPARE(answer.rowBalls(3), 7);
+        QCOMPARE(answer.variant(3, 1), "МИНСК");
+        QCOMPARE(answer.balls(), 10);
+        QCOMPARE(answer.separator(), "X;");
+    }
+
+    void theGroupDialogOffersTheScoring_data() {
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("selective") << true << "Настройка выборочного ответа";
+        QTest::newRow("numbered") << false << "Настройка нумеровочного ответа";
+    }
+    void theGroupDialogOffersTheScoring() {
+        QFETCH(bool, checked);
+        QFETCH(QString, caption);
+        EditorState state;
+        std::unique_ptr<ChoiceGroup> group;
+        if (checked)
+            group = std::make_unique<TChecked>(&state);
+        else
+            group = std::make_unique<TNumber>(&state);
+        group->setAllRight(8);
+        group->setWrong(-2);
+        group->setMarkVisible(true);
+        TForm6 dialog(*group);
+        QCOMPARE(dialog.windowTitle(), caption);
+        QVERIFY(dialog.eachAnswerOption()->isChecked());
+        QVERIFY(!dialog.rightBox()->isEnabled());
+        QCOMPARE(dialog.rightBox()->value(), 8);
+        QCOMPARE(dialog.wrongBox()->value(), -2);
+        QCOMPARE(dialog.rightActionsButton()->toolTip(), "Настройка действий за верный ответ");
+        QCOMPARE(dialog.wrongActionsButton()->toolTip(), "Настройка действий за неверный ответ");
+        dialog.wholeGroupOption()->setChecked(true);
+        QVERIFY(dialog.rightBox()->isEnabled() && dialog.wrongBox()->isEnabled());
+    }
+
+    void confirmingTheGroupDialogAppliesItsMode_data() {
+        QTest::addColumn<bool>("eachAnswer");
+        QTest::addColumn<QList<int>>("points");
+        QTest::addColumn<int>("allRight");
+        QTest::newRow("each answer") << true << QList<int>{5, 0, -3} << 10;
+        QTest::newRow("whole group") << false << QList<int>{1, 0, 0} << 4;
+    }
+    void confirmingTheGroupDialogAppliesItsMode() {
+        QFETCH(bool, eachAnswer);
+        QFETCH(QList<int>, points);
+        QFETCH(int, allRight);
+        EditorState state;
+        TTextAnswer a(&state), b(&state), c(&state);
+        a.setBalls(5);
+        c.setBalls(-3);
+        TChecked group(&state);
+        group.setAllRight(10);
+        TForm6 dialog(group);
+        (eachAnswer ? dialog.eachAnswerOption() : dialog.wholeGroupOption())->setChecked(true);
+        dialog.rightBox()->setValue(4);
+        dialog.applyTo(group, {&a, &b, &group, &c});
+        QCOMPARE(group.markVisible(), eachAnswer);
+        QCOMPARE(group.allRight(), allRight);
+        QCOMPARE((QList<int>{a.balls(), b.balls(), c.balls()}), points);
+        QCOMPARE(c.answerType(), TAnswerType::taChecked);
+        QCOMPARE(c.markVisible(), eachAnswer);
+    }
+
+    void theSequenceDialogSwapsNumbers() {
+        EditorState state;
+        TTextAnswer one(&state), two(&state), three(&state);
+        two.setSequence(2);
+        three.setSequence(3);
+        const QList<TComponent*> page{&one, &two, &three};
+        TForm5 dialog(three, page);
+        QCOMPARE(dialog.windowTitle(), "Настройка последовательного ответа");
+        QCOMPARE(dialog.numberBox()->value(), 3);
+        QCOMPARE(dialog.numberBox()->maximum(), 3);
+        QVERIFY(dialog.numberBox()->isEnabled());
+        dialog.numberBox()->setValue(1);
+        dialog.applyTo(three, page);
+        QCOMPARE(three.sequence(), 1);
+        QCOMPARE(one.sequence(), 3);
+
+        TForm5 single(one, {&one});
+        QVERIFY(!single.numberBox()->isEnabled());
+    }
+
+    void theAnchorDialogOffersTheFinalPageWhenFree_data() {
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("finalShown");
+        QTest::newRow("no final page") << 0 << 0 << QStringList{"2", "Финальным"} << "2" << false;
+        QTest::newRow("this final page")
+            << 2 << -1 << QStringList{"2", "Финальным"} << "Финальным" << true;
+        QTest::newRow("another final page") << 3 << 2 << QStringList{"2"} << "2" << true;
+    }
+    void theAnchorDialogOffersTheFinalPageWhenFree() {
+        QFETCH(int, last);
+        QFETCH(int, kind);
+        QFETCH(QStringList, items);
+        QFETCH(QString, shown);
+        QFETCH(bool, finalShown);
+        Project project;
+        project.Questions.Count = 3;
+        project.Questions.fitPages();
+        project.Questions.Last = last;
+        TForm4 dialog(project, 2, kind);
+        QCOMPARE(dialog.windowTitle(), "Дополнительная настройка");
+        QStringList listed;
+        for (int i = 0; i < dialog.choiceList()->count(); ++i)
+            listed << dialog.choiceList()->itemText(i);
+        QCOMPARE(listed, items);
+        QCOMPARE(dialog.choiceList()->currentText(), shown);
+        QCOMPARE(dialog.finalChosen(), shown == "Финальным");
+        QCOMPARE(!dialog.finalCaption()->isHidden(), finalShown);
+        QCOMPARE(dialog.finalCaption()->text(), "Финальная страница №");
+        if (finalShown)
+            QCOMPARE(dialog.finalNumber()->text(), QString::number(last));
+    }
+
+    void theInputDialogShowsTheField() {
+        EditorState state;
+        TInput input(&state);
+        input.setCaption("Класс");
+        input.setTypeInput(TInput::kTemplate);
+        input.setExample("9А");
+        input.setStop(true);
+        TTInputForm dialog(input);
+        QCOMPARE(dialog.windowTitle(), "Настройка компонета \"Поле ввода\"");
+        QCOMPARE(dialog.nameBox()->text(), "Класс");
+        QVERIFY(dialog.kindButton(TInput::kTemplate)->isChecked());
+        QCOMPARE(dialog.kindButton(TInput::kDigits)->text(), "Только цифры (0-9)");
+        QVERIFY(dialog.templateBox()->isEnabled());
+        QCOMPARE(dialog.templateBox()->text(), "9А");
+        QVERIFY(dialog.requiredBox()->isChecked());
+        QCOMPARE(dialog.requiredBox()->toolTip(),
+                 "Ввод в это поле обязателен (иначе тест не продолжится)");
+        dialog.kindButton(TInput::kAnything)->setChecked(true);
+        QVERIFY(!dialog.templateBox()->isEnabled());
+    }
+
+    void confirmingTheInputDialogRenamesThePlaceholder() {
+        Project project;
+        EditorState state;
+        TInput input(&state);
+        input.setCaption(TInput::newFieldName());
+        addInputPlaceholder(project, input.caption());
+        TTInputForm dialog(input);
+        dialog.nameBox()->setText("Фамилия");
+        dialog.kindButton(TInput::kDigits)->setChecked(true);
+        dialog.templateBox()->setText("kept");
+        dialog.requiredBox()->setChecked(true);
+        dialog.applyTo(input, &project);
+        QCOMPARE(input.caption(), "Фамилия");
+        QCOMPARE(input.typeInput(), int(TInput::kDigits));
+        QCOMPARE(input.example(), "kept");
+        QVERIFY(input.stop());
+        QCOMPARE(project.ScriptCount, 23);
+        QCOMPARE(project.Scripts[23],
+                 (TPolScript{"#Фамилия#", "Поле ввода: Фамилия", ScriptKind::Number}));
+    }
+};
+
+QTEST_MAIN(AnswerDialogs)
+#include "test_answerdialogs.moc"
