@@ -2,8 +2,8 @@
 
 #include "components/core/component.h"
 #include "components/core/componentcleanup.h"
-#include "editor/mainwindow.h"
 #include "editor/mainactions.h"
+#include "editor/mainwindow.h"
 #include "editor/pageeditor.h"
 
 #include <QAction>
@@ -14,6 +14,7 @@ ComponentDeleter::ComponentDeleter(TForm1& form) : QObject(&form), m_form(form) 
     TPageEditor& editor = form.pageEditor();
     editor.commands().add(EditorCommand::Delete, [this] { deleteSelection(); });
     editor.commands().add(EditorCommand::DeleteAll, [this] { deleteSelection(); });
+    editor.commands().add(EditorCommand::ClearPage, [this] { clearPage(); });
     for (QAction* action : {form.actions().editDelete, form.actions().deleteObject}) {
         action->setEnabled(true);
         connect(action, &QAction::triggered, this, &ComponentDeleter::deleteSelection);
@@ -27,6 +28,15 @@ void ComponentDeleter::deleteSelection() {
         selected.append(editor.components().at(record.index));
     if (!selected.isEmpty())
         deleteComponents(selected);
+}
+
+void ComponentDeleter::clearPage() {
+    // Every component goes, also one lying beyond the canvas after the page
+    // height shrank, which "Выделить все" does not reach: left in the page
+    // file, it would still show in the player.
+    const QList<TComponent*> page = m_form.pageEditor().components();
+    if (!page.isEmpty())
+        deleteComponents(page);
 }
 
 void ComponentDeleter::deleteComponents(const QList<TComponent*>& components) {

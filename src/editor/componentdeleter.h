@@ -9,7 +9,8 @@ class TComponent;
 class TForm1;
 
 // The delete command: "Правка" → "Удалить", the toolbar button, the
-// component menu's "Удалить" and "Удалить все" and the Delete key. What the
+// component menu's "Удалить" and "Удалить все", the Delete key and the
+// canvas menu's "Очистить вопрос". What the
 // page and the project knew of a deleted component goes with it.
 class ComponentDeleter : public QObject {
     Q_OBJECT
@@ -19,6 +20,8 @@ public:
     // Deletes the selected components; nothing while the page itself is
     // the current object.
     void deleteSelection();
+    // "Очистить вопрос": deletes every component of the page.
+    void clearPage();
     // Deletes these components of the page, then makes the page the current
     // object and relabels the page tabs.
     void deleteComponents(const QList<TComponent*>& components);

@@ -1,5 +1,9 @@
 #include "editor/componentmenu.h"
 
+#include "components/core/formatsupport.h"
+#include "editor/commandicons.h"
+
+#include <QActionGroup>
 #include <QMenu>
 #include <algorithm>
 #include <array>
@@ -51,72 +55,44 @@ bool cellShows(char cell, const ComponentMenu::Subject& subject) {
     }
 }
 
-struct Alignment {
-    const char16_t* caption;
-    EditorCommand command;
-};
-
-const Alignment kAlignments[] = {
-    {u"Сверху по левому краю", EditorCommand::AlignTopLeft},
-    {u"Сверху по центру", EditorCommand::AlignTopCenter},
-    {u"Сверху по правому краю", EditorCommand::AlignTopRight},
-    {u"По центру по левому краю", EditorCommand::AlignCenterLeft},
-    {u"По центру", EditorCommand::AlignCenter},
-    {u"По центру по правому краю", EditorCommand::AlignCenterRight},
-    {u"Снизу по левому краю", EditorCommand::AlignBottomLeft},
-    {u"Снизу по центру", EditorCommand::AlignBottomCenter},
-    {u"Снизу по правому краю", EditorCommand::AlignBottomRight},
-};
-
 } // namespace
 
+EditorCommand alignmentCommand(int entry) {
+    return EditorCommand(int(EditorCommand::AlignTopLeft) + entry);
+}
+
 ComponentMenu::ComponentMenu(const EditorCommands& commands, QWidget* parent)
-    : QObject(parent), m_commands(commands), m_menu(new QMenu(parent)) {
-    m_menu->setObjectName(QStringLiteral("PopupMenuObj"));
+    : CommandMenu(commands, QStringLiteral("PopupMenuObj"), parent) {
     using C = EditorCommand;
-    addEntry(m_menu, QStringLiteral("Загрузить"), C::Load);
-    addEntry(m_menu, QStringLiteral("Текст"), C::Text);
-    addEntry(m_menu, QStringLiteral("Шрифт"), C::Font);
-    addEntry(m_menu, QStringLiteral("Цвет заливки"), C::FillColor);
-    QMenu* alignment = addSubmenu(QStringLiteral("Выравнивание"));
-    for (const Alignment& entry : kAlignments)
-        addEntry(alignment, QString::fromUtf16(entry.caption), entry.command);
+    addEntry(menu(), QStringLiteral("Загрузить"), C::Load);
+    addEntry(menu(), QStringLiteral("Текст"), C::Text);
+    addEntry(menu(), QStringLiteral("Шрифт"), C::Font);
+    addEntry(menu(), QStringLiteral("Цвет заливки"), C::FillColor);
+    m_alignmentMenu = addSubmenu(QStringLiteral("Выравнивание"));
+    auto* radio = new QActionGroup(this);
+    for (int i = 0; i < kAlignmentEntryCount; ++i) {
+        QAction* entry = addEntry(m_alignmentMenu, QString::fromUtf16(kAlignmentEntries[i].caption),
+                                  alignmentCommand(i));
+        entry->setIcon(ownIcon(QString::fromLatin1(kAlignmentEntries[i].icon)));
+        entry->setCheckable(true);
+        radio->addAction(entry);
+        m_alignments.append(entry);
+    }
     QMenu* position = addSubmenu(QStringLiteral("Положение"));
     addEntry(position, QStringLiteral("Переместить вперед"), C::BringForward);
     addEntry(position, QStringLiteral("Переместить назад"), C::SendBack);
     QMenu* extra = addSubmenu(QStringLiteral("Доп. параметры"));
-    addEntry(extra, QStringLiteral("Прозрачность"), C::Transparent);
-    addEntry(extra, QStringLiteral("Автопернос"), C::WordWrap);
-    addEntry(extra, QStringLiteral("Авторазмер"), C::AutoSize);
-    addEntry(m_menu, QStringLiteral("Настройка"), C::Settings);
-    addEntry(m_menu, QStringLiteral("Действия"), C::Actions);
-    addEntry(m_menu, QStringLiteral("Условие"), C::Condition);
-    m_menu->addSeparator();
-    addEntry(m_menu, QStringLiteral("Копировать"), C::Copy);
-    addEntry(m_menu, QStringLiteral("Вырезать"), C::Cut);
-    addEntry(m_menu, QStringLiteral("Удалить"), C::Delete);
-    addEntry(m_menu, QStringLiteral("Удалить все"), C::DeleteAll);
-}
-
-void ComponentMenu::addEntry(QMenu* menu, const QString& caption, EditorCommand command) {
-    QAction* action = menu->addAction(caption);
-    m_entries.append(action);
-    m_entryCommands.insert(action, command);
-    connect(action, &QAction::triggered, this, [this, command] { m_commands.run(command); });
-}
-
-QMenu* ComponentMenu::addSubmenu(const QString& caption) {
-    QMenu* submenu = m_menu->addMenu(caption);
-    m_entries.append(submenu->menuAction());
-    return submenu;
-}
-
-QAction* ComponentMenu::entry(const QString& caption) const {
-    for (QAction* action : m_entries) {
-        if (action->text() == caption)
-            return action;
-    }
-    return nullptr;
+    addEntry(extra, QStringLiteral("Прозрачность"), C::Transparent)->setCheckable(true);
+    addEntry(extra, QStringLiteral("Автопернос"), C::WordWrap)->setCheckable(true);
+    addEntry(extra, QStringLiteral("Авторазмер"), C::AutoSize)->setCheckable(true);
+    addEntry(menu(), QStringLiteral("Настройка"), C::Settings);
+    addEntry(menu(), QStringLiteral("Действия"), C::Actions);
+    addEntry(menu(), QStringLiteral("Условие"), C::Condition);
+    menu()->addSeparator();
+    addEntry(menu(), QStringLiteral("Копировать"), C::Copy);
+    addEntry(menu(), QStringLiteral("Вырезать"), C::Cut);
+    addEntry(menu(), QStringLiteral("Удалить"), C::Delete);
+    addEntry(menu(), QStringLiteral("Удалить все"), C::DeleteAll);
 }
 
 void ComponentMenu::setShown(const QString& caption, bool shown) {
@@ -139,30 +115,26 @@ void ComponentMenu::showFor(const Subject& subject) {
 }
 
 void ComponentMenu::showForSeveral() {
-    for (const char16_t* caption : {u"Текст", u"Выравнивание", u"Копировать", u"Вырезать", u"Шрифт",
-                                    u"Доп. параметры", u"Удалить все"})
-        setShown(QString::fromUtf16(caption), true);
-    for (const char16_t* caption : {u"Загрузить", u"Положение", u"Удалить", u"Цвет заливки",
-                                    u"Настройка", u"Действия", u"Условие"})
-        setShown(QString::fromUtf16(caption), false);
-    enableAvailable();
+    showOnly({u"Текст", u"Выравнивание", u"Копировать", u"Вырезать", u"Шрифт", u"Доп. параметры",
+              u"Удалить все"});
 }
 
-void ComponentMenu::enableAvailable() {
-    for (QAction* action : m_entries) {
-        if (QMenu* submenu = action->menu()) {
-            const QList<QAction*> children = submenu->actions();
-            action->setEnabled(std::any_of(children.begin(), children.end(), [this](QAction* a) {
-                return m_commands.isAvailable(m_entryCommands.value(a));
-            }));
-        } else {
-            action->setEnabled(m_commands.isAvailable(m_entryCommands.value(action)));
-        }
+void ComponentMenu::showForSample(Sample sample) {
+    if (sample == Sample::FlashingLabel)
+        showOnly({u"Выравнивание", u"Доп. параметры"});
+    else
+        showOnly({u"Шрифт", u"Цвет заливки", u"Доп. параметры"});
+}
+
+void ComponentMenu::showOnly(std::initializer_list<const char16_t*> captions) {
+    for (QAction* action : menu()->actions()) {
+        if (action->isSeparator())
+            continue;
+        action->setVisible(std::any_of(captions.begin(), captions.end(), [action](auto caption) {
+            return action->text() == QString::fromUtf16(caption);
+        }));
     }
-}
-
-void ComponentMenu::popup(const QPoint& globalPos) {
-    m_menu->popup(globalPos);
+    enableAvailable();
 }
 
 } // namespace zl

@@ -2,23 +2,20 @@
 
 #include "components/core/answertype.h"
 #include "components/core/componenttypes.h"
-#include "editor/editorcommands.h"
+#include "editor/commandmenu.h"
 
 #include <QList>
-#include <QMap>
-#include <QObject>
 #include <optional>
 
 class QAction;
-class QMenu;
-class QWidget;
+class QActionGroup;
 
 namespace zl {
 
 // The component menu `PopupMenuObj`, opened by a right-button press on a
-// component. Which entries it shows depends on the selection; an entry whose
-// command no feature has registered yet is shown disabled.
-class ComponentMenu : public QObject {
+// component or on a sample of a settings dialog. Which entries it shows
+// depends on the selection.
+class ComponentMenu : public CommandMenu {
     Q_OBJECT
 public:
     // What the entries of a single selected component depend on.
@@ -28,26 +25,29 @@ public:
         std::optional<TAnswerType> answerType; // of the answers
     };
 
+    // The samples of the label settings dialogs: the flashing label's takes
+    // the arrangement entries, the running label's the font and colours.
+    enum class Sample { FlashingLabel, RunningLabel };
+
     ComponentMenu(const EditorCommands& commands, QWidget* parent);
 
-    QMenu* menu() const { return m_menu; }
-    // The entry with this caption, searched in the submenus too.
-    QAction* entry(const QString& caption) const;
+    // The nine radio entries of the "Выравнивание" submenu, in table order.
+    const QList<QAction*>& alignmentEntries() const { return m_alignments; }
+    QMenu* alignmentSubmenu() const { return m_alignmentMenu; }
 
     void showFor(const Subject& subject);
     void showForSeveral();
-    void popup(const QPoint& globalPos);
+    void showForSample(Sample sample);
 
 private:
-    void addEntry(QMenu* menu, const QString& caption, EditorCommand command);
-    QMenu* addSubmenu(const QString& caption);
     void setShown(const QString& caption, bool shown);
-    void enableAvailable();
+    void showOnly(std::initializer_list<const char16_t*> captions);
 
-    const EditorCommands& m_commands;
-    QMenu* m_menu;
-    QList<QAction*> m_entries;
-    QMap<QAction*, EditorCommand> m_entryCommands;
+    QMenu* m_alignmentMenu;
+    QList<QAction*> m_alignments;
 };
+
+// The command of an entry of the alignment list.
+EditorCommand alignmentCommand(int entry);
 
 } // namespace zl

@@ -5,9 +5,11 @@
 
 namespace zl {
 
-// The commands that the canvas keys, the double click and the component menu
-// reach. Each feature registers the commands it brings; a command nobody has
-// registered is offered disabled and does nothing.
+// The commands that the canvas keys, the double click and the component and
+// canvas menus reach; "Действия" and "Условие" act on the page while the
+// canvas is the current object. Each feature registers the commands it
+// brings; a command nobody has registered is offered disabled and does
+// nothing.
 enum class EditorCommand {
     Text,
     Font,
@@ -22,6 +24,7 @@ enum class EditorCommand {
     Delete,
     DeleteAll,
     SelectAll,
+    ClearPage,
     BringForward,
     SendBack,
     Transparent,

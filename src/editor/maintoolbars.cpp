@@ -1,10 +1,12 @@
 #include "editor/maintoolbars.h"
 
+#include "components/core/formatsupport.h"
 #include "editor/commandicons.h"
 #include "editor/componentpalette.h"
 #include "editor/mainactions.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QMainWindow>
 #include <QMenu>
@@ -106,6 +108,9 @@ void MainToolBars::fillRedakt() {
     fontNames->setObjectName(QStringLiteral("ComboBoxFonts"));
     fontNames->setToolTip(QStringLiteral("Название шрифта"));
     fontNames->setMinimumContentsLength(14);
+    // Editable, so that it can show a stored font name this machine lacks.
+    fontNames->setEditable(true);
+    fontNames->setInsertPolicy(QComboBox::NoInsert);
     fontNames->setEnabled(false);
     redakt->addWidget(fontNames);
 
@@ -118,24 +123,23 @@ void MainToolBars::fillRedakt() {
     fontSizes->setEnabled(false);
     redakt->addWidget(fontSizes);
 
-    addPendingButton(redakt, "ToolButtonBold", QStringLiteral("Жирный"),
-                     themeIcon(QStringLiteral("format-text-bold")), true);
-    addPendingButton(redakt, "ToolButtonItalic", QStringLiteral("Курсив"),
-                     themeIcon(QStringLiteral("format-text-italic")), true);
-    addPendingButton(redakt, "ToolButtonUnderline", QStringLiteral("Подчеркнутый"),
-                     themeIcon(QStringLiteral("format-text-underline")), true);
-    addPendingButton(redakt, "ToolButtonAlignment", QStringLiteral("Выравнивание"),
-                     themeIcon(QStringLiteral("format-justify-left")));
-    addPendingButton(redakt, "ToolButtonFontColor", QStringLiteral("Цвет шрифта"),
-                     themeIcon(QStringLiteral("format-text-color")));
-    addPendingButton(redakt, "ToolButtonColor", QStringLiteral("Цвет заливки"),
-                     themeIcon(QStringLiteral("format-fill-color")));
-    addPendingButton(redakt, "ToolButtonTransparent", QStringLiteral("Прозрачность"),
-                     ownIcon(QStringLiteral("transparency")), true);
-    addPendingButton(redakt, "ToolButtonWordWrap", QStringLiteral("Автоперенос"),
-                     ownIcon(QStringLiteral("wordwrap")), true);
-    addPendingButton(redakt, "ToolButtonAutoSize", QStringLiteral("Авторазмер"),
-                     ownIcon(QStringLiteral("autosize")), true);
+    bold = addPendingButton(redakt, "ToolButton15", QStringLiteral("Полужирный"),
+                            themeIcon(QStringLiteral("format-text-bold")), true);
+    italic = addPendingButton(redakt, "ToolButton16", QStringLiteral("Курсив"),
+                              themeIcon(QStringLiteral("format-text-italic")), true);
+    underline = addPendingButton(redakt, "ToolButton17", QStringLiteral("Подчеркнутый"),
+                                 themeIcon(QStringLiteral("format-text-underline")), true);
+    fillAlignmentList();
+    fontColor = addPendingButton(redakt, "SpeedBFontColor", QStringLiteral("Цвет шрифта"),
+                                 themeIcon(QStringLiteral("format-text-color")));
+    fillColor = addPendingButton(redakt, "SpeedBBG", QStringLiteral("Цвет заливки"),
+                                 themeIcon(QStringLiteral("format-fill-color")));
+    transparent = addPendingButton(redakt, "ToolButtonTransparent", QStringLiteral("Прозрачность"),
+                                   ownIcon(QStringLiteral("transparency")), true);
+    wordWrap = addPendingButton(redakt, "ToolButtonWordWrap", QStringLiteral("Автоперенос"),
+                                ownIcon(QStringLiteral("wordwrap")), true);
+    autoSize = addPendingButton(redakt, "ToolButtonAutosize", QStringLiteral("Авторазмер"),
+                                ownIcon(QStringLiteral("autosize")), true);
     addPendingButton(redakt, "ToolButtonSettings",
                      QStringLiteral("Индивидуальная настройка компонента"),
                      ownIcon(QStringLiteral("settings")));
@@ -151,6 +155,27 @@ void MainToolBars::fillRedakt() {
     valueBox->setValue(10);
     valueBox->setEnabled(false);
     redakt->addWidget(valueBox);
+}
+
+void MainToolBars::fillAlignmentList() {
+    alignmentList = new QMenu(redakt);
+    alignmentList->setObjectName(QStringLiteral("PopupMenuVir"));
+    auto* radio = new QActionGroup(alignmentList);
+    for (const AlignmentEntry& entry : kAlignmentEntries) {
+        QAction* action = alignmentList->addAction(ownIcon(QString::fromLatin1(entry.icon)),
+                                                   QString::fromUtf16(entry.caption));
+        action->setCheckable(true);
+        radio->addAction(action);
+        alignmentEntries.append(action);
+    }
+    alignmentButton = new QToolButton(redakt);
+    alignmentButton->setObjectName(QStringLiteral("ToolButton18"));
+    alignmentButton->setToolTip(QStringLiteral("Выравнивание"));
+    alignmentButton->setIcon(alignmentEntries.first()->icon());
+    alignmentButton->setMenu(alignmentList);
+    alignmentButton->setPopupMode(QToolButton::InstantPopup);
+    alignmentButton->setEnabled(false);
+    redakt->addWidget(alignmentButton);
 }
 
 void MainToolBars::fillObj(MainActions& actions) {

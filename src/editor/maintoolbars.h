@@ -3,10 +3,13 @@
 #include <QList>
 #include <QString>
 
+class QAction;
 class QComboBox;
 class QMainWindow;
+class QMenu;
 class QSpinBox;
 class QToolBar;
+class QToolButton;
 
 namespace zl {
 
@@ -32,6 +35,19 @@ public:
     QComboBox* fontSizes;  // `ComboBoxFontRazmer`
     QSpinBox* valueBox;
 
+    // The check buttons and colour buttons of the editing toolbar.
+    QAction* bold;                // `ToolButton15`
+    QAction* italic;              // `ToolButton16`
+    QAction* underline;           // `ToolButton17`
+    QToolButton* alignmentButton; // `ToolButton18`, opening `PopupMenuVir`
+    QMenu* alignmentList;         // `PopupMenuVir`: nine radio entries
+    QList<QAction*> alignmentEntries;
+    QAction* fontColor;   // `SpeedBFontColor`
+    QAction* fillColor;   // `SpeedBBG`
+    QAction* transparent; // `ToolButtonTransparent`
+    QAction* wordWrap;    // `ToolButtonWordWrap`
+    QAction* autoSize;    // `ToolButtonAutosize`
+
     // In the order the settings file lists them.
     QList<QToolBar*> inSettingsOrder() const;
     // The caption shown for a toolbar in the toolbar menus.
@@ -42,6 +58,7 @@ private:
     void fillStandart(MainActions& actions);
     void fillComp(MainActions& actions);
     void fillRedakt();
+    void fillAlignmentList();
     void fillObj(MainActions& actions);
     void fillProgram(MainActions& actions);
     void fillQ(MainActions& actions);

@@ -5,6 +5,7 @@
 #include "editor/componentdeleter.h"
 #include "editor/componentpalette.h"
 #include "editor/componentsettings.h"
+#include "editor/formattingcommands.h"
 #include "editor/mainactions.h"
 #include "editor/maintoolbars.h"
 #include "editor/pagecanvas.h"
@@ -192,6 +193,7 @@ void TForm1::createPageCommands() {
     auto* deleter = new ComponentDeleter(*this);
     auto* pageRoles = new PageRoleCommands(*this, *deleter);
     new ComponentSettings(*this, *pageRoles);
+    new FormattingCommands(*this);
 }
 
 void TForm1::prepareFolders() {

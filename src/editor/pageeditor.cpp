@@ -1,16 +1,17 @@
 #include "editor/pageeditor.h"
 
-#include "components/roles/anchor.h"
 #include "components/answers/choiceanswer.h"
 #include "components/core/component.h"
 #include "components/core/editorstate.h"
 #include "components/parts/shapepart.h"
+#include "components/roles/anchor.h"
+#include "editor/commandmenu.h"
 #include "editor/componentmenu.h"
 #include "editor/componentpalette.h"
-#include "editor/mainwindow.h"
 #include "editor/gridpainter.h"
 #include "editor/mainactions.h"
 #include "editor/maintoolbars.h"
+#include "editor/mainwindow.h"
 #include "editor/pagecanvas.h"
 #include "editor/pagekeyboard.h"
 #include "editor/pagetabs.h"
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <algorithm>
 #include <cstdlib>
@@ -94,6 +96,7 @@ TPageEditor::TPageEditor(TForm1& form, EditorState& state)
       m_placer(state, form.settings(), form.project()) {
     createCanvasParts(form);
     m_menu = new ComponentMenu(m_commands, &form);
+    createCanvasMenu(&form);
     m_keyboard = std::make_unique<PageKeyboard>(*this);
     registerCommands();
     connectCommands();
@@ -126,6 +129,20 @@ void TPageEditor::createCanvasParts(TForm1& form) {
     m_keyField->installEventFilter(this);
 }
 
+void TPageEditor::createCanvasMenu(QWidget* parent) {
+    using C = EditorCommand;
+    m_canvasMenu = new CommandMenu(m_commands, QStringLiteral("PopupMenuMyPanel"), parent);
+    QMenu* menu = m_canvasMenu->menu();
+    m_canvasMenu->addEntry(menu, QStringLiteral("Вставить"), C::Paste);
+    m_canvasMenu->addEntry(menu, QStringLiteral("Выделить все"), C::SelectAll);
+    menu->addSeparator();
+    m_canvasMenu->addEntry(menu, QStringLiteral("Цвет фона"), C::FillColor);
+    m_canvasMenu->addEntry(menu, QStringLiteral("Действия"), C::Actions);
+    m_canvasMenu->addEntry(menu, QStringLiteral("Условие"), C::Condition);
+    menu->addSeparator();
+    m_canvasMenu->addEntry(menu, QStringLiteral("Очистить вопрос"), C::ClearPage);
+}
+
 void TPageEditor::connectCommands() {
     for (const PaletteTool& tool : kPaletteTools) {
         const QString typeName = QString::fromLatin1(tool.typeName);
@@ -135,6 +152,10 @@ void TPageEditor::connectCommands() {
     }
     m_toolBars.objectList->setModel(m_state.objectList());
     connect(m_toolBars.objectList, &QComboBox::textActivated, this, &TPageEditor::chooseObject);
+    connect(m_actions.editSelectAll, &QAction::triggered, this, &TPageEditor::selectAll);
+    connect(m_actions.editDeselectAll, &QAction::triggered, this, &TPageEditor::deselectAll);
+    for (QAction* action : {m_actions.editSelectAll, m_actions.editDeselectAll})
+        action->setEnabled(true);
     connect(m_canvas, &TPageCanvas::resized, this, &TPageEditor::MyPanelResize);
     connect(&m_state, &EditorState::currentObjectChanged, this, &TPageEditor::showCurrentRect);
 }
@@ -142,6 +163,7 @@ void TPageEditor::connectCommands() {
 void TPageEditor::registerCommands() {
     m_commands.add(EditorCommand::BringForward, [this] { bringForward(); });
     m_commands.add(EditorCommand::SendBack, [this] { sendBack(); });
+    m_commands.add(EditorCommand::SelectAll, [this] { selectAll(); });
 }
 
 void TPageEditor::applySettings() {
@@ -200,6 +222,13 @@ void TPageEditor::deselectAll() {
     m_selection.clear();
     m_toolBars.objectList->setCurrentIndex(0);
     m_pendingSize = QSize(0, 0);
+    emit selectionChanged();
+}
+
+void TPageEditor::selectAll() {
+    m_state.setInsertionPoint(QPoint(0, 0));
+    m_pendingSize = m_canvas->size();
+    rebuildSelection();
 }
 
 void TPageEditor::rebuildSelection() {
@@ -211,6 +240,7 @@ void TPageEditor::rebuildSelection() {
     showInObjectList();
     m_keyField->setFocus();
     showCurrentRect();
+    emit selectionChanged();
 }
 
 void TPageEditor::showInObjectList() {
@@ -340,8 +370,10 @@ void TPageEditor::MyPanelMouseDown(QMouseEvent* event) {
         m_bandShape->setGeometry(m_band);
         m_bandShape->show();
     }
-    if (right && !left)
+    if (right && !left) {
         m_selection.clear();
+        m_canvasMenu->popup(event->globalPosition().toPoint());
+    }
 }
 
 void TPageEditor::MyPanelMouseMove(QMouseEvent* event) {

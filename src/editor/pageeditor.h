@@ -18,6 +18,7 @@ class QMouseEvent;
 
 namespace zl {
 
+class CommandMenu;
 class ComponentMenu;
 class EditorState;
 class GridPainter;
@@ -64,6 +65,8 @@ public:
     TComponent* currentComponent() const;
 
     void deselectAll();
+    // "Выделить все": every component overlapping the canvas.
+    void selectAll();
     // Lists the selected components (first selecting those that overlap the
     // pending band) and makes the last of them current.
     void rebuildSelection();
@@ -85,6 +88,8 @@ public:
 
     EditorCommands& commands() { return m_commands; }
     ComponentMenu& componentMenu() const { return *m_menu; }
+    // `PopupMenuMyPanel`, opened by a right-button press on the bare canvas.
+    CommandMenu& canvasMenu() const { return *m_canvasMenu; }
     ProgramSettings& settings() const { return m_settings; }
     MainToolBars& toolBars() const { return m_toolBars; }
     TPageCanvas* canvas() const { return m_canvas; }
@@ -99,12 +104,15 @@ public:
 signals:
     // The author has just placed this component on the page.
     void componentPlaced(zl::TComponent* component);
+    // The selection list was rebuilt or emptied.
+    void selectionChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createCanvasParts(TForm1& form);
+    void createCanvasMenu(QWidget* parent);
     void connectCommands();
     void registerCommands();
 
@@ -156,6 +164,7 @@ private:
     QLineEdit* m_keyField = nullptr;
     EditorCommands m_commands;
     ComponentMenu* m_menu = nullptr;
+    CommandMenu* m_canvasMenu = nullptr;
     ComponentPlacer m_placer;
     std::unique_ptr<PageKeyboard> m_keyboard;
 };

@@ -76,11 +76,12 @@ void CommandIconsTest::everyToolbarButtonShowsAPictureAndItsHint() {
          {bars.standart, bars.comp, bars.redakt, bars.obj, bars.program, bars.q, bars.dop}) {
         for (QAction* action : bar->actions()) {
             // Separators and the boxes (font, size, value, lists) have no picture.
-            if (!qobject_cast<QToolButton*>(bar->widgetForAction(action)))
+            const auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+            if (!button)
                 continue;
-            const QString where = bar->objectName() + QLatin1Char('/') + action->objectName();
-            QVERIFY2(paintedPixels(action->icon()) > 20, qPrintable(where));
-            QVERIFY2(!action->toolTip().isEmpty(), qPrintable(where));
+            const QString where = bar->objectName() + QLatin1Char('/') + button->objectName();
+            QVERIFY2(paintedPixels(button->icon()) > 20, qPrintable(where));
+            QVERIFY2(!button->toolTip().isEmpty(), qPrintable(where));
         }
     }
     for (const PaletteTool& tool : kPaletteTools) {

@@ -1,0 +1,99 @@
+#include "components/core/formatsupport.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace zl {
+namespace {
+
+using T = ComponentType;
+using P = FormatProperty;
+
+// One row per type that takes any formatting; a property is supported where
+// its letter stands: A alignment, P Flash position, F font, C font colour,
+// B fill colour, T transparency, W word wrap, S autosize.
+struct FormatRow {
+    ComponentType type;
+    const char* properties;
+};
+
+const FormatRow kRows[] = {
+    {T::TextLabel, "AFCBTWS"},
+    {T::ExtTextLabel, "AFCBTWS"},
+    {T::ScrollTextLabel, "AFCBTS"},
+    {T::TextAnswer, "AFCBTWS"},
+    {T::UniversalButton, "AFCBTWS"},
+    {T::EditAnswer, "FC"},
+    {T::Input, "FC"},
+    {T::ImageLabel, "TS"},
+    {T::ImageAnswer, "TS"},
+    {T::Formula, "CBTS"},
+    {T::FormulaAnswer, "CBTS"},
+    {T::MyPointer, "B"},
+    {T::Flash, "P"},
+};
+
+char letterOf(FormatProperty property) {
+    switch (property) {
+    case P::Alignment:
+        return 'A';
+    case P::FlashPosition:
+        return 'P';
+    case P::Font:
+        return 'F';
+    case P::FontColor:
+        return 'C';
+    case P::FillColor:
+        return 'B';
+    case P::Transparency:
+        return 'T';
+    case P::WordWrap:
+        return 'W';
+    case P::AutoSize:
+        return 'S';
+    }
+    return 0;
+}
+
+} // namespace
+
+bool supportsFormat(ComponentType type, FormatProperty property) {
+    const auto row = std::find_if(std::begin(kRows), std::end(kRows),
+                                  [type](const FormatRow& r) { return r.type == type; });
+    return row != std::end(kRows) &&
+           std::string_view(row->properties).find(letterOf(property)) != std::string_view::npos;
+}
+
+bool fontNameResetsCharset(ComponentType type) {
+    return type == T::TextLabel || type == T::ExtTextLabel || type == T::ScrollTextLabel;
+}
+
+using A = TAlignment;
+using L = TTextLayout;
+
+const std::array<AlignmentEntry, kAlignmentEntryCount> kAlignmentEntries{{
+    {u"Сверху по левому краю", A::taLeftJustify, L::tlTop, u"Сверху по левому краю", 5,
+     "align-top-left"},
+    {u"Сверху по центру", A::taCenter, L::tlTop, u"Сверху по центу", 4, "align-top-center"},
+    {u"Сверху по правому краю", A::taRightJustify, L::tlTop, u"Сверху по правому краю", 6,
+     "align-top-right"},
+    {u"По центру по левому краю", A::taLeftJustify, L::tlCenter, u"По центру по левому краю", 1,
+     "align-center-left"},
+    {u"По центру", A::taCenter, L::tlCenter, u"По центру", 0, "align-center-center"},
+    {u"По центру по правому краю", A::taRightJustify, L::tlCenter, u"По центру по правому краю", 2,
+     "align-center-right"},
+    {u"Снизу по левому краю", A::taLeftJustify, L::tlBottom, u"Снизу по левому краю", 9,
+     "align-bottom-left"},
+    {u"Снизу по центру", A::taCenter, L::tlBottom, u"Снизу по центу", 8, "align-bottom-center"},
+    {u"Снизу по правому краю", A::taRightJustify, L::tlBottom, u"Снизу по правому краю", 10,
+     "align-bottom-right"},
+}};
+
+int alignmentEntryIndex(TAlignment alignment, TTextLayout layout) {
+    const auto entry = std::find_if(
+        kAlignmentEntries.begin(), kAlignmentEntries.end(),
+        [&](const AlignmentEntry& e) { return e.alignment == alignment && e.layout == layout; });
+    return int(entry - kAlignmentEntries.begin());
+}
+
+} // namespace zl

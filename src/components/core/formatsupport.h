@@ -1,0 +1,47 @@
+#pragma once
+
+#include "components/core/componenttypes.h"
+#include "components/parts/labeltext.h"
+
+#include <array>
+
+namespace zl {
+
+// What the formatting commands change. A command applies to the selected
+// components whose type supports its property and skips the others.
+enum class FormatProperty {
+    Alignment,     // alignment and layout of the text
+    FlashPosition, // where a Flash movie sits, set by the alignment entries
+    Font,          // the font dialog, name, size and the three styles
+    FontColor,
+    FillColor,
+    Transparency,
+    WordWrap,
+    AutoSize,
+};
+
+// The one table of which component type takes which formatting property;
+// the commands, the editing toolbar and the inspector all ask it.
+bool supportsFormat(ComponentType type, FormatProperty property);
+
+// Labels take a font name together with the default character set; the
+// other text-bearing types keep their character set.
+bool fontNameResetsCharset(ComponentType type);
+
+// One of the nine entries of the alignment list, in menu order.
+struct AlignmentEntry {
+    const char16_t* caption;
+    TAlignment alignment;
+    TTextLayout layout;
+    const char16_t* inspectorText; // as the inspector's row spells it
+    int flashPosition;
+    const char* icon; // own icon name
+};
+
+inline constexpr int kAlignmentEntryCount = 9;
+extern const std::array<AlignmentEntry, kAlignmentEntryCount> kAlignmentEntries;
+
+// The entry matching a text's alignment and layout.
+int alignmentEntryIndex(TAlignment alignment, TTextLayout layout);
+
+} // namespace zl

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "components/core/formatsupport.h"
+#include "platform/fontspec.h"
+
+#include <QColor>
+#include <QObject>
+#include <functional>
+#include <optional>
+
+class QAction;
+
+namespace zl {
+
+struct LabelText;
+class TComponent;
+class TForm1;
+class TPageEditor;
+class TextPart;
+
+// The formatting commands of the editing toolbar, the component menu, the
+// canvas menu and the keys: alignment, font, font colour, fill colour,
+// transparency, word wrap and autosize. Each applies to the selected
+// components whose type takes the property and skips the others; a sample
+// of a label settings dialog that is the current object takes them instead.
+class FormattingCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit FormattingCommands(TForm1& form);
+
+    void applyAlignment(int entry);
+    void chooseFont();
+    void applyFontName(const QString& name);
+    void applyFontSize(int size);
+    enum class Style { Bold, Italic, Underline };
+    void applyStyle(Style style, bool on);
+    void chooseFontColor();
+    void chooseFillColor();
+    void applyToggle(FormatProperty property, bool on);
+
+    // The size box takes whole sizes from 1 to 99 only; "0" and "05",
+    // typed on the way to a size, leave the fonts alone.
+    static bool isUsableFontSize(const QString& text);
+
+private:
+    void registerCommands();
+    void connectToolBar();
+    void watchFontSizeKeys();
+    void toggleByKey(QAction* button, const std::function<void(bool)>& apply);
+
+    // Runs `edit` on the text of every selected component whose type takes
+    // `property`, or on the current sample.
+    using TextEdit = std::function<void(LabelText&, ComponentType)>;
+    void editTexts(FormatProperty property, const TextEdit& edit);
+    QList<TComponent*> selectedComponents() const;
+    TextPart* currentSample() const;
+    bool canvasIsCurrent() const;
+    // The font or colours that a dialog starts from: the current object's.
+    std::optional<LabelText> currentText() const;
+    void setPageColor(int winColor);
+
+    // The editing toolbar follows the current object: which controls apply,
+    // and the current text's font, styles, alignment and switches.
+    void refreshToolBar();
+    void enableControls();
+    void showCurrentLook();
+    void showAlignment(int entry);
+    QAction* toggleButton(FormatProperty property) const;
+    QAction* menuToggle(FormatProperty property) const;
+
+    TForm1& m_form;
+    TPageEditor& m_editor;
+    // What the font and colour dialogs held last: they start from it when
+    // several components are selected.
+    FontSpec m_lastFont;
+    QColor m_lastColor{Qt::black};
+};
+
+} // namespace zl
