@@ -1,18 +1,20 @@
 #include "editor/componentsettings.h"
 
-#include "components/roles/anchor.h"
 #include "components/answers/choiceanswer.h"
-#include "components/choicegroups/choicegroup.h"
 #include "components/answers/editanswer.h"
-#include "components/labels/exttextlabel.h"
-#include "components/dialogs/flashinglabeldialog.h"
+#include "components/choicegroups/choicegroup.h"
 #include "components/dialogs/answersettingsdialog.h"
 #include "components/dialogs/choicegroupdialog.h"
-#include "components/dialogs/typedanswerdialog.h"
-#include "components/roles/input.h"
-#include "components/dialogs/runninglabeldialog.h"
-#include "components/labels/scrolltextlabel.h"
+#include "components/dialogs/flashinglabeldialog.h"
 #include "components/dialogs/inputfielddialog.h"
+#include "components/dialogs/runninglabeldialog.h"
+#include "components/dialogs/typedanswerdialog.h"
+#include "components/labels/exttextlabel.h"
+#include "components/labels/scrolltextlabel.h"
+#include "components/parts/textpart.h"
+#include "components/roles/anchor.h"
+#include "components/roles/input.h"
+#include "editor/componentmenu.h"
 #include "editor/mainwindow.h"
 #include "editor/pageeditor.h"
 #include "editor/pagerolecommands.h"
@@ -60,15 +62,28 @@ void ComponentSettings::openFor(TComponent& component) {
     }
 }
 
+void ComponentSettings::offerSampleMenu(LabelSettingsDialog& dialog, ComponentMenu::Sample sample) {
+    connect(&dialog, &LabelSettingsDialog::samplePressed, this,
+            [this, sample](TextPart*, const QPoint& globalPos, Qt::MouseButton button) {
+                if (button != Qt::RightButton)
+                    return;
+                ComponentMenu& menu = m_form.pageEditor().componentMenu();
+                menu.showForSample(sample);
+                menu.popup(globalPos);
+            });
+}
+
 void ComponentSettings::openFlashingLabel(TExtTextLabel& label) {
     TForm3 dialog(TForm3::lookOf(label), m_form.settings().extTextLabel.interval,
                   m_form.editorState(), &m_form);
+    offerSampleMenu(dialog, ComponentMenu::Sample::FlashingLabel);
     if (confirmed(dialog))
         TForm3::applyLook(label, dialog.look());
 }
 
 void ComponentSettings::openScrollingLabel(TScrollTextLabel& label) {
     TScrollForm dialog(TScrollForm::lookOf(label), m_form.editorState(), &m_form);
+    offerSampleMenu(dialog, ComponentMenu::Sample::RunningLabel);
     if (confirmed(dialog))
         TScrollForm::applyLook(label, dialog.look());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/componentmenu.h"
+
 #include <QObject>
 
 namespace zl {
@@ -10,6 +12,7 @@ class PageRoleCommands;
 class TComponent;
 class TEditAnswer;
 class TExtTextLabel;
+class LabelSettingsDialog;
 class TForm1;
 class TInput;
 class TScrollTextLabel;
@@ -25,6 +28,9 @@ public:
 
 private:
     void openCurrent();
+    // A right-button press on the dialog's sample opens the component menu
+    // with the entries that style the sample.
+    void offerSampleMenu(LabelSettingsDialog& dialog, ComponentMenu::Sample sample);
     void openFlashingLabel(TExtTextLabel& label);
     void openScrollingLabel(TScrollTextLabel& label);
     void openTypedAnswer(TEditAnswer& answer);

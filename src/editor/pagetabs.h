@@ -25,6 +25,7 @@ public:
     void setLooks(const QVector<PageTabLook>& looks);
     const QVector<PageTabLook>& looks() const { return m_looks; }
     void setPageColor(int winColor);
+    int pageColor() const { return m_pageColor; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -44,18 +44,17 @@ QString ScriptedDialogService::nextFileAnswer(const QString& kind, const QString
     return fileAnswers.dequeue();
 }
 
-QString ScriptedDialogService::openFileName(QWidget*, const QString& caption,
-                                            const QString& folder, const QString& filter) {
+QString ScriptedDialogService::openFileName(QWidget*, const QString& caption, const QString& folder,
+                                            const QString& filter) {
     return nextFileAnswer(QStringLiteral("open"), caption, folder, filter);
 }
 
-QString ScriptedDialogService::saveFileName(QWidget*, const QString& caption,
-                                            const QString& folder, const QString& filter) {
+QString ScriptedDialogService::saveFileName(QWidget*, const QString& caption, const QString& folder,
+                                            const QString& filter) {
     return nextFileAnswer(QStringLiteral("save"), caption, folder, filter);
 }
 
-QString ScriptedDialogService::folderName(QWidget*, const QString& caption,
-                                          const QString& folder) {
+QString ScriptedDialogService::folderName(QWidget*, const QString& caption, const QString& folder) {
     return nextFileAnswer(QStringLiteral("folder"), caption, folder, QString());
 }
 
@@ -68,11 +67,13 @@ std::optional<T> ScriptedDialogService::nextOf(QQueue<std::optional<T>>& queue) 
     return queue.dequeue();
 }
 
-std::optional<QFont> ScriptedDialogService::font(QWidget*, const QFont&) {
+std::optional<QFont> ScriptedDialogService::font(QWidget*, const QFont& initial) {
+    fontsShown.append(initial);
     return nextOf(fontAnswers);
 }
 
-std::optional<QColor> ScriptedDialogService::color(QWidget*, const QColor&) {
+std::optional<QColor> ScriptedDialogService::color(QWidget*, const QColor& initial) {
+    colorsShown.append(initial);
     return nextOf(colorAnswers);
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/gui/dialogservice.h"
 
+#include <QColor>
+#include <QFont>
 #include <QList>
 #include <QQueue>
 #include <QStringList>
@@ -29,6 +31,9 @@ public:
     QList<Message> messages;
     QList<FileDialog> fileDialogs;
     int beeps = 0;
+    // What the font and colour dialogs started from, in order.
+    QList<QFont> fontsShown;
+    QList<QColor> colorsShown;
     int unanswered = 0;
 
     QQueue<Answer> answers;

@@ -1,0 +1,411 @@
+#include "editor/pagefixture.h"
+
+#include "components/answers/imageanswer.h"
+#include "components/answers/mypointer.h"
+#include "components/core/componentfactory.h"
+#include "components/core/componentsection.h"
+#include "components/core/formatsupport.h"
+#include "components/core/textcomponent.h"
+#include "components/dialogs/runninglabeldialog.h"
+#include "components/labels/scrolltextlabel.h"
+#include "components/parts/textpart.h"
+#include "editor/commandmenu.h"
+#include "editor/componentmenu.h"
+#include "editor/formattingcommands.h"
+#include "editor/maintoolbars.h"
+#include "editor/pagetabs.h"
+#include "platform/gui/guiconvert.h"
+#include "platform/inifile.h"
+#include "project/project.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace zl;
+using namespace zl::test;
+
+namespace {
+
+using T = ComponentType;
+using C = EditorCommand;
+
+// Every type that takes some formatting, and one that takes none.
+const QList<ComponentType> kMixedPage{T::TextLabel,  T::ScrollTextLabel, T::TextAnswer,
+                                      T::EditAnswer, T::ImageAnswer,     T::MyPointer,
+                                      T::UniversalButton, T::Input,      T::Anchor};
+
+// What the page file would keep of a component, and the arrangement of its
+// text, which a running label shows but does not keep.
+QStringList storedLook(const TComponent& component) {
+    IniFile ini;
+    SectionContext context;
+    context.encipher = [](const QString& text) { return text; };
+    context.decipher = context.encipher;
+    context.setting = [](const QString&) { return QVariant(); };
+    QMap<QString, QByteArray> payloads;
+    context.payloads = &payloads;
+    writeComponentSection(component, ini, QStringLiteral("1"), context);
+    QStringList look = ini.sectionLines(QStringLiteral("1"));
+    if (const auto* text = qobject_cast<const TextComponent*>(&component)) {
+        look << QString::number(int(text->alignment())) << QString::number(int(text->textLayout()))
+             << QString::number(text->autoSize());
+    }
+    return look;
+}
+
+QString typeName(const TComponent* component) {
+    return componentTypeInfo(component->type()).typeName;
+}
+
+} // namespace
+
+class TestFormatting : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PageFixture> page;
+
+    TComponent* add(ComponentType type, const QRect& bounds) {
+        TComponent* component =
+            page->editor().addComponent(createComponent(type, &page->form->editorState()));
+        component->setBounds(bounds);
+        // Every switch starts off, so a command that turns one over turns it on.
+        if (auto* text = qobject_cast<TextComponent*>(component)) {
+            LabelText look = text->text();
+            look.transparent = look.wordWrap = look.autoSize = false;
+            text->setText(look);
+        } else if (auto* picture = qobject_cast<TImageAnswer*>(component)) {
+            picture->setTransparent(false);
+            picture->setAutoSize(false);
+        }
+        return component;
+    }
+
+    QList<TComponent*> placeMixedPage() {
+        QList<TComponent*> placed;
+        int top = 8;
+        for (ComponentType type : kMixedPage) {
+            placed << add(type, QRect(8, top, 120, 24));
+            top += 32;
+        }
+        return placed;
+    }
+
+    void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(page->editor().keyField(), key, modifiers);
+    }
+
+    MainToolBars& bars() { return page->form->toolBars(); }
+
+    void clickButton(QAction* action) {
+        QWidget* button = nullptr;
+        for (QToolBar* bar : {bars().redakt}) {
+            if (QWidget* widget = bar->widgetForAction(action))
+                button = widget;
+        }
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+private slots:
+    void init() { page = std::make_unique<PageFixture>(); }
+    void cleanup() { page.reset(); }
+
+    void aCommandChangesTheTypesThatTakeItAndSkipsTheOthers_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QStringList>("changed");
+        const QStringList fonts{"TTextLabel", "TScrollTextLabel", "TTextAnswer",
+                                "TEditAnswer", "TUniversalButton", "TInput"};
+        QTest::newRow("bold") << int(C::Bold) << fonts;
+        QTest::newRow("italic") << int(C::Italic) << fonts;
+        QTest::newRow("font dialog") << int(C::Font) << fonts;
+        QTest::newRow("fill colour")
+            << int(C::FillColor)
+            << QStringList{"TTextLabel", "TScrollTextLabel", "TTextAnswer", "TMyPointer",
+                           "TUniversalButton"};
+        QTest::newRow("transparency")
+            << int(C::Transparent)
+            << QStringList{"TTextLabel", "TScrollTextLabel", "TTextAnswer", "TImageAnswer",
+                           "TUniversalButton"};
+        QTest::newRow("word wrap") << int(C::WordWrap)
+                                   << QStringList{"TTextLabel", "TTextAnswer", "TUniversalButton"};
+        QTest::newRow("autosize")
+            << int(C::AutoSize)
+            << QStringList{"TTextLabel", "TScrollTextLabel", "TTextAnswer", "TImageAnswer",
+                           "TUniversalButton"};
+        QTest::newRow("Снизу по центру")
+            << int(C::AlignBottomCenter)
+            << QStringList{"TTextLabel", "TScrollTextLabel", "TTextAnswer", "TUniversalButton"};
+    }
+
+    void aCommandChangesTheTypesThatTakeItAndSkipsTheOthers() {
+        QFETCH(int, command);
+        QFETCH(QStringList, changed);
+        const QList<TComponent*> placed = placeMixedPage();
+        QList<QStringList> before;
+        for (const TComponent* component : placed)
+            before << storedLook(*component);
+        typeKey(Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(page->editor().selection().count(), placed.size());
+        QFont chosen(QStringLiteral("Liberation Serif"));
+        chosen.setPointSize(20);
+        page->dialogs().fontAnswers.enqueue(chosen);
+        page->dialogs().colorAnswers.enqueue(QColor(200, 10, 10));
+
+        QVERIFY(page->editor().commands().run(EditorCommand(command)));
+
+        QStringList actual;
+        for (int i = 0; i < placed.size(); ++i) {
+            if (storedLook(*placed[i]) != before[i])
+                actual << typeName(placed[i]);
+        }
+        QCOMPARE(actual, changed);
+    }
+
+    void theAlignmentListSetsAlignmentLayoutAndPicture_data() {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("inspectorText");
+        QTest::addColumn<int>("flashPosition");
+        using A = TAlignment;
+        using L = TTextLayout;
+        const auto row = [](int entry, const char* caption, A a, L l, const char* inspector,
+                            int flash) {
+            QTest::newRow(caption) << entry << QString::fromUtf8(caption) << int(a) << int(l)
+                                   << QString::fromUtf8(inspector) << flash;
+        };
+        row(0, "Сверху по левому краю", A::taLeftJustify, L::tlTop, "Сверху по левому краю", 5);
+        row(1, "Сверху по центру", A::taCenter, L::tlTop, "Сверху по центу", 4);
+        row(2, "Сверху по правому краю", A::taRightJustify, L::tlTop, "Сверху по правому краю", 6);
+        row(3, "По центру по левому краю", A::taLeftJustify, L::tlCenter,
+            "По центру по левому краю", 1);
+        row(4, "По центру", A::taCenter, L::tlCenter, "По центру", 0);
+        row(5, "По центру по правому краю", A::taRightJustify, L::tlCenter,
+            "По центру по правому краю", 2);
+        row(6, "Снизу по левому краю", A::taLeftJustify, L::tlBottom, "Снизу по левому краю", 9);
+        row(7, "Снизу по центру", A::taCenter, L::tlBottom, "Снизу по центу", 8);
+        row(8, "Снизу по правому краю", A::taRightJustify, L::tlBottom, "Снизу по правому краю",
+            10);
+    }
+
+    void theAlignmentListSetsAlignmentLayoutAndPicture() {
+        QFETCH(int, entry);
+        QFETCH(QString, caption);
+        QFETCH(int, alignment);
+        QFETCH(int, layout);
+        QFETCH(QString, inspectorText);
+        QFETCH(int, flashPosition);
+        const AlignmentEntry& table = kAlignmentEntries[entry];
+        QCOMPARE(QString::fromUtf16(table.inspectorText), inspectorText);
+        QCOMPARE(table.flashPosition, flashPosition);
+
+        auto* label = static_cast<TextComponent*>(add(T::TextLabel, QRect(40, 40, 120, 40)));
+        page->click(QPoint(60, 50));
+        QAction* listEntry = bars().alignmentEntries[entry];
+        QCOMPARE(listEntry->text(), caption);
+        listEntry->trigger();
+
+        QCOMPARE(int(label->alignment()), alignment);
+        QCOMPARE(int(label->textLayout()), layout);
+        QVERIFY(listEntry->isChecked());
+        QVERIFY(page->editor().componentMenu().alignmentEntries()[entry]->isChecked());
+        QCOMPARE(bars().alignmentButton->icon().cacheKey(), listEntry->icon().cacheKey());
+    }
+
+    void selectingALabelShowsItsLookOnTheToolbar() {
+        auto* label = static_cast<TextComponent*>(add(T::TextLabel, QRect(40, 40, 120, 40)));
+        LabelText look = label->text();
+        look.font.name = QStringLiteral("MS Sans Serif"); // not installed here
+        look.font.size = 14;
+        look.font.italic = true;
+        look.wordWrap = true;
+        look.alignment = TAlignment::taRightJustify;
+        look.layout = TTextLayout::tlBottom;
+        label->setText(look);
+        page->click(QPoint(60, 50));
+
+        QCOMPARE(bars().fontNames->currentText(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(bars().fontSizes->currentText(), QStringLiteral("14"));
+        QVERIFY(bars().italic->isChecked());
+        QVERIFY(!bars().bold->isChecked());
+        QVERIFY(bars().wordWrap->isChecked());
+        QVERIFY(bars().alignmentEntries[8]->isChecked());
+        QVERIFY(bars().fontNames->isEnabled());
+        QVERIFY(bars().bold->isEnabled());
+        QVERIFY(bars().alignmentButton->isEnabled());
+    }
+
+    void theToolbarOffersWhatTheSelectionTakes() {
+        add(T::ImageAnswer, QRect(40, 40, 80, 80));
+        page->click(QPoint(60, 60));
+        QVERIFY(bars().transparent->isEnabled());
+        QVERIFY(bars().autoSize->isEnabled());
+        QVERIFY(!bars().wordWrap->isEnabled());
+        QVERIFY(!bars().bold->isEnabled());
+        QVERIFY(!bars().fontSizes->isEnabled());
+        QVERIFY(!bars().alignmentButton->isEnabled());
+        QVERIFY(!bars().fillColor->isEnabled());
+
+        page->clickEmptyCanvas();
+        QVERIFY(bars().fillColor->isEnabled()); // the page colour
+        QVERIFY(!bars().transparent->isEnabled());
+    }
+
+    void theSizeBoxTakesWholeSizesFromOneToNinetyNine_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("50") << "50" << 50 << 0;
+        QTest::newRow("0 alone") << "0" << 8 << 0;
+        QTest::newRow("05") << "05" << 8 << 0;
+        QTest::newRow("letter") << "a" << 8 << 1;
+        QTest::newRow("third digit") << "123" << 12 << 1;
+        QTest::newRow("sign") << "-5" << 5 << 1;
+    }
+
+    void theSizeBoxTakesWholeSizesFromOneToNinetyNine() {
+        QFETCH(QString, typed);
+        QFETCH(int, size);
+        QFETCH(int, beeps);
+        auto* label = static_cast<TextComponent*>(add(T::TextLabel, QRect(40, 40, 120, 40)));
+        page->click(QPoint(60, 50));
+        QCOMPARE(label->fontSpec().size, 8);
+        QLineEdit* box = bars().fontSizes->lineEdit();
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        QCOMPARE(label->fontSpec().size, size);
+        QCOMPARE(page->dialogs().beeps, beeps);
+        QVERIFY(box->text().size() <= 2);
+    }
+
+    void aFontNameKeepsItsCharsetOnlyOutsideLabels() {
+        auto* label = static_cast<TextComponent*>(add(T::TextLabel, QRect(8, 8, 120, 30)));
+        auto* answer = static_cast<TextComponent*>(add(T::TextAnswer, QRect(8, 60, 120, 30)));
+        for (TextComponent* text : {label, answer}) {
+            FontSpec font = text->fontSpec();
+            font.charset = 204;
+            text->setFontSpec(font);
+        }
+        typeKey(Qt::Key_A, Qt::ControlModifier);
+        emit bars().fontNames->textActivated(QStringLiteral("Liberation Mono"));
+        QCOMPARE(label->fontSpec().name, QStringLiteral("Liberation Mono"));
+        QCOMPARE(answer->fontSpec().name, QStringLiteral("Liberation Mono"));
+        QCOMPARE(label->fontSpec().charset, 1);
+        QCOMPARE(answer->fontSpec().charset, 204);
+    }
+
+    void stylesFollowTheButtonsAndTheKeys() {
+        auto* label = static_cast<TextComponent*>(add(T::TextLabel, QRect(40, 40, 120, 40)));
+        page->click(QPoint(60, 50));
+        typeKey(Qt::Key_U, Qt::ControlModifier);
+        QVERIFY(label->fontSpec().underline);
+        QVERIFY(bars().underline->isChecked());
+        clickButton(bars().bold);
+        QVERIFY(label->fontSpec().bold);
+        QVERIFY(label->fontSpec().underline); // the other styles stay
+        typeKey(Qt::Key_U, Qt::ControlModifier);
+        QVERIFY(!label->fontSpec().underline);
+        QVERIFY(label->fontSpec().bold);
+    }
+
+    void colourDialogsStartFromTheCurrentObjectOrTheLastColour() {
+        auto* first = static_cast<TextComponent*>(add(T::TextLabel, QRect(8, 8, 120, 30)));
+        add(T::TextLabel, QRect(8, 60, 120, 30));
+        first->setFontColor(toWinColor(QColor(0, 128, 0)));
+        page->click(QPoint(20, 20));
+        page->dialogs().colorAnswers.enqueue(QColor(0, 0, 255));
+        clickButton(bars().fontColor);
+        QCOMPARE(page->dialogs().colorsShown.last(), QColor(0, 128, 0));
+        QCOMPARE(first->fontColor(), toWinColor(QColor(0, 0, 255)));
+
+        typeKey(Qt::Key_A, Qt::ControlModifier);
+        page->dialogs().colorAnswers.enqueue(std::nullopt);
+        clickButton(bars().fontColor);
+        QCOMPARE(page->dialogs().colorsShown.last(), QColor(0, 0, 255));
+        QCOMPARE(first->fontColor(), toWinColor(QColor(0, 0, 255))); // cancelled
+    }
+
+    void theCanvasMenuColoursThePage() {
+        const int before = page->canvas()->winColor();
+        page->press(QPoint(480, 250), Qt::RightButton);
+        page->release(QPoint(480, 250), Qt::RightButton);
+        CommandMenu& menu = page->editor().canvasMenu();
+        QTRY_VERIFY(menu.menu()->isVisible());
+        QAction* entry = menu.entry(QStringLiteral("Цвет фона"));
+        QVERIFY(entry->isEnabled());
+        page->dialogs().colorAnswers.enqueue(QColor(255, 255, 200));
+        entry->trigger();
+        menu.menu()->hide();
+        QCOMPARE(page->dialogs().colorsShown.last(), toQColor(before));
+        const int chosen = toWinColor(QColor(255, 255, 200));
+        QCOMPARE(page->canvas()->winColor(), chosen);
+        QCOMPARE(page->form->project().Geometry.Color, chosen);
+        QCOMPARE(page->form->pageTabs()->pageColor(), chosen);
+    }
+
+    void sendBackMakesAComponentTheFirstScanned() {
+        TComponent* first = add(T::TextLabel, QRect(8, 8, 60, 30));
+        TComponent* second = add(T::TextLabel, QRect(20, 20, 60, 30));
+        TComponent* third = add(T::TextLabel, QRect(100, 100, 60, 30));
+        page->click(QPoint(110, 110));
+        page->editor().commands().run(C::SendBack);
+        QCOMPARE(page->editor().components(), (QList<TComponent*>{third, first, second}));
+        page->editor().commands().run(C::BringForward);
+        QCOMPARE(page->editor().components(), (QList<TComponent*>{first, second, third}));
+    }
+
+    void selectAllReachesTheCanvasAndClearingThePageEverything() {
+        add(T::TextLabel, QRect(8, 8, 60, 30));
+        add(T::TextAnswer, QRect(8, 60, 60, 30));
+        TComponent* beyond = add(T::TextLabel, QRect(8, 8, 60, 30));
+        beyond->move(8, page->canvas()->height() + 40); // left below after the page shrank
+        typeKey(Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(page->editor().selection().count(), 2);
+
+        page->editor().commands().run(C::ClearPage);
+        QVERIFY(page->editor().components().isEmpty());
+        QCOMPARE(page->form->editorState().objectListEntries(), QStringList{"Фон"});
+        page->editor().commands().run(C::ClearPage); // an empty page: nothing happens
+        QVERIFY(page->dialogs().messages.isEmpty());
+    }
+
+    void deselectAllEmptiesTheSelection() {
+        add(T::TextLabel, QRect(8, 8, 60, 30));
+        page->form->actions().editSelectAll->trigger();
+        QCOMPARE(page->editor().selection().count(), 1);
+        page->form->actions().editDeselectAll->trigger();
+        QCOMPARE(page->editor().selection().count(), 0);
+    }
+
+    void theRunningLabelsSampleTakesTheMenuCommands() {
+        auto* label =
+            static_cast<TScrollTextLabel*>(add(T::ScrollTextLabel, QRect(20, 20, 200, 30)));
+        page->click(QPoint(40, 30));
+        QVERIFY(!label->transparent());
+        const QString shown = answerDialog(
+            [&] { page->editor().commands().run(C::Settings); },
+            [&](QDialog& dialog) {
+                auto& form = static_cast<TScrollForm&>(dialog);
+                QTest::mousePress(form.sample(), Qt::RightButton);
+                ComponentMenu& menu = page->editor().componentMenu();
+                QVERIFY(menu.entry(QStringLiteral("Доп. параметры"))->isVisible());
+                QVERIFY(menu.entry(QStringLiteral("Шрифт"))->isVisible());
+                QVERIFY(!menu.entry(QStringLiteral("Текст"))->isVisible());
+                QVERIFY(!menu.entry(QStringLiteral("Удалить"))->isVisible());
+                menu.entry(QStringLiteral("Прозрачность"))->trigger();
+                menu.menu()->hide();
+                QVERIFY(form.sample()->text().transparent);
+                dialog.accept();
+            });
+        QCOMPARE(shown, QStringLiteral("zl::TScrollForm"));
+        QVERIFY(label->transparent());
+        QCOMPARE(page->form->editorState().currentObject(), label);
+    }
+};
+
+QTEST_MAIN(TestFormatting)
+#include "test_formatting.moc"
