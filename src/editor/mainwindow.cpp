@@ -6,6 +6,7 @@
 #include "editor/componentpalette.h"
 #include "editor/componentsettings.h"
 #include "editor/formattingcommands.h"
+#include "editor/textcommand.h"
 #include "editor/mainactions.h"
 #include "editor/maintoolbars.h"
 #include "editor/pagecanvas.h"
@@ -194,6 +195,7 @@ void TForm1::createPageCommands() {
     auto* pageRoles = new PageRoleCommands(*this, *deleter);
     new ComponentSettings(*this, *pageRoles);
     new FormattingCommands(*this);
+    new TextCommand(*this);
 }
 
 void TForm1::prepareFolders() {
@@ -424,15 +426,19 @@ void TForm1::shutdown() {
     if (isFullScreenMode())
         m_actions->fullScreen->setChecked(false); // so the normal placement is saved
     collectSettings();
+    writeSettingsFile([this](IniFile& ini) { m_settings.write(ini); });
+    DeleteTree(m_workingDirectory, true);
+    DeleteTree(m_exchangeDirectory, true);
+}
+
+void TForm1::writeSettingsFile(const std::function<void(IniFile&)>& write) {
     IniFile ini(QDir(m_folders.config).filePath(QStringLiteral("Config.INI")));
-    m_settings.write(ini);
+    write(ini);
     if (!ini.save()) {
         DialogService::instance().error(
             this, QStringLiteral("Не удалось сохранить настройки программы в файл %1: %2")
                       .arg(ini.path(), ini.errorString()));
     }
-    DeleteTree(m_workingDirectory, true);
-    DeleteTree(m_exchangeDirectory, true);
 }
 
 void TForm1::setFullScreen(bool on) {

@@ -19,6 +19,7 @@ class QToolBar;
 namespace zl {
 
 class EditorState;
+class IniFile;
 class MainActions;
 class MainToolBars;
 class PageManager;
@@ -82,6 +83,10 @@ public:
     void showProjectTables();
     void resetWorkingDirectory();
     void updateCaption();
+
+    // Writes keys into the settings file at once, keeping the others;
+    // a failure is reported.
+    void writeSettingsFile(const std::function<void(IniFile&)>& write);
 
     // The toolbar popup menu: one check item per toolbar and the inspector.
     QMenu* createPopupMenu() override;
