@@ -47,6 +47,19 @@ void renameInputPlaceholder(Project& project, const QString& oldName, const QStr
         append(project, entry);
 }
 
+FieldNameFault checkFieldName(const Project& project, const QString& oldName,
+                              const QString& newName) {
+    if (newName.trimmed().isEmpty())
+        return FieldNameFault::Empty;
+    if (newName.contains(QLatin1Char('#')))
+        return FieldNameFault::HasHash;
+    const int holder =
+        findScript(project.Scripts, project.ScriptCount, inputPlaceholderName(newName));
+    if (holder && holder != findInputPlaceholder(project, oldName))
+        return FieldNameFault::Taken;
+    return FieldNameFault::None;
+}
+
 void removeInputPlaceholder(Project& project, const QString& fieldName) {
     const int found = findInputPlaceholder(project, fieldName);
     if (!found)
