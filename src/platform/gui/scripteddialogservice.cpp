@@ -68,7 +68,8 @@ std::optional<T> ScriptedDialogService::nextOf(QQueue<std::optional<T>>& queue) 
     return queue.dequeue();
 }
 
-std::optional<QFont> ScriptedDialogService::font(QWidget*, const QFont&) {
+std::optional<QFont> ScriptedDialogService::font(QWidget*, const QFont& initial) {
+    fontDialogs.append(initial);
     return nextOf(fontAnswers);
 }
 

@@ -28,6 +28,7 @@ public:
 
     QList<Message> messages;
     QList<FileDialog> fileDialogs;
+    QList<QFont> fontDialogs; // the font each font dialog was opened with
     int beeps = 0;
     int unanswered = 0;
 
