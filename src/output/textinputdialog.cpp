@@ -68,8 +68,6 @@ void TFormInputText::addQuickEntryKeys() {
 }
 
 void TFormInputText::showSubject(const TextInputSubject& subject) {
-    m_box->setSingleLine(subject.singleLine);
-    m_box->setUpperCase(subject.upperCase);
     m_box->setWholeFont(subject.font);
     m_scriptButton->setEnabled(subject.scriptsAllowed && subject.hasText);
     if (!subject.hasText) {
@@ -78,6 +76,8 @@ void TFormInputText::showSubject(const TextInputSubject& subject) {
         setEditable(false);
         return;
     }
+    m_box->setSingleLine(subject.singleLine);
+    m_box->setUpperCase(subject.upperCase);
     m_box->showText(subject.text);
     m_box->selectAll();
     // Without "Добавить скрипт" a locked box could never be unlocked.

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QTextBlock>
 
 using namespace zl;
 using namespace zl::test;
@@ -419,6 +418,7 @@ private slots:
         ProgramSettings::TextDialogSize size;
         TextInputSubject subject = subjectOf(QString());
         subject.hasText = false;
+        subject.upperCase = true; // what a selection of several kinds might ask for
         std::optional<TextInputResult> result;
         answerDialog([&] { result = TFormInputText::edit(subject, project, size); },
                      [&](QDialog& shown) {
