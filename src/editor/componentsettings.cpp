@@ -95,7 +95,7 @@ void ComponentSettings::openTypedAnswer(TEditAnswer& answer) {
 }
 
 void ComponentSettings::openInputField(TInput& input) {
-    TTInputForm dialog(input, &m_form);
+    TTInputForm dialog(input, &m_form.project(), &m_form);
     if (confirmed(dialog))
         dialog.applyTo(input, &m_form.project());
 }

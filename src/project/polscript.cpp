@@ -33,4 +33,19 @@ TScript builtInScripts() {
     return table;
 }
 
+int findScript(const TScript& table, int count, const QString& name, int from) {
+    const int last = qMin(count, int(table.size()) - 1);
+    for (int n = qMax(from, 1); n <= last; ++n) {
+        if (table[n].Name == name)
+            return n;
+    }
+    return 0;
+}
+
+bool isPlaceholderText(const TScript& table, int count, const QString& text) {
+    // An entry read from a damaged file may have lost its name; an empty
+    // text is still no placeholder.
+    return !text.isEmpty() && findScript(table, count, text) > 0;
+}
+
 } // namespace zl

@@ -28,4 +28,12 @@ inline constexpr int kBuiltInScriptCount = 22;
 // A table of the built-in placeholders alone, with two spare slots.
 TScript builtInScripts();
 
+// The entry from..count of the table named so, or 0 when there is none.
+// The slots past count are spare and never match.
+int findScript(const TScript& table, int count, const QString& name, int from = 1);
+
+// A text is a placeholder when it is exactly the name of an entry; a text
+// that merely starts with "#" ("#1 в рейтинге") is ordinary text.
+bool isPlaceholderText(const TScript& table, int count, const QString& text);
+
 } // namespace zl

@@ -5,6 +5,8 @@
 #include "components/answers/editanswer.h"
 #include "components/dialogs/anchordialog.h"
 #include "components/dialogs/choicegroupdialog.h"
+#include "components/dialogs/inputfielddialog.h"
+#include "components/roles/input.h"
 #include "components/dialogs/typedanswerdialog.h"
 #include "components/answers/textanswer.h"
 #include "components/labels/textlabel.h"
@@ -186,6 +188,30 @@ private slots:
                 openMenuEntry(page, inside(subject), how);
         });
         QCOMPARE(shown, dialog);
+    }
+
+    void anInputFieldCannotTakeAnotherFieldsName() {
+        PageFixture page;
+        const QList<TComponent*> placed = placeColumn(page, {T::Anchor, T::Input, T::Input});
+        auto rename = [&](TComponent* field, const QString& name) {
+            return answerDialog([&] { page.doubleClick(inside(field)); },
+                                [&](QDialog& dialog) {
+                                    static_cast<TTInputForm&>(dialog).nameBox()->setText(name);
+                                    dialog.accept();
+                                    // A refused name leaves the dialog open.
+                                    if (dialog.isVisible())
+                                        dialog.reject();
+                                });
+        };
+        QCOMPARE(rename(placed[1], "Фамилия"), "zl::TTInputForm");
+        QVERIFY(page.dialogs().messages.isEmpty());
+        QCOMPARE(rename(placed[2], "Фамилия"), "zl::TTInputForm");
+        QCOMPARE(page.dialogs().texts(), QStringList{"Поле с таким названием уже существует!"});
+        QCOMPARE(static_cast<TInput*>(placed[2])->caption(), "Неопределен");
+        const Project& project = page.form->project();
+        QCOMPARE(project.ScriptCount, 24);
+        QCOMPARE(project.Scripts[23].Name, "#Фамилия#");
+        QCOMPARE(project.Scripts[24].Name, "#Неопределен#");
     }
 
     void aPlainAnswerOffersNoSequenceSettings() {

@@ -449,7 +449,7 @@ private slots:
         QVERIFY(menu.entry("Копировать")->isVisible());
         QVERIFY(menu.entry("Вырезать")->isVisible());
         QVERIFY(menu.entry("Положение")->isEnabled());
-        QVERIFY(!menu.entry("Текст")->isEnabled());
+        QVERIFY(menu.entry("Текст")->isEnabled());
     }
 
     void severalSelectedShowTheSharedEntries() {

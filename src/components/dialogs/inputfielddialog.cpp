@@ -3,6 +3,8 @@
 #include "components/dialogs/dialogbuttons.h"
 #include "components/roles/input.h"
 #include "components/roles/inputplaceholders.h"
+#include "platform/gui/dialogservice.h"
+#include "project/project.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -23,10 +25,25 @@ const QList<std::pair<int, const char*>> kKindButtons{
     {TInput::kTemplate, "Только символы по шаблону:"},
 };
 
+QString refusalOf(FieldNameFault fault) {
+    switch (fault) {
+    case FieldNameFault::Empty:
+        return QStringLiteral("Название поля не может быть пустым!");
+    case FieldNameFault::HasHash:
+        return QStringLiteral("Название поля не может содержать символ \"#\"!");
+    case FieldNameFault::Taken:
+        return QStringLiteral("Поле с таким названием уже существует!");
+    case FieldNameFault::None:
+        break;
+    }
+    return QString();
+}
+
 } // namespace
 
-TTInputForm::TTInputForm(const TInput& input, QWidget* parent)
-    : QDialog(parent), m_name(new QLineEdit(input.caption())),
+TTInputForm::TTInputForm(const TInput& input, const Project* project, QWidget* parent)
+    : QDialog(parent), m_oldName(input.caption()), m_project(project),
+      m_name(new QLineEdit(input.caption())),
       m_template(new QLineEdit(input.example())),
       m_required(new QCheckBox(QStringLiteral("Обязательно"))) {
     setWindowTitle(QStringLiteral("Настройка компонета \"Поле ввода\""));
@@ -66,6 +83,25 @@ int TTInputForm::checkedKind() const {
             return kind;
     }
     return TInput::kAnything;
+}
+
+bool TTInputForm::nameIsAcceptable() {
+    const Project empty;
+    const FieldNameFault fault =
+        checkFieldName(m_project ? *m_project : empty, m_oldName, m_name->text());
+    if (fault == FieldNameFault::None)
+        return true;
+    DialogService::instance().information(this, refusalOf(fault));
+    return false;
+}
+
+void TTInputForm::accept() {
+    if (!nameIsAcceptable()) {
+        m_name->setFocus();
+        m_name->selectAll();
+        return;
+    }
+    QDialog::accept();
 }
 
 void TTInputForm::applyTo(TInput& input, Project* project) const {

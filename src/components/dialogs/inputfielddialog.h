@@ -18,7 +18,14 @@ class TInput;
 class TTInputForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TTInputForm(const TInput& input, QWidget* parent = nullptr);
+    // The project's placeholder table, when given, is what a new name is
+    // checked against.
+    explicit TTInputForm(const TInput& input, const Project* project = nullptr,
+                         QWidget* parent = nullptr);
+
+    // OK refuses a name that cannot name a placeholder, with a message, and
+    // the dialog stays open.
+    void accept() override;
 
     // OK: the kind, template and "Обязательно", the placeholder entry, and
     // last the new name (the entry is found by the old one).
@@ -32,6 +39,10 @@ public:
 
 private:
     int checkedKind() const;
+    bool nameIsAcceptable();
+
+    QString m_oldName;
+    const Project* m_project;
 
     QLineEdit* m_name;
     QLineEdit* m_template;

@@ -31,13 +31,10 @@ void addInputPlaceholder(Project& project, const QString& fieldName) {
 }
 
 int findInputPlaceholder(const Project& project, const QString& fieldName) {
-    const QString name = inputPlaceholderName(fieldName);
-    for (int n = kBuiltInScriptCount + 1; n <= project.ScriptCount && n < project.Scripts.size();
-         ++n) {
-        if (project.Scripts[n].Name == name)
-            return n;
-    }
-    return 0;
+    // A field named like a built-in placeholder ("TestName") must never
+    // rename or remove the built-in entry.
+    return findScript(project.Scripts, project.ScriptCount, inputPlaceholderName(fieldName),
+                      kBuiltInScriptCount + 1);
 }
 
 void renameInputPlaceholder(Project& project, const QString& oldName, const QString& newName,
@@ -48,6 +45,19 @@ void renameInputPlaceholder(Project& project, const QString& oldName, const QStr
         project.Scripts[found] = entry;
     else
         append(project, entry);
+}
+
+FieldNameFault checkFieldName(const Project& project, const QString& oldName,
+                              const QString& newName) {
+    if (newName.trimmed().isEmpty())
+        return FieldNameFault::Empty;
+    if (newName.contains(QLatin1Char('#')))
+        return FieldNameFault::HasHash;
+    const int holder =
+        findScript(project.Scripts, project.ScriptCount, inputPlaceholderName(newName));
+    if (holder && holder != findInputPlaceholder(project, oldName))
+        return FieldNameFault::Taken;
+    return FieldNameFault::None;
 }
 
 void removeInputPlaceholder(Project& project, const QString& fieldName) {

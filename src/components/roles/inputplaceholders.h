@@ -28,4 +28,13 @@ void removeInputPlaceholder(Project& project, const QString& fieldName);
 // The user entry with this field's name, 0 when there is none.
 int findInputPlaceholder(const Project& project, const QString& fieldName);
 
+// Why a field may not be renamed from oldName to newName. A name must say
+// something, must not hold the "#" that ends a placeholder, and must not give
+// the placeholder of another field or a built-in one: the player could not
+// tell them apart. The entry the field holds under its old name does not
+// count as taken.
+enum class FieldNameFault { None, Empty, HasHash, Taken };
+FieldNameFault checkFieldName(const Project& project, const QString& oldName,
+                              const QString& newName);
+
 } // namespace zl

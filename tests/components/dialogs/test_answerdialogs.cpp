@@ -10,8 +10,10 @@
 #include "components/choicegroups/number.h"
 #include "components/answers/textanswer.h"
 #include "components/dialogs/inputfielddialog.h"
+#include "platform/gui/scripteddialogservice.h"
 #include "project/project.h"
 
+#include <QPushButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -228,6 +230,86 @@ private slots:
         QCOMPARE(project.ScriptCount, 23);
         QCOMPARE(project.Scripts[23],
                  (TPolScript{"#Фамилия#", "Поле ввода: Фамилия", ScriptKind::Number}));
+    }
+
+    void theInputDialogRefusesNamesThatCannotNameAPlaceholder_data() {
+        QTest::addColumn<QString>("oldName");
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<QString>("refusal");
+        const QString empty = "Название поля не может быть пустым!";
+        const QString hash = "Название поля не может содержать символ \"#\"!";
+        const QString taken = "Поле с таким названием уже существует!";
+        QTest::newRow("empty") << "Неопределен" << "" << empty;
+        QTest::newRow("blanks only") << "Неопределен" << "   " << empty;
+        QTest::newRow("hash inside") << "Неопределен" << "Класс #2" << hash;
+        QTest::newRow("a placeholder typed in") << "Неопределен" << "#Класс#" << hash;
+        QTest::newRow("built in") << "Неопределен" << "TestName" << taken;
+        QTest::newRow("another field") << "Неопределен" << "Класс" << taken;
+        QTest::newRow("the same name") << "Неопределен" << "Неопределен" << "";
+        QTest::newRow("a free name") << "Неопределен" << "Фамилия" << "";
+        QTest::newRow("letter case differs") << "Неопределен" << "класс" << "";
+        QTest::newRow("a field kept under its own name") << "Класс" << "Класс" << "";
+    }
+    void theInputDialogRefusesNamesThatCannotNameAPlaceholder() {
+        QFETCH(QString, oldName);
+        QFETCH(QString, newName);
+        QFETCH(QString, refusal);
+        ScriptedDialogService::Scope dialogs;
+        Project project;
+        addInputPlaceholder(project, "Неопределен");
+        addInputPlaceholder(project, "Класс");
+        const TScript before = project.Scripts;
+        EditorState state;
+        TInput input(&state);
+        input.setCaption(oldName);
+        TTInputForm dialog(input, &project);
+        dialog.show();
+        dialog.nameBox()->setText(newName);
+        dialog.findChild<QPushButton*>("ok")->click();
+        if (refusal.isEmpty()) {
+            QVERIFY(dialogs->messages.isEmpty());
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QVERIFY(!dialog.isVisible());
+            return;
+        }
+        QCOMPARE(dialogs->texts(), QStringList{refusal});
+        QCOMPARE(dialogs->messages[0].icon, MessageIcon::Information);
+        QCOMPARE(dialogs->beeps, 1);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.nameBox()->text(), newName);
+        QCOMPARE(project.Scripts, before);
+        // A good name then closes the dialog.
+        dialog.nameBox()->setText("Группа");
+        dialog.findChild<QPushButton*>("ok")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialogs->messages.size(), 1);
+    }
+
+    void theTemplateIsOfferedAgainAfterAnotherKind() {
+        Project project;
+        EditorState state;
+        TInput input(&state);
+        input.setCaption("Класс");
+        input.setTypeInput(TInput::kTemplate);
+        input.setExample("99А");
+        addInputPlaceholder(project, "Класс");
+        TTInputForm digits(input, &project);
+        digits.kindButton(TInput::kDigits)->setChecked(true);
+        QVERIFY(!digits.templateBox()->isEnabled());
+        digits.applyTo(input, &project);
+        QCOMPARE(input.typeInput(), int(TInput::kDigits));
+        QCOMPARE(input.example(), "99А");
+
+        TTInputForm again(input, &project);
+        QVERIFY(again.kindButton(TInput::kDigits)->isChecked());
+        QVERIFY(!again.templateBox()->isEnabled());
+        QCOMPARE(again.templateBox()->text(), "99А");
+        again.kindButton(TInput::kTemplate)->setChecked(true);
+        QVERIFY(again.templateBox()->isEnabled());
+        again.kindButton(TInput::kAnything)->setChecked(true);
+        again.applyTo(input, &project);
+        QCOMPARE(project.Scripts[23].Kind, ScriptKind::Text);
+        QCOMPARE(input.example(), "99А");
     }
 };
 

@@ -324,6 +324,46 @@ private slots:
         // Built-in entries are never taken for a field's.
         QCOMPARE(findInputPlaceholder(project, "TestName"), 0);
     }
+
+    void aFieldNamedLikeABuiltInPlaceholderLeavesTheBuiltInsAlone() {
+        Project project;
+        removeInputPlaceholder(project, "TestName");
+        removeInputPlaceholder(project, "RealDateDDMMYYYY");
+        QCOMPARE(project.ScriptCount, kBuiltInScriptCount);
+        QCOMPARE(project.Scripts, builtInScripts());
+        renameInputPlaceholder(project, "TestName", "Фамилия", TInput::kAnything);
+        QCOMPARE(project.ScriptCount, 23);
+        QCOMPARE(project.Scripts[17].Name, "#TestName#");
+        QCOMPARE(project.Scripts[23].Name, "#Фамилия#");
+        // Deleting the one field twice, as two fields of that name would.
+        removeInputPlaceholder(project, "Фамилия");
+        removeInputPlaceholder(project, "Фамилия");
+        QCOMPARE(project.ScriptCount, kBuiltInScriptCount);
+        QCOMPARE(project.Scripts, builtInScripts());
+    }
+
+    void deletingAFieldRemovesExactlyItsOwnEntry_data() {
+        QTest::addColumn<QString>("deleted");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("first") << "Фамилия" << QStringList{"#Класс#", "#Группа#"};
+        QTest::newRow("middle") << "Класс" << QStringList{"#Фамилия#", "#Группа#"};
+        QTest::newRow("last") << "Группа" << QStringList{"#Фамилия#", "#Класс#"};
+        QTest::newRow("no such field")
+            << "Имя" << QStringList{"#Фамилия#", "#Класс#", "#Группа#"};
+    }
+    void deletingAFieldRemovesExactlyItsOwnEntry() {
+        QFETCH(QString, deleted);
+        QFETCH(QStringList, left);
+        Project project;
+        for (const char* name : {"Фамилия", "Класс", "Группа"})
+            addInputPlaceholder(project, name);
+        removeInputPlaceholder(project, deleted);
+        QStringList names;
+        for (int n = kBuiltInScriptCount + 1; n <= project.ScriptCount; ++n)
+            names << project.Scripts[n].Name;
+        QCOMPARE(names, left);
+        QCOMPARE(project.Scripts.size(), project.ScriptCount + 2);
+    }
 };
 
 QTEST_MAIN(PageRoles)
