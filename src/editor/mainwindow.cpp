@@ -333,6 +333,7 @@ void TForm1::startupLoad() {
     m_canvas->setCanvasSize(QSize(m_project.Geometry.Width, m_project.Geometry.Height));
     applyWindowPlacement();
     m_toolBars->fontNames->addItems(QFontDatabase::families());
+    m_toolBars->fontNames->setCurrentIndex(-1); // until a text is current
     m_project.CurrentPage = 1;
     if (!m_startProject.isEmpty())
         m_fileCommands->OpenProject(m_startProject);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zl {
 namespace {
@@ -27,8 +28,8 @@ QPushButton* editButton(const QString& text) {
 
 TFormInputText::TFormInputText(const TextInputSubject& subject, const Project& project,
                                ProgramSettings::TextDialogSize& size, QWidget* parent)
-    : QDialog(parent), m_project(project), m_size(size),
-      m_box(new TextInputBox), m_fontButton(new QPushButton(QStringLiteral("Изменить шрифт"))),
+    : QDialog(parent), m_project(project), m_size(size), m_box(new TextInputBox),
+      m_fontButton(new QPushButton(QStringLiteral("Изменить шрифт"))),
       m_scriptButton(new QPushButton(QStringLiteral("Добавить скрипт"))),
       m_cutButton(editButton(QStringLiteral("Вырезать"))),
       m_copyButton(editButton(QStringLiteral("Копировать"))),
@@ -37,7 +38,8 @@ TFormInputText::TFormInputText(const TextInputSubject& subject, const Project& p
     setWindowTitle(QStringLiteral("Изменение текста"));
     buildLayout();
     addQuickEntryKeys();
-    setMinimumSize(444, 100);
+    // Never so narrow that the row of buttons cuts their captions.
+    setMinimumSize(std::max(444, layout()->sizeHint().width()), 100);
     resize(size.width, size.height);
 
     connect(m_fontButton, &QPushButton::clicked, this, &TFormInputText::changeFont);
@@ -62,8 +64,8 @@ void TFormInputText::buildLayout() {
 }
 
 void TFormInputText::addQuickEntryKeys() {
-    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return),
-                                     QKeySequence(Qt::CTRL | Qt::Key_Enter)})
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &QDialog::accept);
 }
 
