@@ -6,7 +6,6 @@
 #include "editor/componentpalette.h"
 #include "editor/componentsettings.h"
 #include "editor/formattingcommands.h"
-#include "editor/textcommand.h"
 #include "editor/mainactions.h"
 #include "editor/maintoolbars.h"
 #include "editor/pagecanvas.h"
@@ -17,6 +16,8 @@
 #include "editor/pagetabs.h"
 #include "editor/progressdisplay.h"
 #include "editor/projectfilecommands.h"
+#include "editor/scoringcommands.h"
+#include "editor/textcommand.h"
 #include "platform/externalprograms.h"
 #include "platform/filetyperegistration.h"
 #include "platform/folders.h"
@@ -179,9 +180,8 @@ void TForm1::connectCommands() {
     connect(a.fullScreen, &QAction::toggled, this, &TForm1::setFullScreen);
     connect(a.programPaint, &QAction::triggered, this,
             [this] { startProgram(ExternalProgram::Paint, m_settings.programs.paint); });
-    connect(a.programCalculator, &QAction::triggered, this, [this] {
-        startProgram(ExternalProgram::Calculator, m_settings.programs.calculator);
-    });
+    connect(a.programCalculator, &QAction::triggered, this,
+            [this] { startProgram(ExternalProgram::Calculator, m_settings.programs.calculator); });
     connect(a.programNotepad, &QAction::triggered, this,
             [this] { startProgram(ExternalProgram::TextEditor, m_settings.programs.notepad); });
 }
@@ -196,6 +196,7 @@ void TForm1::createPageCommands() {
     new ComponentSettings(*this, *pageRoles);
     new FormattingCommands(*this);
     new TextCommand(*this);
+    new ScoringCommands(*this);
 }
 
 void TForm1::prepareFolders() {
@@ -366,9 +367,12 @@ bool TForm1::askToSaveChanges() {
     if (!hasChanges())
         return true;
     switch (DialogService::instance().question(this, kSaveQuestion, MessageButtons::YesNoCancel)) {
-    case Answer::Yes: return saveProjectForQuery();
-    case Answer::No: return true;
-    default: return false;
+    case Answer::Yes:
+        return saveProjectForQuery();
+    case Answer::No:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -467,9 +471,9 @@ QMenu* TForm1::createPopupMenu() {
 void TForm1::fillToolbarMenu(QMenu* menu, bool viewMenuSpelling) {
     // Check marks follow the toolbars' actual visibility each time the menu opens.
     menu->clear();
-    for (QToolBar* toolbar : {m_toolBars->stroka, m_toolBars->standart, m_toolBars->comp,
-                              m_toolBars->redakt, m_toolBars->obj, m_toolBars->program,
-                              m_toolBars->q, m_toolBars->dop}) {
+    for (QToolBar* toolbar :
+         {m_toolBars->stroka, m_toolBars->standart, m_toolBars->comp, m_toolBars->redakt,
+          m_toolBars->obj, m_toolBars->program, m_toolBars->q, m_toolBars->dop}) {
         QAction* item = menu->addAction(MainToolBars::menuCaption(toolbar, viewMenuSpelling));
         item->setCheckable(true);
         item->setChecked(toolbar->isVisibleTo(this));

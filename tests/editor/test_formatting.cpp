@@ -33,9 +33,9 @@ using T = ComponentType;
 using C = EditorCommand;
 
 // Every type that takes some formatting, and one that takes none.
-const QList<ComponentType> kMixedPage{T::TextLabel,  T::ScrollTextLabel, T::TextAnswer,
-                                      T::EditAnswer, T::ImageAnswer,     T::MyPointer,
-                                      T::UniversalButton, T::Input,      T::Anchor};
+const QList<ComponentType> kMixedPage{T::TextLabel,       T::ScrollTextLabel, T::TextAnswer,
+                                      T::EditAnswer,      T::ImageAnswer,     T::MyPointer,
+                                      T::UniversalButton, T::Input,           T::Anchor};
 
 // What the page file would keep of a component, and the arrangement of its
 // text, which a running label shows but does not keep.
@@ -116,25 +116,23 @@ private slots:
     void aCommandChangesTheTypesThatTakeItAndSkipsTheOthers_data() {
         QTest::addColumn<int>("command");
         QTest::addColumn<QStringList>("changed");
-        const QStringList fonts{"TTextLabel", "TScrollTextLabel", "TTextAnswer",
+        const QStringList fonts{"TTextLabel",  "TScrollTextLabel", "TTextAnswer",
                                 "TEditAnswer", "TUniversalButton", "TInput"};
         QTest::newRow("bold") << int(C::Bold) << fonts;
         QTest::newRow("italic") << int(C::Italic) << fonts;
         QTest::newRow("font dialog") << int(C::Font) << fonts;
-        QTest::newRow("fill colour")
-            << int(C::FillColor)
-            << QStringList{"TTextLabel", "TScrollTextLabel", "TTextAnswer", "TMyPointer",
-                           "TUniversalButton"};
+        QTest::newRow("fill colour") << int(C::FillColor)
+                                     << QStringList{"TTextLabel", "TScrollTextLabel", "TTextAnswer",
+                                                    "TMyPointer", "TUniversalButton"};
         QTest::newRow("transparency")
             << int(C::Transparent)
             << QStringList{"TTextLabel", "TScrollTextLabel", "TTextAnswer", "TImageAnswer",
                            "TUniversalButton"};
-        QTest::newRow("word wrap") << int(C::WordWrap)
-                                   << QStringList{"TTextLabel", "TTextAnswer", "TUniversalButton"};
-        QTest::newRow("autosize")
-            << int(C::AutoSize)
-            << QStringList{"TTextLabel", "TScrollTextLabel", "TTextAnswer", "TImageAnswer",
-                           "TUniversalButton"};
+        QTest::newRow("word wrap")
+            << int(C::WordWrap) << QStringList{"TTextLabel", "TTextAnswer", "TUniversalButton"};
+        QTest::newRow("autosize") << int(C::AutoSize)
+                                  << QStringList{"TTextLabel", "TScrollTextLabel", "TTextAnswer",
+                                                 "TImageAnswer", "TUniversalButton"};
         QTest::newRow("Снизу по центру")
             << int(C::AlignBottomCenter)
             << QStringList{"TTextLabel", "TScrollTextLabel", "TTextAnswer", "TUniversalButton"};
@@ -386,21 +384,21 @@ private slots:
             static_cast<TScrollTextLabel*>(add(T::ScrollTextLabel, QRect(20, 20, 200, 30)));
         page->click(QPoint(40, 30));
         QVERIFY(!label->transparent());
-        const QString shown = answerDialog(
-            [&] { page->editor().commands().run(C::Settings); },
-            [&](QDialog& dialog) {
-                auto& form = static_cast<TScrollForm&>(dialog);
-                QTest::mousePress(form.sample(), Qt::RightButton);
-                ComponentMenu& menu = page->editor().componentMenu();
-                QVERIFY(menu.entry(QStringLiteral("Доп. параметры"))->isVisible());
-                QVERIFY(menu.entry(QStringLiteral("Шрифт"))->isVisible());
-                QVERIFY(!menu.entry(QStringLiteral("Текст"))->isVisible());
-                QVERIFY(!menu.entry(QStringLiteral("Удалить"))->isVisible());
-                menu.entry(QStringLiteral("Прозрачность"))->trigger();
-                menu.menu()->hide();
-                QVERIFY(form.sample()->text().transparent);
-                dialog.accept();
-            });
+        const QString shown =
+            answerDialog([&] { page->editor().commands().run(C::Settings); },
+                         [&](QDialog& dialog) {
+                             auto& form = static_cast<TScrollForm&>(dialog);
+                             QTest::mousePress(form.sample(), Qt::RightButton);
+                             ComponentMenu& menu = page->editor().componentMenu();
+                             QVERIFY(menu.entry(QStringLiteral("Доп. параметры"))->isVisible());
+                             QVERIFY(menu.entry(QStringLiteral("Шрифт"))->isVisible());
+                             QVERIFY(!menu.entry(QStringLiteral("Текст"))->isVisible());
+                             QVERIFY(!menu.entry(QStringLiteral("Удалить"))->isVisible());
+                             menu.entry(QStringLiteral("Прозрачность"))->trigger();
+                             menu.menu()->hide();
+                             QVERIFY(form.sample()->text().transparent);
+                             dialog.accept();
+                         });
         QCOMPARE(shown, QStringLiteral("zl::TScrollForm"));
         QVERIFY(label->transparent());
         QCOMPARE(page->form->editorState().currentObject(), label);

@@ -67,14 +67,24 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("label") << int(T::TextLabel) << "Вопрос" << "Вопрос" << "Сколько?";
-        QTest::newRow("flashing label") << int(T::ExtTextLabel) << "Внимание" << "Внимание"
+        QTest::newRow("label") << int(T::TextLabel) << "Вопрос"
+                               << "Вопрос"
+                               << "Сколько?";
+        QTest::newRow("flashing label") << int(T::ExtTextLabel) << "Внимание"
+                                        << "Внимание"
                                         << "Сколько?";
-        QTest::newRow("running label") << int(T::ScrollTextLabel) << "Бег" << "Бег" << "Сколько?";
-        QTest::newRow("answer") << int(T::TextAnswer) << "Да" << "Да" << "Сколько?";
-        QTest::newRow("button") << int(T::UniversalButton) << "Далее" << "Далее" << "Сколько?";
-        QTest::newRow("typed answer: capitals")
-            << int(T::EditAnswer) << "ответ" << "ОТВЕТ" << "СКОЛЬКО?";
+        QTest::newRow("running label") << int(T::ScrollTextLabel) << "Бег"
+                                       << "Бег"
+                                       << "Сколько?";
+        QTest::newRow("answer") << int(T::TextAnswer) << "Да"
+                                << "Да"
+                                << "Сколько?";
+        QTest::newRow("button") << int(T::UniversalButton) << "Далее"
+                                << "Далее"
+                                << "Сколько?";
+        QTest::newRow("typed answer: capitals") << int(T::EditAnswer) << "ответ"
+                                                << "ОТВЕТ"
+                                                << "СКОЛЬКО?";
     }
 
     void aDoubleClickEditsTheTextOfEachTextType() {

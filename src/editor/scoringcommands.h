@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+
+namespace zl {
+
+class TComponent;
+class TForm1;
+
+// The value box "Значение" of the editing toolbar, which edits the points of
+// the selected answers and pointers and the time of the selected timers, and
+// the current page's maximum command.
+class ScoringCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit ScoringCommands(TForm1& form);
+
+    // Sets every selected answer's and pointer's points and every selected
+    // timer's time, each clamped to what it can hold.
+    void applyValue(int value);
+    void showPageMaximum();
+
+private:
+    // Range, step and value follow the current object's own flags.
+    void setUpValueBox();
+    void setUpForSeveral();
+
+    TForm1& m_form;
+};
+
+} // namespace zl
