@@ -51,16 +51,22 @@ TFormInputText::TFormInputText(const TextInputSubject& subject, const Project& p
 }
 
 void TFormInputText::buildLayout() {
-    auto* row = new QHBoxLayout;
+    // The editing buttons over the hint and the closing buttons: in one row
+    // their captions would not fit the window's usual width.
+    auto* editing = new QHBoxLayout;
     for (QPushButton* button :
          {m_fontButton, m_scriptButton, m_cutButton, m_copyButton, m_pasteButton})
-        row->addWidget(button);
-    row->addWidget(m_hint);
+        editing->addWidget(button);
+    editing->addStretch(1);
+    auto* closing = new QHBoxLayout;
+    closing->addWidget(m_hint);
+    closing->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_box, 1);
-    layout->addLayout(row);
-    // OK and "Отмена" end the row of buttons.
-    addOkCancel(*this, row);
+    layout->addLayout(editing);
+    layout->addLayout(closing);
+    // OK and "Отмена" end the last row.
+    addOkCancel(*this, closing);
 }
 
 void TFormInputText::addQuickEntryKeys() {

@@ -140,15 +140,17 @@ private slots:
     void theDialogsSizeIsKeptInTheSettingsFile() {
         add(T::TextLabel, QRect(40, 40, 160, 40), QStringLiteral("Вопрос"));
         page->click(QPoint(50, 50));
+        int width = 0;
         answerDialog([&] { page->doubleClick(QPoint(50, 50)); },
-                     [](QDialog& dialog) {
-                         dialog.resize(520, 260);
+                     [&width](QDialog& dialog) {
+                         width = dialog.minimumWidth() + 30;
+                         dialog.resize(width, 260);
                          dialog.reject();
                      });
         const IniFile settings(
             QDir(page->form->folders().config).filePath(QStringLiteral("Config.INI")));
         QCOMPARE(settings.readInteger(QStringLiteral("InputText"), QStringLiteral("Width"), 0),
-                 520);
+                 width);
         QCOMPARE(settings.readInteger(QStringLiteral("InputText"), QStringLiteral("Height"), 0),
                  260);
     }

@@ -108,7 +108,8 @@ private slots:
         QCOMPARE(dialog.cancelButton()->text(), "Отмена");
         QCOMPARE(actionTexts(*dialog.textBox()->editMenu()),
                  (QStringList{"Вырезать", "Копировать", "Вставить", "Удалить"}));
-        QCOMPARE(dialog.minimumSize(), QSize(444, 100));
+        QVERIFY(dialog.minimumWidth() >= 444);
+        QCOMPARE(dialog.minimumHeight(), 100);
         QCOMPARE(dialog.textBox()->text(), "Пример");
         QCOMPARE(dialog.textBox()->textCursor().selectedText(), "Пример");
         QVERIFY(dialog.textBox()->isEnabled());
@@ -153,11 +154,16 @@ private slots:
     void choosingNoScript_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("after");
-        QTest::newRow("built in cleared") << "#TestName#" << "";
-        QTest::newRow("input field cleared") << "#Фамилия#" << "";
-        QTest::newRow("starts with # kept") << "#1 в рейтинге" << "#1 в рейтинге";
-        QTest::newRow("plain kept") << "Пример" << "Пример";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("built in cleared") << "#TestName#"
+                                          << "";
+        QTest::newRow("input field cleared") << "#Фамилия#"
+                                             << "";
+        QTest::newRow("starts with # kept") << "#1 в рейтинге"
+                                            << "#1 в рейтинге";
+        QTest::newRow("plain kept") << "Пример"
+                                    << "Пример";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void choosingNoScript() {
         QFETCH(QString, text);
@@ -307,10 +313,9 @@ private slots:
         TextInputSubject subject = subjectOf("текст");
         subject.font.color = wincolor::clWindowText; // a system colour stays one
         std::optional<TextInputResult> result;
-        answerDialog([&] { result = TFormInputText::edit(subject, project, size); },
-                     [&](QDialog& dialog) {
-                         static_cast<TFormInputText&>(dialog).okButton()->click();
-                     });
+        answerDialog(
+            [&] { result = TFormInputText::edit(subject, project, size); },
+            [&](QDialog& dialog) { static_cast<TFormInputText&>(dialog).okButton()->click(); });
         QVERIFY(result);
         QCOMPARE(*result, (TextInputResult{"текст", subject.font}));
     }
@@ -382,10 +387,11 @@ private slots:
         QTest::addColumn<QString>("closedBy");
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("width");
-        QTest::newRow("defaults, below the least width") << 200 << 400 << "" << 200 << 444;
-        QTest::newRow("resized, OK") << 300 << 500 << "OK" << 250 << 600;
-        QTest::newRow("resized, Отмена") << 300 << 500 << "Отмена" << 350 << 700;
-        QTest::newRow("too small, Escape") << 20 << 20 << "Escape" << 100 << 444;
+        // A width of 0 stands for the least width, which the buttons' captions set.
+        QTest::newRow("defaults, below the least width") << 200 << 400 << "" << 200 << 0;
+        QTest::newRow("resized, OK") << 300 << 700 << "OK" << 250 << 800;
+        QTest::newRow("resized, Отмена") << 300 << 700 << "Отмена" << 350 << 900;
+        QTest::newRow("too small, Escape") << 20 << 20 << "Escape" << 100 << 0;
     }
     void theSizeIsKept() {
         QFETCH(int, storedHeight);
@@ -395,11 +401,13 @@ private slots:
         QFETCH(int, width);
         const Project project;
         ProgramSettings::TextDialogSize size{storedHeight, storedWidth};
+        int least = 0;
         answerDialog([&] { TFormInputText::edit(subjectOf("Пример"), project, size); },
                      [&](QDialog& shown) {
                          auto& dialog = static_cast<TFormInputText&>(shown);
-                         QCOMPARE(dialog.size(), QSize(qMax(storedWidth, 444),
-                                                       qMax(storedHeight, 100)));
+                         least = dialog.minimumWidth();
+                         QCOMPARE(dialog.size(),
+                                  QSize(qMax(storedWidth, least), qMax(storedHeight, 100)));
                          if (closedBy.isEmpty())
                              return dialog.okButton()->click();
                          dialog.resize(width, height);
@@ -410,7 +418,21 @@ private slots:
                          else
                              QTest::keyClick(dialog.textBox(), Qt::Key_Escape);
                      });
-        QCOMPARE(size, (ProgramSettings::TextDialogSize{height, width}));
+        QCOMPARE(size, (ProgramSettings::TextDialogSize{height, width == 0 ? least : width}));
+    }
+
+    void atItsLeastWidthEveryCaptionFits() {
+        const Project project;
+        ProgramSettings::TextDialogSize size{100, 444};
+        TFormInputText dialog(subjectOf("Пример"), project, size);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.width(), dialog.minimumWidth());
+        for (const QPushButton* button :
+             {dialog.fontButton(), dialog.scriptButton(), dialog.cutButton(), dialog.copyButton(),
+              dialog.pasteButton(), dialog.okButton(), dialog.cancelButton()})
+            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+        QVERIFY(dialog.hint()->width() >= dialog.hint()->sizeHint().width());
     }
 
     void withoutATextTheDialogOnlySaysSo() {
