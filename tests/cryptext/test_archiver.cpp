@@ -82,6 +82,7 @@ private slots:
     void refusesSizeBeyondFile();
     void refusesUnsafeNames_data();
     void refusesUnsafeNames();
+    void refusesLinksOutOfDestination_data();
     void refusesLinksOutOfDestination();
     void lockKeepsArchiveReadable();
     void updateAppendsBehindProgram();
@@ -242,7 +243,17 @@ void TestArchiver::refusesUnsafeNames() {
     QCOMPARE(SampleTree::snapshot(out).keys(), QStringList{"good.txt"});
 }
 
+// Folders already found to lie inside speed up the check of what they hold,
+// so the links are met both before and after such a folder.
+void TestArchiver::refusesLinksOutOfDestination_data() {
+    QTest::addColumn<bool>("safeEntryFirst");
+    QTest::newRow("links first") << false;
+    QTest::newRow("safe entry first") << true;
+}
+
 void TestArchiver::refusesLinksOutOfDestination() {
+    QFETCH(bool, safeEntryFirst);
+    QDir(m_temp.filePath("links")).removeRecursively();
     const QString outside = m_temp.filePath("links/outside");
     const QString out = m_temp.filePath("links/out");
     writeAll(outside + "/f.txt", "original");
@@ -250,10 +261,11 @@ void TestArchiver::refusesLinksOutOfDestination() {
     QVERIFY(QFile::link(outside, out + "/folder-link"));
     QVERIFY(QFile::link(outside + "/f.txt", out + "/f.txt"));
     const QString archive = m_temp.filePath("links.rar");
-    writeHandBuilt(archive, {{"folder-link/x.txt", "evil"},
-                             {"folder-link/sub/y.txt", "evil"},
-                             {"f.txt", "evil"},
-                             {"ok.txt", "ok"}});
+    QList<std::pair<QString, QByteArray>> entries = {
+        {"folder-link/x.txt", "evil"}, {"folder-link/sub/y.txt", "evil"}, {"f.txt", "evil"}};
+    const std::pair<QString, QByteArray> safe{"ok.txt", "ok"};
+    entries.insert(safeEntryFirst ? 0 : entries.size(), safe);
+    writeHandBuilt(archive, entries);
 
     QString message;
     QCOMPARE(errorKindOf([&] { Archiver().extract(archive, out); }, &message),

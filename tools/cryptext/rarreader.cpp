@@ -32,7 +32,7 @@ bool startsWithMarker(const QByteArray& head) {
 
 } // namespace
 
-RarReader::RarReader(QIODevice& device) : m_device(device) {
+RarReader::RarReader(QIODevice& device) : m_device(device), m_size(device.size()) {
     m_archiveOffset = findArchive(device);
     if (m_archiveOffset < 0)
         throw ArchiveError(ArchiveError::Damaged, QStringLiteral("Файл не является архивом"));
@@ -54,12 +54,13 @@ qint64 RarReader::findArchive(QIODevice& device) {
     if (startsWithMarker(device.read(rar::kMarker.size())))
         return 0;
     const qint64 overlap = rar::kMarker.size() - 1;
-    for (qint64 chunkStart = 0; chunkStart < device.size(); chunkStart += kScanChunk - overlap) {
+    const qint64 size = device.size();
+    for (qint64 chunkStart = 0; chunkStart < size; chunkStart += kScanChunk - overlap) {
         device.seek(chunkStart);
         const QByteArray chunk = device.read(kScanChunk);
         for (qsizetype at = chunk.indexOf(rar::kMarker); at >= 0;
              at = chunk.indexOf(rar::kMarker, at + 1)) {
-            if (hasMainHeaderAt(device, chunkStart + at + rar::kMarker.size()))
+            if (hasMainHeaderAt(device, size, chunkStart + at + rar::kMarker.size()))
                 return chunkStart + at;
         }
         if (chunk.size() < kScanChunk)
@@ -68,26 +69,26 @@ qint64 RarReader::findArchive(QIODevice& device) {
     return -1;
 }
 
-bool RarReader::hasMainHeaderAt(QIODevice& device, qint64 offset) {
-    const QByteArray header = headerAt(device, offset);
+bool RarReader::hasMainHeaderAt(QIODevice& device, qint64 deviceSize, qint64 offset) {
+    const QByteArray header = headerAt(device, deviceSize, offset);
     return header.size() >= rar::kMainHeaderSize && RarBlock::type(header) == rar::MainBlock &&
            RarBlock::isSealed(header);
 }
 
 // The whole header at the offset, or nothing when it does not fit the device.
-QByteArray RarReader::headerAt(QIODevice& device, qint64 offset) {
-    if (offset + rar::kBaseHeaderSize > device.size() || !device.seek(offset))
+QByteArray RarReader::headerAt(QIODevice& device, qint64 deviceSize, qint64 offset) {
+    if (offset + rar::kBaseHeaderSize > deviceSize || !device.seek(offset))
         return {};
     const QByteArray base = device.read(rar::kBaseHeaderSize);
     const quint16 size = base.size() == rar::kBaseHeaderSize ? RarBlock::size(base) : 0;
-    if (size < rar::kBaseHeaderSize || offset + size > device.size())
+    if (size < rar::kBaseHeaderSize || offset + size > deviceSize)
         return {};
     const QByteArray header = base + device.read(size - rar::kBaseHeaderSize);
     return header.size() == size ? header : QByteArray();
 }
 
 void RarReader::readMainHeader() {
-    m_mainHeader = headerAt(m_device, mainHeaderOffset());
+    m_mainHeader = headerAt(m_device, m_size, mainHeaderOffset());
     if (m_mainHeader.isEmpty())
         truncated();
     if (m_mainHeader.size() < rar::kMainHeaderSize ||
@@ -105,7 +106,7 @@ void RarReader::readMainHeader() {
 void RarReader::readBlocks() {
     qint64 offset = mainHeaderOffset() + m_mainHeader.size();
     for (;;) {
-        const QByteArray header = headerAt(m_device, offset);
+        const QByteArray header = headerAt(m_device, m_size, offset);
         if (header.isEmpty())
             truncated();
         const quint8 type = RarBlock::type(header);
@@ -127,7 +128,7 @@ void RarReader::readBlocks() {
             dataSize = RarBlock::read32(header, rar::kBaseHeaderSize);
         }
         offset += header.size() + dataSize;
-        if (offset > m_device.size())
+        if (offset > m_size)
             truncated();
     }
 }
@@ -139,7 +140,7 @@ qint64 RarReader::readFileBlock(const QByteArray& header, qint64 offset) {
     entry.dataOffset = offset + header.size();
     if (entry.header.flags & (rar::SplitBefore | rar::SplitAfter))
         damaged(QStringLiteral("многотомные архивы не поддерживаются"));
-    if (entry.header.packedSize > quint64(m_device.size() - entry.dataOffset))
+    if (entry.header.packedSize > quint64(m_size - entry.dataOffset))
         truncated();
     m_entries.append(entry);
     return entry.dataOffset + qint64(entry.header.packedSize);

@@ -54,6 +54,13 @@ void SafePath::checkLinks(const QString& entryName, const QString& target) const
     const QString parent = QFileInfo(target).path();
     if (m_checkedFolders.contains(parent))
         return;
+    // A folder that is no link, in a folder known to lie inside, lies inside
+    // too: one look at it spares resolving the whole path.
+    const QFileInfo parentInfo(parent);
+    if (m_checkedFolders.contains(parentInfo.path()) && !parentInfo.isSymLink()) {
+        m_checkedFolders.insert(parent);
+        return;
+    }
     QString folder = parent;
     while (!existsOrIsLink(QFileInfo(folder)))
         folder = QFileInfo(folder).path();
