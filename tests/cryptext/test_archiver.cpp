@@ -243,29 +243,33 @@ void TestArchiver::refusesUnsafeNames() {
     QCOMPARE(SampleTree::snapshot(out).keys(), QStringList{"good.txt"});
 }
 
-// Folders already found to lie inside speed up the check of what they hold,
-// so the links are met both before and after such a folder.
+// Folders already found to lie inside, and folders the extraction made,
+// speed up the check of what they hold; a folder that was there before is
+// not one the extraction made. The links are met both before and after the
+// safe entries of their folders.
 void TestArchiver::refusesLinksOutOfDestination_data() {
-    QTest::addColumn<bool>("safeEntryFirst");
+    QTest::addColumn<bool>("safeEntriesFirst");
     QTest::newRow("links first") << false;
-    QTest::newRow("safe entry first") << true;
+    QTest::newRow("safe entries first") << true;
 }
 
 void TestArchiver::refusesLinksOutOfDestination() {
-    QFETCH(bool, safeEntryFirst);
+    QFETCH(bool, safeEntriesFirst);
     QDir(m_temp.filePath("links")).removeRecursively();
     const QString outside = m_temp.filePath("links/outside");
     const QString out = m_temp.filePath("links/out");
     writeAll(outside + "/f.txt", "original");
-    QDir().mkpath(out);
+    QDir().mkpath(out + "/real");
     QVERIFY(QFile::link(outside, out + "/folder-link"));
     QVERIFY(QFile::link(outside + "/f.txt", out + "/f.txt"));
+    QVERIFY(QFile::link(outside + "/f.txt", out + "/real/f.txt"));
     const QString archive = m_temp.filePath("links.rar");
-    QList<std::pair<QString, QByteArray>> entries = {
-        {"folder-link/x.txt", "evil"}, {"folder-link/sub/y.txt", "evil"}, {"f.txt", "evil"}};
-    const std::pair<QString, QByteArray> safe{"ok.txt", "ok"};
-    entries.insert(safeEntryFirst ? 0 : entries.size(), safe);
-    writeHandBuilt(archive, entries);
+    const QList<std::pair<QString, QByteArray>> links = {{"folder-link/x.txt", "evil"},
+                                                         {"folder-link/sub/y.txt", "evil"},
+                                                         {"f.txt", "evil"},
+                                                         {"real/f.txt", "evil"}};
+    const QList<std::pair<QString, QByteArray>> safe = {{"ok.txt", "ok"}, {"real/ok.txt", "ok"}};
+    writeHandBuilt(archive, safeEntriesFirst ? safe + links : links + safe);
 
     QString message;
     QCOMPARE(errorKindOf([&] { Archiver().extract(archive, out); }, &message),
@@ -274,9 +278,11 @@ void TestArchiver::refusesLinksOutOfDestination() {
     QVERIFY(message.contains("folder-link/x.txt"));
     QVERIFY(message.contains("folder-link/sub/y.txt"));
     QVERIFY(message.contains("\"f.txt\""));
+    QVERIFY(message.contains("\"real/f.txt\""));
     QCOMPARE(SampleTree::snapshot(outside).keys(), QStringList{"f.txt"});
     QCOMPARE(readAll(outside + "/f.txt"), QByteArray("original"));
     QCOMPARE(readAll(out + "/ok.txt"), QByteArray("ok"));
+    QCOMPARE(readAll(out + "/real/ok.txt"), QByteArray("ok"));
 }
 
 void TestArchiver::lockKeepsArchiveReadable() {

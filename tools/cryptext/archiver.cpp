@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QSet>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <sys/stat.h>
@@ -230,11 +231,14 @@ QByteArray Archiver::existingSalt(const RarReader& reader) {
 
 void Archiver::extract(const QString& archivePath, const QString& destination) {
     QFile in(archivePath);
-    openForReading(in);
+    // Unbuffered: headers are read whole and data in large pieces, each
+    // after a seek, and a buffer would fill itself past every header.
+    openForReading(in, QIODevice::ReadOnly | QIODevice::Unbuffered);
     const RarReader reader(in);
     checkPassword(reader);
     makeFolder(destination);
-    m_madeFolders.clear();
+    m_knownFolders.clear();
+    m_emptyMadeFolders.clear();
     const SafePath safePath(destination);
     QStringList refused;
     QList<std::pair<QString, quint32>> folders;
@@ -243,7 +247,8 @@ void Archiver::extract(const QString& archivePath, const QString& destination) {
         QString target;
         try {
             target = safePath.target(header.name);
-            safePath.checkLinks(header.name, target);
+            if (!m_emptyMadeFolders.contains(QFileInfo(target).path()))
+                safePath.checkLinks(header.name, target);
         } catch (const ArchiveError& error) {
             refused << error.message();
             continue;
@@ -317,10 +322,19 @@ void Archiver::extractFile(const RarReader& reader, int index, const QString& ta
 }
 
 void Archiver::ensureFolder(const QString& path) {
-    if (m_madeFolders.contains(path))
+    if (m_knownFolders.contains(path))
         return;
-    makeFolder(path);
-    m_madeFolders.insert(path);
+    const QByteArray name = QFile::encodeName(path);
+    int failure = ::mkdir(name.constData(), 0777) == 0 ? 0 : errno;
+    if (failure == ENOENT) {
+        ensureFolder(QFileInfo(path).path());
+        failure = ::mkdir(name.constData(), 0777) == 0 ? 0 : errno;
+    }
+    if (failure == 0)
+        m_emptyMadeFolders.insert(path);
+    else if (failure != EEXIST || !QFileInfo(path).isDir())
+        ioFailure(QStringLiteral("Не удалось создать папку"), path, qt_error_string(failure));
+    m_knownFolders.insert(path);
 }
 
 const RarKey* Archiver::keyFor(const QByteArray& salt) {

@@ -15,6 +15,9 @@ namespace {
 
 constexpr qint64 kScanChunk = 1 << 20;
 constexpr qint64 kDataChunk = 1 << 18;
+// Enough for the headers of a project's entries: a name of some dozens of
+// characters, the salt.
+constexpr qint64 kHeaderPeek = 256;
 
 [[noreturn]] void damaged(const QString& why) {
     throw ArchiveError(ArchiveError::Damaged, QStringLiteral("Архив повреждён: ") + why);
@@ -76,15 +79,22 @@ bool RarReader::hasMainHeaderAt(QIODevice& device, qint64 deviceSize, qint64 off
 }
 
 // The whole header at the offset, or nothing when it does not fit the device.
+// One read takes a usual header whole; a longer one is read on.
 QByteArray RarReader::headerAt(QIODevice& device, qint64 deviceSize, qint64 offset) {
     if (offset + rar::kBaseHeaderSize > deviceSize || !device.seek(offset))
         return {};
-    const QByteArray base = device.read(rar::kBaseHeaderSize);
-    const quint16 size = base.size() == rar::kBaseHeaderSize ? RarBlock::size(base) : 0;
+    QByteArray header = device.read(qMin(kHeaderPeek, deviceSize - offset));
+    if (header.size() < rar::kBaseHeaderSize)
+        return {};
+    const quint16 size = RarBlock::size(header);
     if (size < rar::kBaseHeaderSize || offset + size > deviceSize)
         return {};
-    const QByteArray header = base + device.read(size - rar::kBaseHeaderSize);
-    return header.size() == size ? header : QByteArray();
+    if (header.size() < size)
+        header += device.read(size - header.size());
+    if (header.size() < size)
+        return {};
+    header.truncate(size);
+    return header;
 }
 
 void RarReader::readMainHeader() {
