@@ -6,8 +6,8 @@
 #include "platform/filewrite.h"
 
 #include <QIODevice>
+#include <libdeflate.h>
 #include <optional>
-#include <zlib.h>
 
 namespace zl {
 
@@ -186,7 +186,7 @@ bool RarReader::extract(const Entry& entry, QIODevice* sink, const RarKey* key) 
     QByteArray buffer(qint64(qMin<quint64>(kDataChunk, header.packedSize)), Qt::Uninitialized);
     quint64 packedLeft = header.packedSize;
     quint64 left = header.size;
-    uLong crc = crc32(0L, Z_NULL, 0);
+    quint32 crc = 0;
     while (packedLeft > 0) {
         const qint64 chunk = qint64(qMin<quint64>(kDataChunk, packedLeft));
         if (m_device.read(buffer.data(), chunk) != chunk)
@@ -194,7 +194,7 @@ bool RarReader::extract(const Entry& entry, QIODevice* sink, const RarKey* key) 
         if (cipher)
             cipher->process(buffer.data(), chunk);
         const qint64 useful = qint64(qMin<quint64>(chunk, left));
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer.constData()), uInt(useful));
+        crc = libdeflate_crc32(crc, buffer.constData(), size_t(useful));
         if (sink && !writeAll(*sink, buffer.constData(), useful))
             throw ArchiveError(ArchiveError::InputOutput, QStringLiteral("Не удалось записать ") +
                                                               header.name + ": " +
@@ -202,7 +202,7 @@ bool RarReader::extract(const Entry& entry, QIODevice* sink, const RarKey* key) 
         packedLeft -= quint64(chunk);
         left -= quint64(useful);
     }
-    return quint32(crc) == header.crc;
+    return crc == header.crc;
 }
 
 void RarReader::copyRaw(const Entry& entry, QIODevice& out) const {

@@ -7,7 +7,7 @@
 #include "platform/filewrite.h"
 
 #include <QIODevice>
-#include <zlib.h>
+#include <libdeflate.h>
 
 namespace zl {
 
@@ -100,7 +100,7 @@ quint32 RarWriter::storeData(const QString& name, QIODevice& content, qint64 siz
     std::optional<AesCbc> cipher;
     if (m_key)
         cipher.emplace(AesCbc::Encrypt, *m_key);
-    uLong crc = crc32(0L, Z_NULL, 0);
+    quint32 crc = 0;
     for (qint64 left = size; left > 0;) {
         const qint64 chunk = qMin(kDataChunk, left);
         const qint64 stored = cipher ? alignedToBlock(chunk) : chunk;
@@ -108,7 +108,7 @@ quint32 RarWriter::storeData(const QString& name, QIODevice& content, qint64 siz
         if (content.read(data, chunk) != chunk)
             throw ArchiveError(ArchiveError::InputOutput,
                                QStringLiteral("Не удалось прочитать ") + name);
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(data), uInt(chunk));
+        crc = libdeflate_crc32(crc, data, size_t(chunk));
         if (cipher) {
             std::fill(data + chunk, data + stored, '\0');
             cipher->process(data, stored);
@@ -116,7 +116,7 @@ quint32 RarWriter::storeData(const QString& name, QIODevice& content, qint64 siz
         flushIfFull();
         left -= chunk;
     }
-    return quint32(crc);
+    return crc;
 }
 
 char* RarWriter::append(qint64 size) {
