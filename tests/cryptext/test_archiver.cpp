@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 using namespace zl;
 
@@ -74,6 +75,8 @@ private slots:
     void initTestCase();
     void roundTrip_data();
     void roundTrip();
+    void permissionsOutlastTheCreationMask_data();
+    void permissionsOutlastTheCreationMask();
     void readsProjectSignature();
     void wrongPasswordWritesNothing_data();
     void wrongPasswordWritesNothing();
@@ -129,6 +132,45 @@ void TestArchiver::roundTrip() {
     QVERIFY(!(QFileInfo(out + "/config.ini").permissions() & QFileDevice::ExeOwner));
     const QDateTime original = QFileInfo(m_sample + "/config.ini").lastModified();
     QVERIFY(qAbs(QFileInfo(out + "/config.ini").lastModified().secsTo(original)) <= 2);
+}
+
+// Files are created with their archived permissions; what the process's
+// creation mask takes away from them is set again.
+void TestArchiver::permissionsOutlastTheCreationMask_data() {
+    QTest::addColumn<int>("mask");
+    QTest::newRow("usual mask") << 022;
+    QTest::newRow("mask of a private account") << 077;
+    QTest::newRow("no mask") << 0;
+}
+
+void TestArchiver::permissionsOutlastTheCreationMask() {
+    QFETCH(int, mask);
+    const QString tree = m_temp.filePath("modes");
+    const QList<std::pair<QString, int>> modes = {{"plain.txt", 0644},     {"run.sh", 0755},
+                                                  {"private.txt", 0600},   {"shared.txt", 0666},
+                                                  {"read-only.txt", 0444}, {"folder", 0750}};
+    QDir(tree).removeRecursively();
+    for (const auto& [name, mode] : modes) {
+        if (name == "folder")
+            QVERIFY(QDir().mkpath(tree + '/' + name));
+        else
+            writeAll(tree + '/' + name, name.toUtf8());
+        QCOMPARE(::chmod(QFile::encodeName(tree + '/' + name).constData(), mode_t(mode)), 0);
+    }
+    const QString archive = m_temp.filePath("modes.rar");
+    Archiver().create(archive, folderItems(tree));
+    const QString out = m_temp.filePath("modes-out");
+    QDir(out).removeRecursively();
+
+    const mode_t before = ::umask(mode_t(mask));
+    Archiver().extract(archive, out);
+    ::umask(before);
+
+    for (const auto& [name, mode] : modes) {
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(out + '/' + name).constData(), &status), 0);
+        QCOMPARE(int(status.st_mode & 07777), mode);
+    }
 }
 
 void TestArchiver::readsProjectSignature() {

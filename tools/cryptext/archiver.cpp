@@ -15,9 +15,11 @@
 #include <QSaveFile>
 #include <QSet>
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zl {
 
@@ -91,22 +93,43 @@ FileStatus statusOf(const QString& path) {
             quint32(status.st_mode & 0777)};
 }
 
+// The process's file creation mask, from the kernel's account of the
+// process: umask() tells it only by changing it, which another thread could
+// meet. None where the account cannot be read.
+std::optional<quint32> creationMask() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray key = QByteArrayLiteral("Umask:");
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        bool ok = false;
+        const quint32 mask = line.mid(key.size()).trimmed().toUInt(&ok, 8);
+        if (line.startsWith(key))
+            return ok ? std::optional<quint32>(mask) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 // An extracted file in the making: written under a name of its own beside its
 // target, and removed again unless it was put in the target's place, so a
 // failure leaves no partial file. It is created anew, never opened where
-// something already stands, and readable by the owner alone until it is
-// whole.
+// something already stands, and with its permissions from the start; they
+// are set again only where the creation mask (none: unknown) took some away.
 class PendingFile {
 public:
-    PendingFile(const QString& folder, const QString& target) {
+    PendingFile(const QString& folder, const QString& target, quint32 mode,
+                std::optional<quint32> mask) {
         for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
             m_file.setFileName(folder + QStringLiteral("/.cryptext-") +
                                QString::number(QRandomGenerator::global()->generate64(), 36));
             // Unbuffered, so that a full disk fails the write that meets it,
             // with its cause.
             if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
-                            QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+                            UnixMode::toPermissions(mode))) {
+                if (!mask || (mode & *mask) != 0)
+                    ::fchmod(m_file.handle(), mode_t(mode));
                 return;
+            }
         }
         ioFailure(QStringLiteral("Не удалось создать"), target, m_file.errorString());
     }
@@ -231,14 +254,13 @@ QByteArray Archiver::existingSalt(const RarReader& reader) {
 
 void Archiver::extract(const QString& archivePath, const QString& destination) {
     QFile in(archivePath);
-    // Unbuffered: headers are read whole and data in large pieces, each
-    // after a seek, and a buffer would fill itself past every header.
-    openForReading(in, QIODevice::ReadOnly | QIODevice::Unbuffered);
+    openForReading(in);
     const RarReader reader(in);
     checkPassword(reader);
     makeFolder(destination);
     m_knownFolders.clear();
     m_emptyMadeFolders.clear();
+    m_creationMask = creationMask();
     const SafePath safePath(destination);
     QStringList refused;
     QList<std::pair<QString, quint32>> folders;
@@ -308,13 +330,12 @@ void Archiver::extractFile(const RarReader& reader, int index, const QString& ta
     const RarReader::Entry& entry = reader.entries().at(index);
     const QString folder = QFileInfo(target).path();
     ensureFolder(folder);
-    PendingFile out(folder, target);
+    PendingFile out(folder, target, permissionBits(entry.header), m_creationMask);
     const RarKey* key = entry.header.isEncrypted() ? keyFor(entry.header.salt) : nullptr;
     if (!reader.extract(entry, &out.file(), key))
         throw ArchiveError(ArchiveError::Damaged,
                            QStringLiteral("Архив повреждён: неверная контрольная сумма у ") +
                                entry.header.name);
-    out.file().setPermissions(UnixMode::toPermissions(permissionBits(entry.header)));
     const QDateTime modified = DosTime::toDateTime(entry.header.dosTime);
     if (modified.isValid())
         out.file().setFileTime(modified, QFileDevice::FileModificationTime);

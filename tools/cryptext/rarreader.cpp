@@ -5,9 +5,12 @@
 #include "cryptext/rarblock.h"
 #include "platform/filewrite.h"
 
+#include <QFileDevice>
 #include <QIODevice>
+#include <cerrno>
 #include <libdeflate.h>
 #include <optional>
+#include <unistd.h>
 
 namespace zl {
 
@@ -25,6 +28,33 @@ constexpr qint64 kHeaderPeek = 256;
 
 [[noreturn]] void truncated() {
     damaged(QStringLiteral("неожиданный конец файла"));
+}
+
+// Reads up to `size` bytes at `offset`; fewer at the end of the device, -1 on
+// a failure with nothing read. A file is read with pread(): one system call
+// where a seek and a read take two, and an archive is read at a new offset
+// for every header and every entry.
+qint64 readAt(QIODevice& device, qint64 offset, char* data, qint64 size) {
+    const auto* file = qobject_cast<const QFileDevice*>(&device);
+    const int handle = file ? file->handle() : -1;
+    if (handle < 0)
+        return device.seek(offset) ? device.read(data, size) : -1;
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(handle, data + done, size_t(size - done), off_t(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return done > 0 ? done : got;
+        done += got;
+    }
+    return done;
+}
+
+QByteArray readAt(QIODevice& device, qint64 offset, qint64 size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    bytes.resize(qMax<qint64>(0, readAt(device, offset, bytes.data(), size)));
+    return bytes;
 }
 
 bool startsWithMarker(const QByteArray& head) {
@@ -52,15 +82,12 @@ bool RarReader::isLocked() const {
 }
 
 qint64 RarReader::findArchive(QIODevice& device) {
-    if (!device.seek(0))
-        return -1;
-    if (startsWithMarker(device.read(rar::kMarker.size())))
+    const qint64 size = device.size();
+    if (startsWithMarker(readAt(device, 0, qMin<qint64>(rar::kMarker.size(), size))))
         return 0;
     const qint64 overlap = rar::kMarker.size() - 1;
-    const qint64 size = device.size();
     for (qint64 chunkStart = 0; chunkStart < size; chunkStart += kScanChunk - overlap) {
-        device.seek(chunkStart);
-        const QByteArray chunk = device.read(kScanChunk);
+        const QByteArray chunk = readAt(device, chunkStart, qMin(kScanChunk, size - chunkStart));
         for (qsizetype at = chunk.indexOf(rar::kMarker); at >= 0;
              at = chunk.indexOf(rar::kMarker, at + 1)) {
             if (hasMainHeaderAt(device, size, chunkStart + at + rar::kMarker.size()))
@@ -81,16 +108,16 @@ bool RarReader::hasMainHeaderAt(QIODevice& device, qint64 deviceSize, qint64 off
 // The whole header at the offset, or nothing when it does not fit the device.
 // One read takes a usual header whole; a longer one is read on.
 QByteArray RarReader::headerAt(QIODevice& device, qint64 deviceSize, qint64 offset) {
-    if (offset + rar::kBaseHeaderSize > deviceSize || !device.seek(offset))
+    if (offset + rar::kBaseHeaderSize > deviceSize)
         return {};
-    QByteArray header = device.read(qMin(kHeaderPeek, deviceSize - offset));
+    QByteArray header = readAt(device, offset, qMin(kHeaderPeek, deviceSize - offset));
     if (header.size() < rar::kBaseHeaderSize)
         return {};
     const quint16 size = RarBlock::size(header);
     if (size < rar::kBaseHeaderSize || offset + size > deviceSize)
         return {};
     if (header.size() < size)
-        header += device.read(size - header.size());
+        header += readAt(device, offset + header.size(), size - header.size());
     if (header.size() < size)
         return {};
     header.truncate(size);
@@ -181,16 +208,16 @@ bool RarReader::extract(const Entry& entry, QIODevice* sink, const RarKey* key) 
                                QStringLiteral("Архив защищён паролем"));
         cipher.emplace(AesCbc::Decrypt, *key);
     }
-    if (!m_device.seek(entry.dataOffset))
-        truncated();
     QByteArray buffer(qint64(qMin<quint64>(kDataChunk, header.packedSize)), Qt::Uninitialized);
+    qint64 offset = entry.dataOffset;
     quint64 packedLeft = header.packedSize;
     quint64 left = header.size;
     quint32 crc = 0;
     while (packedLeft > 0) {
         const qint64 chunk = qint64(qMin<quint64>(kDataChunk, packedLeft));
-        if (m_device.read(buffer.data(), chunk) != chunk)
+        if (readAt(m_device, offset, buffer.data(), chunk) != chunk)
             truncated();
+        offset += chunk;
         if (cipher)
             cipher->process(buffer.data(), chunk);
         const qint64 useful = qint64(qMin<quint64>(chunk, left));
@@ -211,16 +238,14 @@ void RarReader::copyRaw(const Entry& entry, QIODevice& out) const {
 }
 
 void RarReader::copyRange(QIODevice& from, qint64 offset, qint64 size, QIODevice& to) {
-    if (!from.seek(offset))
-        truncated();
-    for (qint64 left = size; left > 0;) {
-        const QByteArray chunk = from.read(qMin(kDataChunk, left));
+    for (qint64 done = 0; done < size;) {
+        const QByteArray chunk = readAt(from, offset + done, qMin(kDataChunk, size - done));
         if (chunk.isEmpty())
             truncated();
         if (!writeAll(to, chunk))
             throw ArchiveError(ArchiveError::InputOutput,
                                QStringLiteral("Не удалось записать архив: ") + writeFailure(to));
-        left -= chunk.size();
+        done += chunk.size();
     }
 }
 
