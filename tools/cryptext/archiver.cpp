@@ -15,11 +15,9 @@
 #include <QSaveFile>
 #include <QSet>
 #include <cerrno>
-#include <fcntl.h>
-#include <filesystem>
+#include <cstdio>
 #include <optional>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace zl {
 
@@ -144,12 +142,9 @@ public:
 
     void place(const QString& target) {
         m_file.close();
-        std::error_code error;
-        std::filesystem::rename(QFile::encodeName(m_file.fileName()).toStdString(),
-                                QFile::encodeName(target).toStdString(), error);
-        if (error)
-            ioFailure(QStringLiteral("Не удалось записать"), target,
-                      QString::fromLocal8Bit(error.message()));
+        if (::rename(QFile::encodeName(m_file.fileName()).constData(),
+                     QFile::encodeName(target).constData()) != 0)
+            ioFailure(QStringLiteral("Не удалось записать"), target, qt_error_string(errno));
         m_placed = true;
     }
 
