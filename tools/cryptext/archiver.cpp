@@ -91,32 +91,15 @@ FileStatus statusOf(const QString& path) {
             quint32(status.st_mode & 0777)};
 }
 
-// The process's file creation mask, from the kernel's account of the
-// process: umask() tells it only by changing it, which another thread could
-// meet. None where the account cannot be read.
-std::optional<quint32> creationMask() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray key = QByteArrayLiteral("Umask:");
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        bool ok = false;
-        const quint32 mask = line.mid(key.size()).trimmed().toUInt(&ok, 8);
-        if (line.startsWith(key))
-            return ok ? std::optional<quint32>(mask) : std::nullopt;
-    }
-    return std::nullopt;
-}
-
 // An extracted file in the making: written under a name of its own beside its
 // target, and removed again unless it was put in the target's place, so a
 // failure leaves no partial file. It is created anew, never opened where
-// something already stands, and with its permissions from the start; they
-// are set again only where the creation mask (none: unknown) took some away.
+// something already stands, and never with more permissions than its own.
+// They are set once more after the creation mask or a folder's default
+// access list had their say.
 class PendingFile {
 public:
-    PendingFile(const QString& folder, const QString& target, quint32 mode,
-                std::optional<quint32> mask) {
+    PendingFile(const QString& folder, const QString& target, quint32 mode) {
         for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
             m_file.setFileName(folder + QStringLiteral("/.cryptext-") +
                                QString::number(QRandomGenerator::global()->generate64(), 36));
@@ -124,8 +107,7 @@ public:
             // with its cause.
             if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
                             UnixMode::toPermissions(mode))) {
-                if (!mask || (mode & *mask) != 0)
-                    ::fchmod(m_file.handle(), mode_t(mode));
+                m_file.setPermissions(UnixMode::toPermissions(mode));
                 return;
             }
         }
@@ -255,7 +237,6 @@ void Archiver::extract(const QString& archivePath, const QString& destination) {
     makeFolder(destination);
     m_knownFolders.clear();
     m_emptyMadeFolders.clear();
-    m_creationMask = creationMask();
     const SafePath safePath(destination);
     QStringList refused;
     QList<std::pair<QString, quint32>> folders;
@@ -325,7 +306,7 @@ void Archiver::extractFile(const RarReader& reader, int index, const QString& ta
     const RarReader::Entry& entry = reader.entries().at(index);
     const QString folder = QFileInfo(target).path();
     ensureFolder(folder);
-    PendingFile out(folder, target, permissionBits(entry.header), m_creationMask);
+    PendingFile out(folder, target, permissionBits(entry.header));
     const RarKey* key = entry.header.isEncrypted() ? keyFor(entry.header.salt) : nullptr;
     if (!reader.extract(entry, &out.file(), key))
         throw ArchiveError(ArchiveError::Damaged,

@@ -5,7 +5,6 @@
 #include <QSet>
 #include <QString>
 #include <map>
-#include <optional>
 
 #include "cryptext/packitem.h"
 #include "cryptext/rarkey.h"
@@ -57,9 +56,6 @@ private:
     // Folders this extraction made: they hold only what it put there, files
     // and folders, so nothing in them can be a link to check.
     QSet<QString> m_emptyMadeFolders;
-    // Read once for each extraction: files are created with their own
-    // permissions, and only what the mask takes away is set again.
-    std::optional<quint32> m_creationMask;
 };
 
 } // namespace zl
