@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-svg-dev libgl-dev libxkbcommon-dev
   breeze-icon-theme
-  libssl-dev zlib1g-dev
+  libssl-dev libdeflate-dev
   p7zip-full
   fonts-liberation2
   xvfb xauth

@@ -1,6 +1,8 @@
 // Times Cryptext packing and unpacking a project-like folder (200 pages, each
 // with a 4 KB struct.ini and a 50 KB picture) beside "tar cf" of the same
-// folder and "7z x" of our archive, and prints each as a ratio to tar.
+// folder and "7z x" of our archive, and prints each as a ratio to tar. The
+// time tar's archive takes to reach the disk is printed apart: Cryptext pays
+// it inside its own time, tar not at all.
 // Usage: bench_cryptext [rounds]   (the best of the rounds counts, default 5)
 
 #include <QCoreApplication>
@@ -12,7 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -57,11 +59,16 @@ double timed(const QString& program, const QStringList& arguments, const QByteAr
     return seconds;
 }
 
-double best(int rounds, const std::function<double()>& run) {
-    double fastest = run();
-    for (int i = 1; i < rounds; ++i)
-        fastest = qMin(fastest, run());
-    return fastest;
+// How long writing a file through to the disk takes once it is written, as
+// Cryptext does with every archive before its rename and tar does not.
+double syncSeconds(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        qFatal("cannot open %s", qPrintable(path));
+    QElapsedTimer timer;
+    timer.start();
+    ::fsync(file.handle());
+    return timer.nsecsElapsed() / 1e9;
 }
 
 QString required(const QString& name) {
@@ -91,23 +98,26 @@ int main(int argc, char* argv[]) {
     const QByteArray passwordLine = kPassword.toUtf8() + '\n';
     const QStringList pack = {"a", "-ep1", "-y", "-c", "-r", "-s", "-p", "-m3"};
 
-    const double tarTime = best(rounds, [&] {
-        return timed(tar, {"cf", temp.filePath("project.tar"), "-C", project, "."});
-    });
-    const double packTime = best(rounds, [&] {
-        return timed(cryptext, pack + QStringList{archive, project + "/*.*"}, passwordLine);
-    });
-    const double plainPackTime = best(rounds, [&] {
-        return timed(cryptext, pack + QStringList{plainArchive, project + "/*.*"}, "\n");
-    });
-    const double extractTime = best(rounds, [&] {
+    // The rounds take turns, so that the machine's other work weighs alike on
+    // every program; the best of each counts.
+    double tarTime = 1e18, syncTime = 1e18, packTime = 1e18, plainPackTime = 1e18;
+    double extractTime = 1e18, sevenZipTime = 1e18;
+    for (int round = 0; round < rounds; ++round) {
+        tarTime =
+            qMin(tarTime, timed(tar, {"cf", temp.filePath("project.tar"), "-C", project, "."}));
+        syncTime = qMin(syncTime, syncSeconds(temp.filePath("project.tar")));
+        packTime = qMin(
+            packTime, timed(cryptext, pack + QStringList{archive, project + "/*.*"}, passwordLine));
+        plainPackTime =
+            qMin(plainPackTime,
+                 timed(cryptext, pack + QStringList{plainArchive, project + "/*.*"}, "\n"));
         QDir(temp.filePath("ours")).removeRecursively();
-        return timed(cryptext, {"x", "-p", archive, temp.filePath("ours")}, passwordLine);
-    });
-    const double sevenZipTime = best(rounds, [&] {
+        extractTime = qMin(extractTime, timed(cryptext, {"x", "-p", archive, temp.filePath("ours")},
+                                              passwordLine));
         QDir(temp.filePath("7z")).removeRecursively();
-        return timed(sevenZip, {"x", "-y", "-p" + kPassword, "-o" + temp.filePath("7z"), archive});
-    });
+        sevenZipTime = qMin(sevenZipTime, timed(sevenZip, {"x", "-y", "-p" + kPassword,
+                                                           "-o" + temp.filePath("7z"), archive}));
+    }
 
     std::printf("Project: %d pages, %.1f MB; best of %d rounds\n", kPages,
                 QFileInfo(plainArchive).size() / 1e6, rounds);
@@ -116,11 +126,18 @@ int main(int argc, char* argv[]) {
     print("Cryptext a (no password)", plainPackTime, tarTime);
     print("Cryptext x (password)", extractTime, tarTime);
     print("7z x of our archive (password)", sevenZipTime, tarTime);
+    std::printf("fsync of tar's archive, not timed:  %8.3f s (Cryptext syncs its archive)\n",
+                syncTime);
     const double aesCost = qMax(0.0, packTime - plainPackTime);
     std::printf("AES cost (key derivation and encryption): %.3f s\n", aesCost);
     std::printf("pack <= 1.5x tar + AES cost: %s (%.3f s against %.3f s)\n",
                 packTime <= 1.5 * tarTime + aesCost ? "met" : "missed", packTime,
                 1.5 * tarTime + aesCost);
+    // The same with the sync counted like the encryption: work that tar leaves
+    // undone and Cryptext may not.
+    const double durablePack = 1.5 * tarTime + syncTime + aesCost;
+    std::printf("pack <= 1.5x tar + fsync + AES cost: %s (%.3f s against %.3f s)\n",
+                packTime <= durablePack ? "met" : "missed", packTime, durablePack);
     std::printf("extract faster than 7z x: %s (%.2fx of 7z)\n",
                 extractTime < sevenZipTime ? "met" : "missed", extractTime / sevenZipTime);
     return 0;

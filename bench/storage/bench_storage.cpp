@@ -118,29 +118,39 @@ void benchProject(TForm1& form, const QString& scratch, int rounds) {
     buildProject(form);
     ProjectFileCommands& files = form.fileCommands();
     const QString target = QDir(scratch).filePath(QStringLiteral("Проект.zlt"));
-    const double save = bestOf(rounds, [&] { files.SaveProject(target, true); });
-    const double open = bestOf(rounds, [&] { files.OpenProject(target); });
-
-    const QString work = form.workingDirectory();
     const QString tarFile = QDir(scratch).filePath(QStringLiteral("project.tar"));
     const QString tar = QStandardPaths::findExecutable(QStringLiteral("tar"));
-    const double tarPack =
-        bestOf(rounds, [&] { runQuietly(tar, {"cf", tarFile, "-C", work, "."}); });
     const QString out = QDir(scratch).filePath(QStringLiteral("tar-out"));
-    const double tarUnpack = bestOf(rounds, [&] {
-        DeleteTree(out, true);
-        QDir().mkpath(out);
-        runQuietly(tar, {"xf", tarFile, "-C", out});
-    });
-
     const ArchiveRunner archiver(ZL_PROGRAM_DIR, kDefaultArchivePassword);
     const QString plain = QDir(scratch).filePath(QStringLiteral("plain.rar"));
-    const double archivePack = bestOf(rounds, [&] { archiver.pack(plain, work, 3); });
-    const double archiveUnpack = bestOf(rounds, [&] {
+    const auto emptyOut = [&] {
         DeleteTree(out, true);
         QDir().mkpath(out);
-        archiver.unpack(plain, out);
-    });
+    };
+
+    // The rounds take turns, so that the machine's other work weighs alike on
+    // the editor, tar and the archiver; the best of each counts. tar unpacks
+    // into an empty folder; the archiver alone first empties the folder of
+    // the tree tar left, as an open first deletes the working directory of
+    // the project it replaces.
+    double save = 1e18, open = 1e18, tarPack = 1e18, tarUnpack = 1e18;
+    double archivePack = 1e18, archiveUnpack = 1e18;
+    for (int round = 0; round < rounds; ++round) {
+        save = qMin(save, bestOf(1, [&] { files.SaveProject(target, true); }));
+        open = qMin(open, bestOf(1, [&] { files.OpenProject(target); }));
+        const QString work = form.workingDirectory();
+        tarPack = qMin(tarPack, bestOf(1, [&] {
+                           runQuietly(tar, {"cf", tarFile, "-C", work, "."});
+                       }));
+        emptyOut();
+        tarUnpack =
+            qMin(tarUnpack, bestOf(1, [&] { runQuietly(tar, {"xf", tarFile, "-C", out}); }));
+        archivePack = qMin(archivePack, bestOf(1, [&] { archiver.pack(plain, work, 3); }));
+        archiveUnpack = qMin(archiveUnpack, bestOf(1, [&] {
+                                 emptyOut();
+                                 archiver.unpack(plain, out);
+                             }));
+    }
     const double packCost = qMax(0.0, archivePack - tarPack);
     const double unpackCost = qMax(0.0, archiveUnpack - tarUnpack);
 

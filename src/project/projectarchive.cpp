@@ -106,12 +106,17 @@ QStringList listedSounds(const QString& workingDirectory, int pageCount) {
     return names;
 }
 
+// The folder is looked at first: a project without sounds needs none of its
+// pages' sound lists read.
 void removeUnlistedSounds(const QString& workingDirectory, int pageCount) {
+    const QDir sounds(soundsFolder(workingDirectory));
+    const QStringList files = sounds.entryList(QDir::Files | QDir::Hidden);
+    if (files.isEmpty())
+        return;
     QSet<QString> listed;
     for (const QString& name : listedSounds(workingDirectory, pageCount))
         listed.insert(name.toLower());
-    const QDir sounds(soundsFolder(workingDirectory));
-    for (const QString& file : sounds.entryList(QDir::Files | QDir::Hidden)) {
+    for (const QString& file : files) {
         if (!listed.contains(file.toLower()))
             QFile::remove(sounds.filePath(file));
     }

@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 using namespace zl;
 
@@ -74,6 +75,8 @@ private slots:
     void initTestCase();
     void roundTrip_data();
     void roundTrip();
+    void permissionsOutlastTheCreationMask_data();
+    void permissionsOutlastTheCreationMask();
     void readsProjectSignature();
     void wrongPasswordWritesNothing_data();
     void wrongPasswordWritesNothing();
@@ -82,6 +85,7 @@ private slots:
     void refusesSizeBeyondFile();
     void refusesUnsafeNames_data();
     void refusesUnsafeNames();
+    void refusesLinksOutOfDestination_data();
     void refusesLinksOutOfDestination();
     void lockKeepsArchiveReadable();
     void updateAppendsBehindProgram();
@@ -128,6 +132,45 @@ void TestArchiver::roundTrip() {
     QVERIFY(!(QFileInfo(out + "/config.ini").permissions() & QFileDevice::ExeOwner));
     const QDateTime original = QFileInfo(m_sample + "/config.ini").lastModified();
     QVERIFY(qAbs(QFileInfo(out + "/config.ini").lastModified().secsTo(original)) <= 2);
+}
+
+// Files are created with their archived permissions; what the process's
+// creation mask takes away from them is set again.
+void TestArchiver::permissionsOutlastTheCreationMask_data() {
+    QTest::addColumn<int>("mask");
+    QTest::newRow("usual mask") << 022;
+    QTest::newRow("mask of a private account") << 077;
+    QTest::newRow("no mask") << 0;
+}
+
+void TestArchiver::permissionsOutlastTheCreationMask() {
+    QFETCH(int, mask);
+    const QString tree = m_temp.filePath("modes");
+    const QList<std::pair<QString, int>> modes = {{"plain.txt", 0644},     {"run.sh", 0755},
+                                                  {"private.txt", 0600},   {"shared.txt", 0666},
+                                                  {"read-only.txt", 0444}, {"folder", 0750}};
+    QDir(tree).removeRecursively();
+    for (const auto& [name, mode] : modes) {
+        if (name == "folder")
+            QVERIFY(QDir().mkpath(tree + '/' + name));
+        else
+            writeAll(tree + '/' + name, name.toUtf8());
+        QCOMPARE(::chmod(QFile::encodeName(tree + '/' + name).constData(), mode_t(mode)), 0);
+    }
+    const QString archive = m_temp.filePath("modes.rar");
+    Archiver().create(archive, folderItems(tree));
+    const QString out = m_temp.filePath("modes-out");
+    QDir(out).removeRecursively();
+
+    const mode_t before = ::umask(mode_t(mask));
+    Archiver().extract(archive, out);
+    ::umask(before);
+
+    for (const auto& [name, mode] : modes) {
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(out + '/' + name).constData(), &status), 0);
+        QCOMPARE(int(status.st_mode & 07777), mode);
+    }
 }
 
 void TestArchiver::readsProjectSignature() {
@@ -242,18 +285,33 @@ void TestArchiver::refusesUnsafeNames() {
     QCOMPARE(SampleTree::snapshot(out).keys(), QStringList{"good.txt"});
 }
 
+// Folders already found to lie inside, and folders the extraction made,
+// speed up the check of what they hold; a folder that was there before is
+// not one the extraction made. The links are met both before and after the
+// safe entries of their folders.
+void TestArchiver::refusesLinksOutOfDestination_data() {
+    QTest::addColumn<bool>("safeEntriesFirst");
+    QTest::newRow("links first") << false;
+    QTest::newRow("safe entries first") << true;
+}
+
 void TestArchiver::refusesLinksOutOfDestination() {
+    QFETCH(bool, safeEntriesFirst);
+    QDir(m_temp.filePath("links")).removeRecursively();
     const QString outside = m_temp.filePath("links/outside");
     const QString out = m_temp.filePath("links/out");
     writeAll(outside + "/f.txt", "original");
-    QDir().mkpath(out);
+    QDir().mkpath(out + "/real");
     QVERIFY(QFile::link(outside, out + "/folder-link"));
     QVERIFY(QFile::link(outside + "/f.txt", out + "/f.txt"));
+    QVERIFY(QFile::link(outside + "/f.txt", out + "/real/f.txt"));
     const QString archive = m_temp.filePath("links.rar");
-    writeHandBuilt(archive, {{"folder-link/x.txt", "evil"},
-                             {"folder-link/sub/y.txt", "evil"},
-                             {"f.txt", "evil"},
-                             {"ok.txt", "ok"}});
+    const QList<std::pair<QString, QByteArray>> links = {{"folder-link/x.txt", "evil"},
+                                                         {"folder-link/sub/y.txt", "evil"},
+                                                         {"f.txt", "evil"},
+                                                         {"real/f.txt", "evil"}};
+    const QList<std::pair<QString, QByteArray>> safe = {{"ok.txt", "ok"}, {"real/ok.txt", "ok"}};
+    writeHandBuilt(archive, safeEntriesFirst ? safe + links : links + safe);
 
     QString message;
     QCOMPARE(errorKindOf([&] { Archiver().extract(archive, out); }, &message),
@@ -262,9 +320,11 @@ void TestArchiver::refusesLinksOutOfDestination() {
     QVERIFY(message.contains("folder-link/x.txt"));
     QVERIFY(message.contains("folder-link/sub/y.txt"));
     QVERIFY(message.contains("\"f.txt\""));
+    QVERIFY(message.contains("\"real/f.txt\""));
     QCOMPARE(SampleTree::snapshot(outside).keys(), QStringList{"f.txt"});
     QCOMPARE(readAll(outside + "/f.txt"), QByteArray("original"));
     QCOMPARE(readAll(out + "/ok.txt"), QByteArray("ok"));
+    QCOMPARE(readAll(out + "/real/ok.txt"), QByteArray("ok"));
 }
 
 void TestArchiver::lockKeepsArchiveReadable() {

@@ -116,6 +116,9 @@ void TestCryptext::usageErrors_data() {
     QTest::newRow("nothing") << QStringList{};
     QTest::newRow("unknown command") << QStringList{"l", "a.rar"};
     QTest::newRow("unknown switch") << QStringList{"a", "-v", "a.rar", "x/*.*"};
+    QTest::newRow("level out of range") << QStringList{"a", "-m6", "a.rar", "x/*.*"};
+    QTest::newRow("level without digit") << QStringList{"a", "-m", "a.rar", "x/*.*"};
+    QTest::newRow("level of two digits") << QStringList{"a", "-m33", "a.rar", "x/*.*"};
     QTest::newRow("no archive") << QStringList{"x", "-pabc"};
     QTest::newRow("lock with extra argument") << QStringList{"k", "a.rar", "b"};
     QTest::newRow("extract with two folders") << QStringList{"x", "a.rar", "b", "c"};

@@ -14,9 +14,10 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QSet>
-#include <QTemporaryFile>
-#include <filesystem>
+#include <cerrno>
+#include <cstdio>
 #include <optional>
+#include <sys/stat.h>
 
 namespace zl {
 
@@ -24,13 +25,17 @@ namespace {
 
 constexpr quint32 kDosReadOnly = 0x01;
 constexpr quint32 kOwnerAll = 0700;
+constexpr int kTemporaryNameAttempts = 8;
+// A wrong key turns the data into noise, whose checksum matches by chance
+// once in 2^32 from four bytes on, but once in 256 for a single byte.
+constexpr quint64 kReliableCheckSize = 4;
 
 [[noreturn]] void ioFailure(const QString& what, const QString& path, const QString& why) {
     throw ArchiveError(ArchiveError::InputOutput, what + ' ' + path + ": " + why);
 }
 
-void openForReading(QFile& file) {
-    if (!file.open(QIODevice::ReadOnly))
+void openForReading(QFile& file, QIODevice::OpenMode mode = QIODevice::ReadOnly) {
+    if (!file.open(mode))
         ioFailure(QStringLiteral("Не удалось открыть"), file.fileName(), file.errorString());
 }
 
@@ -65,6 +70,79 @@ quint32 permissionBits(const RarFileHeader& header) {
         return header.attributes & 0777;
     const quint32 usual = header.isDirectory() ? 0755 : 0644;
     return header.attributes & kDosReadOnly ? usual & ~0222u : usual;
+}
+
+// What packing needs to know of a file, from one system call: Qt's file
+// information asks the system once more for each permission, and converts
+// the time through the time zone each time.
+struct FileStatus {
+    bool isDirectory = false;
+    qint64 size = 0;
+    QDateTime modified;
+    quint32 mode = 0;
+};
+
+FileStatus statusOf(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        ioFailure(QStringLiteral("Не удалось открыть"), path, qt_error_string(errno));
+    return {S_ISDIR(status.st_mode), qint64(status.st_size),
+            QDateTime::fromSecsSinceEpoch(qint64(status.st_mtime), Qt::UTC),
+            quint32(status.st_mode & 0777)};
+}
+
+// An extracted file in the making: written under a name of its own beside its
+// target, and removed again unless it was put in the target's place, so a
+// failure leaves no partial file. It is created anew, never opened where
+// something already stands, and never with more permissions than its own.
+// They are set once more after the creation mask or a folder's default
+// access list had their say.
+class PendingFile {
+public:
+    PendingFile(const QString& folder, const QString& target, quint32 mode) {
+        for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+            m_file.setFileName(folder + QStringLiteral("/.cryptext-") +
+                               QString::number(QRandomGenerator::global()->generate64(), 36));
+            // Unbuffered, so that a full disk fails the write that meets it,
+            // with its cause.
+            if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
+                            UnixMode::toPermissions(mode))) {
+                m_file.setPermissions(UnixMode::toPermissions(mode));
+                return;
+            }
+        }
+        ioFailure(QStringLiteral("Не удалось создать"), target, m_file.errorString());
+    }
+    ~PendingFile() {
+        if (!m_placed)
+            m_file.remove();
+    }
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+
+    QFile& file() { return m_file; }
+
+    void place(const QString& target) {
+        m_file.close();
+        if (::rename(QFile::encodeName(m_file.fileName()).constData(),
+                     QFile::encodeName(target).constData()) != 0)
+            ioFailure(QStringLiteral("Не удалось записать"), target, qt_error_string(errno));
+        m_placed = true;
+    }
+
+private:
+    QFile m_file;
+    bool m_placed = false;
+};
+
+// Which of two entries tells a wrong password more cheaply: one of at least
+// the reliable size, the smaller of those.
+bool checksBetter(const RarFileHeader& a, const RarFileHeader& b) {
+    const bool aReliable = a.size >= kReliableCheckSize;
+    const bool bReliable = b.size >= kReliableCheckSize;
+    if (aReliable != bReliable)
+        return aReliable;
+    return aReliable ? a.size < b.size : a.size > b.size;
 }
 
 // Names differ far more often than not, and comparing them first spares a
@@ -127,17 +205,18 @@ void Archiver::writeItems(RarWriter& writer, const QList<PackItem>& items,
         writer.setEncryption(salt, *keyFor(salt));
     const QFileInfo archive(archivePath);
     for (const PackItem& item : items) {
-        const QFileInfo info(item.path);
-        if (isSameFile(info, archive))
+        if (isSameFile(QFileInfo(item.path), archive))
             continue;
-        const quint32 mode = UnixMode::fromPermissions(info.permissions());
-        if (info.isDir()) {
-            writer.addDirectory(item.name, info.lastModified(), mode);
+        const FileStatus status = statusOf(item.path);
+        if (status.isDirectory) {
+            writer.addDirectory(item.name, status.modified, status.mode);
             continue;
         }
         QFile file(item.path);
-        openForReading(file);
-        writer.addFile(item.name, file, info.size(), info.lastModified(), mode);
+        // The writer reads whole files or large pieces: a buffer would only
+        // add a copy, and a second read at the end of each small file.
+        openForReading(file, QIODevice::ReadOnly | QIODevice::Unbuffered);
+        writer.addFile(item.name, file, status.size, status.modified, status.mode);
     }
 }
 
@@ -156,7 +235,8 @@ void Archiver::extract(const QString& archivePath, const QString& destination) {
     const RarReader reader(in);
     checkPassword(reader);
     makeFolder(destination);
-    m_madeFolders.clear();
+    m_knownFolders.clear();
+    m_emptyMadeFolders.clear();
     const SafePath safePath(destination);
     QStringList refused;
     QList<std::pair<QString, quint32>> folders;
@@ -165,7 +245,8 @@ void Archiver::extract(const QString& archivePath, const QString& destination) {
         QString target;
         try {
             target = safePath.target(header.name);
-            safePath.checkLinks(header.name, target);
+            if (!m_emptyMadeFolders.contains(QFileInfo(target).path()))
+                safePath.checkLinks(header.name, target);
         } catch (const ArchiveError& error) {
             refused << error.message();
             continue;
@@ -199,57 +280,58 @@ void Archiver::lock(const QString& archivePath) {
 
 // RAR 3.x data carries no password check of its own: a wrong key shows only
 // as a checksum mismatch. One entry with data per salt is decrypted before
-// anything is written, so a wrong password leaves nothing behind.
+// anything is written, so a wrong password leaves nothing behind; it is
+// decrypted again when extracted, so the check takes a small one.
 void Archiver::checkPassword(const RarReader& reader) {
-    QSet<QByteArray> checked;
+    std::map<QByteArray, const RarReader::Entry*> probes;
     for (const RarReader::Entry& entry : reader.entries()) {
         const RarFileHeader& header = entry.header;
-        if (!header.isEncrypted() || header.size == 0 || checked.contains(header.salt))
+        if (!header.isEncrypted() || header.size == 0)
             continue;
-        if (m_password.isEmpty())
-            throw ArchiveError(ArchiveError::WrongPassword,
-                               QStringLiteral("Архив защищён паролем, а пароль не задан"));
-        if (!reader.extract(entry, nullptr, keyFor(header.salt)))
-            throw ArchiveError(ArchiveError::WrongPassword, QStringLiteral("Неверный пароль"));
-        checked.insert(header.salt);
+        const RarReader::Entry*& probe = probes[header.salt];
+        if (!probe || checksBetter(header, probe->header))
+            probe = &entry;
     }
+    if (!probes.empty() && m_password.isEmpty())
+        throw ArchiveError(ArchiveError::WrongPassword,
+                           QStringLiteral("Архив защищён паролем, а пароль не задан"));
+    for (const auto& [salt, probe] : probes)
+        if (!reader.extract(*probe, nullptr, keyFor(salt)))
+            throw ArchiveError(ArchiveError::WrongPassword, QStringLiteral("Неверный пароль"));
 }
 
-// Each file is written under a temporary name and renamed into place, so a
-// failure leaves no partial file. Unlike an archive, an extracted file is not
-// synced to disk one by one: a project has hundreds of them.
+// Unlike an archive, an extracted file is not synced to disk one by one: a
+// project has hundreds of them.
 void Archiver::extractFile(const RarReader& reader, int index, const QString& target) {
     const RarReader::Entry& entry = reader.entries().at(index);
     const QString folder = QFileInfo(target).path();
     ensureFolder(folder);
-    QTemporaryFile out(folder + QStringLiteral("/.cryptext-XXXXXX"));
-    // Unbuffered, so that a full disk fails the write that meets it, with its
-    // cause; QTemporaryFile takes an open mode only through QFile.
-    if (!static_cast<QFile&>(out).open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        ioFailure(QStringLiteral("Не удалось создать"), target, out.errorString());
+    PendingFile out(folder, target, permissionBits(entry.header));
     const RarKey* key = entry.header.isEncrypted() ? keyFor(entry.header.salt) : nullptr;
-    if (!reader.extract(entry, &out, key))
+    if (!reader.extract(entry, &out.file(), key))
         throw ArchiveError(ArchiveError::Damaged,
                            QStringLiteral("Архив повреждён: неверная контрольная сумма у ") +
                                entry.header.name);
-    out.setPermissions(UnixMode::toPermissions(permissionBits(entry.header)));
     const QDateTime modified = DosTime::toDateTime(entry.header.dosTime);
     if (modified.isValid())
-        out.setFileTime(modified, QFileDevice::FileModificationTime);
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(out.fileName()).toStdString(),
-                            QFile::encodeName(target).toStdString(), error);
-    if (error)
-        ioFailure(QStringLiteral("Не удалось записать"), target,
-                  QString::fromLocal8Bit(error.message()));
-    out.setAutoRemove(false);
+        out.file().setFileTime(modified, QFileDevice::FileModificationTime);
+    out.place(target);
 }
 
 void Archiver::ensureFolder(const QString& path) {
-    if (m_madeFolders.contains(path))
+    if (m_knownFolders.contains(path))
         return;
-    makeFolder(path);
-    m_madeFolders.insert(path);
+    const QByteArray name = QFile::encodeName(path);
+    int failure = ::mkdir(name.constData(), 0777) == 0 ? 0 : errno;
+    if (failure == ENOENT) {
+        ensureFolder(QFileInfo(path).path());
+        failure = ::mkdir(name.constData(), 0777) == 0 ? 0 : errno;
+    }
+    if (failure == 0)
+        m_emptyMadeFolders.insert(path);
+    else if (failure != EEXIST || !QFileInfo(path).isDir())
+        ioFailure(QStringLiteral("Не удалось создать папку"), path, qt_error_string(failure));
+    m_knownFolders.insert(path);
 }
 
 const RarKey* Archiver::keyFor(const QByteArray& salt) {

@@ -52,7 +52,10 @@ private:
 
     QString m_password;
     std::map<QByteArray, RarKey> m_keys;
-    QSet<QString> m_madeFolders;
+    QSet<QString> m_knownFolders;
+    // Folders this extraction made: they hold only what it put there, files
+    // and folders, so nothing in them can be a link to check.
+    QSet<QString> m_emptyMadeFolders;
 };
 
 } // namespace zl

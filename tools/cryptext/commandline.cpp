@@ -2,14 +2,19 @@
 
 #include "cryptext/archiveerror.h"
 
-#include <QRegularExpression>
-
 namespace zl {
 
 namespace {
 
 [[noreturn]] void usageError(const QString& why) {
     throw ArchiveError(ArchiveError::Usage, why);
+}
+
+// "-m0" to "-m5"; tested by hand, since a regular expression is compiled on
+// its first use, at a cost the archiver pays on every start.
+bool isMethodSwitch(const QString& option) {
+    return option.size() == 3 && option.startsWith(QLatin1String("-m")) && option.at(2) >= u'0' &&
+           option.at(2) <= u'5';
 }
 
 } // namespace
@@ -43,7 +48,6 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
 }
 
 void CommandLine::takeSwitch(const QString& option) {
-    static const QRegularExpression method(QStringLiteral("^-m[0-5]$"));
     // Switches that change nothing here: names are always relative to the
     // packed folder, nothing is ever asked, there are no comments to show,
     // and stored entries gain nothing from a solid archive or a level.
@@ -58,7 +62,7 @@ void CommandLine::takeSwitch(const QString& option) {
     else if (option.startsWith(QLatin1String("-p"))) {
         passwordSource = PasswordGiven;
         password = option.mid(2);
-    } else if (!accepted.contains(option) && !method.match(option).hasMatch())
+    } else if (!accepted.contains(option) && !isMethodSwitch(option))
         usageError(QStringLiteral("Неизвестный ключ: ") + option);
 }
 

@@ -5,11 +5,10 @@
 #include "cryptext/archiver.h"
 #include "cryptext/commandline.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <clocale>
 #include <cstdio>
-#include <iostream>
-#include <string>
+#include <cstdlib>
 
 namespace {
 
@@ -18,11 +17,16 @@ using namespace zl;
 QString passwordOf(const CommandLine& line) {
     if (line.passwordSource != CommandLine::PasswordFromInput)
         return line.password;
-    std::string text;
-    std::getline(std::cin, text);
-    if (!text.empty() && text.back() == '\r')
-        text.pop_back();
-    return QString::fromStdString(text);
+    char* text = nullptr;
+    size_t capacity = 0;
+    const ssize_t length = ::getline(&text, &capacity, stdin);
+    QByteArray typed(text, qMax<ssize_t>(0, length));
+    std::free(text);
+    if (typed.endsWith('\n'))
+        typed.chop(1);
+    if (typed.endsWith('\r'))
+        typed.chop(1);
+    return QString::fromUtf8(typed);
 }
 
 QList<PackItem> itemsOf(const CommandLine& line) {
@@ -59,10 +63,16 @@ void report(const QString& message) {
 
 } // namespace
 
+// No application object: the archiver has no events to wait for, and setting
+// one up costs more than a small archive. The locale is taken from the
+// environment all the same, for the system's own messages.
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    std::setlocale(LC_ALL, "");
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     try {
-        run(CommandLine::parse(app.arguments().mid(1)));
+        run(CommandLine::parse(arguments));
         return 0;
     } catch (const ArchiveError& error) {
         report(error.message());

@@ -20,12 +20,16 @@ bool isWildcard(const QString& name) {
 
 QList<PackItem> contentsOf(const QString& folder, const QString& prefix, bool recursive) {
     QList<PackItem> items;
-    const QDir base(QFileInfo(folder).absoluteFilePath());
-    QDirIterator it(base.path(), kEverything,
+    const QString root = QDir(QFileInfo(folder).absoluteFilePath()).path();
+    // The iterator puts the root as given before every name it finds, so the
+    // name relative to the root is what follows; QDir::relativeFilePath()
+    // would clean both paths for every entry.
+    const qsizetype rootLength = root.endsWith(u'/') ? root.size() : root.size() + 1;
+    QDirIterator it(root, kEverything,
                     recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
     while (it.hasNext()) {
         const QString path = it.next();
-        items.append({path, prefix + base.relativeFilePath(path)});
+        items.append({path, prefix + path.mid(rootLength)});
     }
     return items;
 }

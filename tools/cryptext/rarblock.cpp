@@ -1,13 +1,12 @@
 #include "cryptext/rarblock.h"
 
 #include <QtEndian>
-#include <zlib.h>
+#include <libdeflate.h>
 
 namespace zl {
 
 quint16 RarBlock::checksum(const QByteArray& header) {
-    const auto* rest = reinterpret_cast<const Bytef*>(header.constData() + 2);
-    return quint16(crc32(0L, rest, uInt(header.size() - 2)) & 0xffff);
+    return quint16(libdeflate_crc32(0, header.constData() + 2, size_t(header.size() - 2)) & 0xffff);
 }
 
 void RarBlock::seal(QByteArray& header) {

@@ -29,6 +29,8 @@ QByteArray RarFileHeader::toBytes() const {
     headerFlags = salt.isEmpty() ? headerFlags & ~rar::HasSalt : headerFlags | rar::HasSalt;
 
     QByteArray header(5, '\0');
+    // Room for every field at once: a header is written twice for each file.
+    header.reserve(rar::kFileHeaderFixedSize + 8 + field.bytes.size() + salt.size());
     header[2] = char(rar::FileBlock);
     RarBlock::write16(header, 3, headerFlags);
     RarBlock::append16(header, 0);

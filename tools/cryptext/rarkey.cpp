@@ -3,8 +3,10 @@
 #include "cryptext/archiveerror.h"
 
 #include <QtEndian>
+#include <cstring>
 #include <memory>
 #include <openssl/evp.h>
+#include <vector>
 
 namespace zl {
 
@@ -14,6 +16,7 @@ constexpr int kRounds = 0x40000;
 constexpr int kIvSize = 16;
 constexpr int kKeySize = 16;
 constexpr int kShaBlock = 64;
+constexpr int kRoundsPerBatch = 1024;
 
 using DigestContext = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
 
@@ -48,20 +51,32 @@ RarKey RarKey::derive(const QString& password, const QByteArray& salt) {
     EVP_DigestInit_ex(sha.get(), EVP_sha1(), nullptr);
     unsigned char digest[EVP_MAX_MD_SIZE];
     QByteArray iv(kIvSize, '\0');
+    // The rounds are one stream to the hash, so they go to it many at a time:
+    // a call for each round cost a tenth of the derivation. A batch ends where
+    // the initial vector takes a byte of the hash so far.
+    std::vector<char> batch(size_t(kRoundsPerBatch * round.size()));
+    size_t batched = 0;
     quint64 hashed = 0;
     for (int i = 0; i < kRounds; ++i) {
         round[seedSize] = char(i);
         round[seedSize + 1] = char(i >> 8);
         round[seedSize + 2] = char(i >> 16);
-        EVP_DigestUpdate(sha.get(), round.constData(), round.size());
+        std::memcpy(batch.data() + batched, round.constData(), size_t(round.size()));
+        batched += size_t(round.size());
         scrambleLikeRar29(round, seedSize, hashed);
         hashed += quint64(round.size());
-        if (i % (kRounds / kIvSize) == 0) {
+        const bool ivByte = i % (kRounds / kIvSize) == 0;
+        if (!ivByte && batched < batch.size())
+            continue;
+        EVP_DigestUpdate(sha.get(), batch.data(), batched);
+        batched = 0;
+        if (ivByte) {
             EVP_MD_CTX_copy_ex(snapshot.get(), sha.get());
             EVP_DigestFinal_ex(snapshot.get(), digest, nullptr);
             iv[i / (kRounds / kIvSize)] = char(digest[19]);
         }
     }
+    EVP_DigestUpdate(sha.get(), batch.data(), batched);
     EVP_DigestFinal_ex(sha.get(), digest, nullptr);
     QByteArray key(kKeySize, '\0');
     for (int word = 0; word < kKeySize / 4; ++word)

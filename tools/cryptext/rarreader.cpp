@@ -5,9 +5,12 @@
 #include "cryptext/rarblock.h"
 #include "platform/filewrite.h"
 
+#include <QFileDevice>
 #include <QIODevice>
+#include <cerrno>
+#include <libdeflate.h>
 #include <optional>
-#include <zlib.h>
+#include <unistd.h>
 
 namespace zl {
 
@@ -15,6 +18,9 @@ namespace {
 
 constexpr qint64 kScanChunk = 1 << 20;
 constexpr qint64 kDataChunk = 1 << 18;
+// Enough for the headers of a project's entries: a name of some dozens of
+// characters, the salt.
+constexpr qint64 kHeaderPeek = 256;
 
 [[noreturn]] void damaged(const QString& why) {
     throw ArchiveError(ArchiveError::Damaged, QStringLiteral("Архив повреждён: ") + why);
@@ -22,6 +28,33 @@ constexpr qint64 kDataChunk = 1 << 18;
 
 [[noreturn]] void truncated() {
     damaged(QStringLiteral("неожиданный конец файла"));
+}
+
+// Reads up to `size` bytes at `offset`; fewer at the end of the device, -1 on
+// a failure with nothing read. A file is read with pread(): one system call
+// where a seek and a read take two, and an archive is read at a new offset
+// for every header and every entry.
+qint64 readAt(QIODevice& device, qint64 offset, char* data, qint64 size) {
+    const auto* file = qobject_cast<const QFileDevice*>(&device);
+    const int handle = file ? file->handle() : -1;
+    if (handle < 0)
+        return device.seek(offset) ? device.read(data, size) : -1;
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(handle, data + done, size_t(size - done), off_t(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return done > 0 ? done : got;
+        done += got;
+    }
+    return done;
+}
+
+QByteArray readAt(QIODevice& device, qint64 offset, qint64 size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    bytes.resize(qMax<qint64>(0, readAt(device, offset, bytes.data(), size)));
+    return bytes;
 }
 
 bool startsWithMarker(const QByteArray& head) {
@@ -32,7 +65,7 @@ bool startsWithMarker(const QByteArray& head) {
 
 } // namespace
 
-RarReader::RarReader(QIODevice& device) : m_device(device) {
+RarReader::RarReader(QIODevice& device) : m_device(device), m_size(device.size()) {
     m_archiveOffset = findArchive(device);
     if (m_archiveOffset < 0)
         throw ArchiveError(ArchiveError::Damaged, QStringLiteral("Файл не является архивом"));
@@ -49,17 +82,15 @@ bool RarReader::isLocked() const {
 }
 
 qint64 RarReader::findArchive(QIODevice& device) {
-    if (!device.seek(0))
-        return -1;
-    if (startsWithMarker(device.read(rar::kMarker.size())))
+    const qint64 size = device.size();
+    if (startsWithMarker(readAt(device, 0, qMin<qint64>(rar::kMarker.size(), size))))
         return 0;
     const qint64 overlap = rar::kMarker.size() - 1;
-    for (qint64 chunkStart = 0; chunkStart < device.size(); chunkStart += kScanChunk - overlap) {
-        device.seek(chunkStart);
-        const QByteArray chunk = device.read(kScanChunk);
+    for (qint64 chunkStart = 0; chunkStart < size; chunkStart += kScanChunk - overlap) {
+        const QByteArray chunk = readAt(device, chunkStart, qMin(kScanChunk, size - chunkStart));
         for (qsizetype at = chunk.indexOf(rar::kMarker); at >= 0;
              at = chunk.indexOf(rar::kMarker, at + 1)) {
-            if (hasMainHeaderAt(device, chunkStart + at + rar::kMarker.size()))
+            if (hasMainHeaderAt(device, size, chunkStart + at + rar::kMarker.size()))
                 return chunkStart + at;
         }
         if (chunk.size() < kScanChunk)
@@ -68,26 +99,33 @@ qint64 RarReader::findArchive(QIODevice& device) {
     return -1;
 }
 
-bool RarReader::hasMainHeaderAt(QIODevice& device, qint64 offset) {
-    const QByteArray header = headerAt(device, offset);
+bool RarReader::hasMainHeaderAt(QIODevice& device, qint64 deviceSize, qint64 offset) {
+    const QByteArray header = headerAt(device, deviceSize, offset);
     return header.size() >= rar::kMainHeaderSize && RarBlock::type(header) == rar::MainBlock &&
            RarBlock::isSealed(header);
 }
 
 // The whole header at the offset, or nothing when it does not fit the device.
-QByteArray RarReader::headerAt(QIODevice& device, qint64 offset) {
-    if (offset + rar::kBaseHeaderSize > device.size() || !device.seek(offset))
+// One read takes a usual header whole; a longer one is read on.
+QByteArray RarReader::headerAt(QIODevice& device, qint64 deviceSize, qint64 offset) {
+    if (offset + rar::kBaseHeaderSize > deviceSize)
         return {};
-    const QByteArray base = device.read(rar::kBaseHeaderSize);
-    const quint16 size = base.size() == rar::kBaseHeaderSize ? RarBlock::size(base) : 0;
-    if (size < rar::kBaseHeaderSize || offset + size > device.size())
+    QByteArray header = readAt(device, offset, qMin(kHeaderPeek, deviceSize - offset));
+    if (header.size() < rar::kBaseHeaderSize)
         return {};
-    const QByteArray header = base + device.read(size - rar::kBaseHeaderSize);
-    return header.size() == size ? header : QByteArray();
+    const quint16 size = RarBlock::size(header);
+    if (size < rar::kBaseHeaderSize || offset + size > deviceSize)
+        return {};
+    if (header.size() < size)
+        header += readAt(device, offset + header.size(), size - header.size());
+    if (header.size() < size)
+        return {};
+    header.truncate(size);
+    return header;
 }
 
 void RarReader::readMainHeader() {
-    m_mainHeader = headerAt(m_device, mainHeaderOffset());
+    m_mainHeader = headerAt(m_device, m_size, mainHeaderOffset());
     if (m_mainHeader.isEmpty())
         truncated();
     if (m_mainHeader.size() < rar::kMainHeaderSize ||
@@ -105,7 +143,7 @@ void RarReader::readMainHeader() {
 void RarReader::readBlocks() {
     qint64 offset = mainHeaderOffset() + m_mainHeader.size();
     for (;;) {
-        const QByteArray header = headerAt(m_device, offset);
+        const QByteArray header = headerAt(m_device, m_size, offset);
         if (header.isEmpty())
             truncated();
         const quint8 type = RarBlock::type(header);
@@ -127,7 +165,7 @@ void RarReader::readBlocks() {
             dataSize = RarBlock::read32(header, rar::kBaseHeaderSize);
         }
         offset += header.size() + dataSize;
-        if (offset > m_device.size())
+        if (offset > m_size)
             truncated();
     }
 }
@@ -139,7 +177,7 @@ qint64 RarReader::readFileBlock(const QByteArray& header, qint64 offset) {
     entry.dataOffset = offset + header.size();
     if (entry.header.flags & (rar::SplitBefore | rar::SplitAfter))
         damaged(QStringLiteral("многотомные архивы не поддерживаются"));
-    if (entry.header.packedSize > quint64(m_device.size() - entry.dataOffset))
+    if (entry.header.packedSize > quint64(m_size - entry.dataOffset))
         truncated();
     m_entries.append(entry);
     return entry.dataOffset + qint64(entry.header.packedSize);
@@ -170,20 +208,20 @@ bool RarReader::extract(const Entry& entry, QIODevice* sink, const RarKey* key) 
                                QStringLiteral("Архив защищён паролем"));
         cipher.emplace(AesCbc::Decrypt, *key);
     }
-    if (!m_device.seek(entry.dataOffset))
-        truncated();
     QByteArray buffer(qint64(qMin<quint64>(kDataChunk, header.packedSize)), Qt::Uninitialized);
+    qint64 offset = entry.dataOffset;
     quint64 packedLeft = header.packedSize;
     quint64 left = header.size;
-    uLong crc = crc32(0L, Z_NULL, 0);
+    quint32 crc = 0;
     while (packedLeft > 0) {
         const qint64 chunk = qint64(qMin<quint64>(kDataChunk, packedLeft));
-        if (m_device.read(buffer.data(), chunk) != chunk)
+        if (readAt(m_device, offset, buffer.data(), chunk) != chunk)
             truncated();
+        offset += chunk;
         if (cipher)
             cipher->process(buffer.data(), chunk);
         const qint64 useful = qint64(qMin<quint64>(chunk, left));
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer.constData()), uInt(useful));
+        crc = libdeflate_crc32(crc, buffer.constData(), size_t(useful));
         if (sink && !writeAll(*sink, buffer.constData(), useful))
             throw ArchiveError(ArchiveError::InputOutput, QStringLiteral("Не удалось записать ") +
                                                               header.name + ": " +
@@ -191,7 +229,7 @@ bool RarReader::extract(const Entry& entry, QIODevice* sink, const RarKey* key) 
         packedLeft -= quint64(chunk);
         left -= quint64(useful);
     }
-    return quint32(crc) == header.crc;
+    return crc == header.crc;
 }
 
 void RarReader::copyRaw(const Entry& entry, QIODevice& out) const {
@@ -200,16 +238,14 @@ void RarReader::copyRaw(const Entry& entry, QIODevice& out) const {
 }
 
 void RarReader::copyRange(QIODevice& from, qint64 offset, qint64 size, QIODevice& to) {
-    if (!from.seek(offset))
-        truncated();
-    for (qint64 left = size; left > 0;) {
-        const QByteArray chunk = from.read(qMin(kDataChunk, left));
+    for (qint64 done = 0; done < size;) {
+        const QByteArray chunk = readAt(from, offset + done, qMin(kDataChunk, size - done));
         if (chunk.isEmpty())
             truncated();
         if (!writeAll(to, chunk))
             throw ArchiveError(ArchiveError::InputOutput,
                                QStringLiteral("Не удалось записать архив: ") + writeFailure(to));
-        left -= chunk.size();
+        done += chunk.size();
     }
 }
 

@@ -47,14 +47,17 @@ public:
     static void copyRange(QIODevice& from, qint64 offset, qint64 size, QIODevice& to);
 
 private:
-    static bool hasMainHeaderAt(QIODevice& device, qint64 offset);
-    static QByteArray headerAt(QIODevice& device, qint64 offset);
+    // The device's size is passed along: asking a file for it is a system call.
+    static bool hasMainHeaderAt(QIODevice& device, qint64 deviceSize, qint64 offset);
+    static QByteArray headerAt(QIODevice& device, qint64 deviceSize, qint64 offset);
     void readMainHeader();
     void readBlocks();
     qint64 readFileBlock(const QByteArray& header, qint64 offset);
     void checkSizes(const RarFileHeader& header) const;
 
     QIODevice& m_device;
+    // Read once: the archive does not change while it is read.
+    qint64 m_size;
     qint64 m_archiveOffset = -1;
     QByteArray m_mainHeader;
     QList<Entry> m_entries;

@@ -7,13 +7,17 @@
 #include "platform/filewrite.h"
 
 #include <QIODevice>
-#include <zlib.h>
+#include <libdeflate.h>
 
 namespace zl {
 
 namespace {
 
 constexpr qint64 kDataChunk = 1 << 18;
+constexpr qint64 kFlushSize = 1 << 20;
+// A full buffer, plus the largest piece that can join it before it is
+// written: a data chunk with its padding, or a header.
+constexpr qint64 kGatherCapacity = kFlushSize + kDataChunk + 0x10000;
 constexpr quint32 kUnixDirectory = 0040000;
 constexpr quint32 kUnixRegularFile = 0100000;
 constexpr quint32 kPermissionBits = 07777;
@@ -33,9 +37,15 @@ QByteArray block(rar::BlockType type, quint16 flags, int size) {
 
 } // namespace
 
+RarWriter::RarWriter(QIODevice& out) : m_out(out) {
+    m_gathered.reserve(kGatherCapacity);
+}
+
 void RarWriter::begin(quint16 mainFlags, const QByteArray& signature) {
+    m_gatheredAt = m_out.pos();
     put(signature.left(4) + rar::kMarker.mid(4));
     put(block(rar::MainBlock, mainFlags, rar::kMainHeaderSize));
+    flush();
 }
 
 void RarWriter::setEncryption(const QByteArray& salt, const RarKey& key) {
@@ -58,21 +68,21 @@ void RarWriter::addFile(const QString& name, QIODevice& content, qint64 size,
         header.flags |= rar::Encrypted;
         header.salt = m_salt;
     }
-    const qint64 headerOffset = m_out.pos();
+    const qint64 headerOffset = position();
     put(header.toBytes());
     header.crc = storeData(name, content, size);
-    const qint64 end = m_out.pos();
-    seekTo(headerOffset);
-    put(header.toBytes());
-    seekTo(end);
+    replace(headerOffset, header.toBytes());
 }
 
 void RarWriter::addRaw(const RarReader& reader, const RarReader::Entry& entry) {
+    flush();
     reader.copyRaw(entry, m_out);
+    m_gatheredAt = m_out.pos();
 }
 
 void RarWriter::finish() {
     put(block(rar::EndBlock, rar::SkipIfUnknown, rar::kBaseHeaderSize));
+    flush();
 }
 
 RarFileHeader RarWriter::headerFor(const QString& name, const QDateTime& modified,
@@ -90,27 +100,61 @@ quint32 RarWriter::storeData(const QString& name, QIODevice& content, qint64 siz
     std::optional<AesCbc> cipher;
     if (m_key)
         cipher.emplace(AesCbc::Encrypt, *m_key);
-    QByteArray buffer(kDataChunk, Qt::Uninitialized);
-    uLong crc = crc32(0L, Z_NULL, 0);
+    quint32 crc = 0;
     for (qint64 left = size; left > 0;) {
         const qint64 chunk = qMin(kDataChunk, left);
-        if (content.read(buffer.data(), chunk) != chunk)
+        const qint64 stored = cipher ? alignedToBlock(chunk) : chunk;
+        char* data = append(stored);
+        if (content.read(data, chunk) != chunk)
             throw ArchiveError(ArchiveError::InputOutput,
                                QStringLiteral("Не удалось прочитать ") + name);
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer.constData()), uInt(chunk));
-        qint64 stored = chunk;
+        crc = libdeflate_crc32(crc, data, size_t(chunk));
         if (cipher) {
-            stored = alignedToBlock(chunk);
-            std::fill(buffer.data() + chunk, buffer.data() + stored, '\0');
-            cipher->process(buffer.data(), stored);
+            std::fill(data + chunk, data + stored, '\0');
+            cipher->process(data, stored);
         }
-        put(buffer.constData(), stored);
+        flushIfFull();
         left -= chunk;
     }
-    return quint32(crc);
+    return crc;
 }
 
-void RarWriter::put(const char* data, qint64 size) {
+char* RarWriter::append(qint64 size) {
+    const qsizetype at = m_gathered.size();
+    m_gathered.resize(at + size);
+    return m_gathered.data() + at;
+}
+
+void RarWriter::put(const QByteArray& bytes) {
+    std::copy(bytes.cbegin(), bytes.cend(), append(bytes.size()));
+    flushIfFull();
+}
+
+// A header still gathered is changed in place; one already written is
+// written again where it stands.
+void RarWriter::replace(qint64 offset, const QByteArray& bytes) {
+    if (offset >= m_gatheredAt) {
+        std::copy(bytes.cbegin(), bytes.cend(), m_gathered.data() + (offset - m_gatheredAt));
+        return;
+    }
+    flush();
+    seekTo(offset);
+    write(bytes.constData(), bytes.size());
+    seekTo(m_gatheredAt);
+}
+
+void RarWriter::flushIfFull() {
+    if (m_gathered.size() >= kFlushSize)
+        flush();
+}
+
+void RarWriter::flush() {
+    write(m_gathered.constData(), m_gathered.size());
+    m_gatheredAt += m_gathered.size();
+    m_gathered.resize(0);
+}
+
+void RarWriter::write(const char* data, qint64 size) {
     if (!writeAll(m_out, data, size))
         throw ArchiveError(ArchiveError::InputOutput,
                            QStringLiteral("Не удалось записать архив: ") + writeFailure(m_out));

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace zl {
 
@@ -15,9 +14,16 @@ namespace {
                        QStringLiteral("Отказано в распаковке \"%1\": %2").arg(entryName, why));
 }
 
+bool isAsciiLetter(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// Names are looked at character by character: a regular expression is
+// compiled on its first use, which costs a small archive more than all its
+// names.
 bool isAbsolute(const QString& name) {
-    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
-    return name.startsWith(u'/') || name.startsWith(u'\\') || drive.match(name).hasMatch();
+    const bool drive = name.size() >= 2 && name.at(1) == u':' && isAsciiLetter(name.at(0));
+    return name.startsWith(u'/') || name.startsWith(u'\\') || drive;
 }
 
 bool existsOrIsLink(const QFileInfo& info) {
@@ -33,9 +39,8 @@ SafePath::SafePath(const QString& destination)
 QString SafePath::target(const QString& entryName) const {
     if (isAbsolute(entryName))
         refuse(entryName, QStringLiteral("абсолютный путь"));
-    static const QRegularExpression separator(QStringLiteral("[/\\\\]"));
     QStringList parts;
-    for (const QString& part : entryName.split(separator)) {
+    for (const QString& part : QString(entryName).replace(u'\\', u'/').split(u'/')) {
         if (part == QLatin1String(".."))
             refuse(entryName, QStringLiteral("путь выходит за пределы папки"));
         if (part.contains(QChar(0)))
@@ -54,6 +59,13 @@ void SafePath::checkLinks(const QString& entryName, const QString& target) const
     const QString parent = QFileInfo(target).path();
     if (m_checkedFolders.contains(parent))
         return;
+    // A folder that is no link, in a folder known to lie inside, lies inside
+    // too: one look at it spares resolving the whole path.
+    const QFileInfo parentInfo(parent);
+    if (m_checkedFolders.contains(parentInfo.path()) && !parentInfo.isSymLink()) {
+        m_checkedFolders.insert(parent);
+        return;
+    }
     QString folder = parent;
     while (!existsOrIsLink(QFileInfo(folder)))
         folder = QFileInfo(folder).path();

@@ -17,14 +17,6 @@ const Bit kBits[] = {
 
 } // namespace
 
-quint32 UnixMode::fromPermissions(QFileDevice::Permissions permissions) {
-    quint32 mode = 0;
-    for (const Bit& bit : kBits)
-        if (permissions & bit.permission)
-            mode |= bit.mode;
-    return mode;
-}
-
 QFileDevice::Permissions UnixMode::toPermissions(quint32 mode) {
     QFileDevice::Permissions permissions;
     for (const Bit& bit : kBits)

@@ -4,10 +4,9 @@
 
 namespace zl {
 
-// Unix permission bits (rwxrwxrwx) as Qt's permission flags and back.
+// Unix permission bits (rwxrwxrwx) as Qt's permission flags.
 class UnixMode {
 public:
-    static quint32 fromPermissions(QFileDevice::Permissions permissions);
     static QFileDevice::Permissions toPermissions(quint32 mode);
 };
 
