@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/core/component.h"
+#include "components/core/componentfactory.h"
 #include "components/core/componenttypes.h"
 #include "editor/mainwindow.h"
 #include "editor/mainactions.h"
@@ -108,6 +109,14 @@ public:
         drag(from, to);
         const QList<TComponent*>& page = editor().components();
         return page.size() > before ? page.last() : nullptr;
+    }
+
+    // Puts a component of the type on the page as the page reader would.
+    TComponent* add(ComponentType type, const QRect& bounds) const {
+        TComponent* component =
+            editor().addComponent(createComponent(type, &form->editorState()));
+        component->setBounds(bounds);
+        return component;
     }
 
     // Presses the empty canvas far from every component.

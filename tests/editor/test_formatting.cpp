@@ -68,9 +68,7 @@ class TestFormatting : public QObject {
     std::unique_ptr<PageFixture> page;
 
     TComponent* add(ComponentType type, const QRect& bounds) {
-        TComponent* component =
-            page->editor().addComponent(createComponent(type, &page->form->editorState()));
-        component->setBounds(bounds);
+        TComponent* component = page->add(type, bounds);
         // Every switch starts off, so a command that turns one over turns it on.
         if (auto* text = qobject_cast<TextComponent*>(component)) {
             LabelText look = text->text();

@@ -22,12 +22,7 @@ class TestScoringCommands : public QObject {
 
     std::unique_ptr<PageFixture> page;
 
-    TComponent* add(ComponentType type, const QRect& bounds) {
-        TComponent* component =
-            page->editor().addComponent(createComponent(type, &page->form->editorState()));
-        component->setBounds(bounds);
-        return component;
-    }
+    TComponent* add(ComponentType type, const QRect& bounds) { return page->add(type, bounds); }
     QSpinBox* valueBox() const { return page->form->toolBars().valueBox; }
 
 private slots:

@@ -32,9 +32,7 @@ class TestTextCommand : public QObject {
     std::unique_ptr<PageFixture> page;
 
     TextComponent* add(ComponentType type, const QRect& bounds, const QString& caption) {
-        auto* text = static_cast<TextComponent*>(
-            page->editor().addComponent(createComponent(type, &page->form->editorState())));
-        text->setBounds(bounds);
+        auto* text = static_cast<TextComponent*>(page->add(type, bounds));
         text->setCaption(caption);
         return text;
     }
