@@ -2,6 +2,7 @@
 
 #include "components/core/componentfactory.h"
 #include "components/core/editorstate.h"
+#include "editor/actioncommands.h"
 #include "editor/componentdeleter.h"
 #include "editor/componentpalette.h"
 #include "editor/componentsettings.h"
@@ -196,6 +197,7 @@ void TForm1::createPageCommands() {
     new ComponentSettings(*this, *pageRoles);
     new FormattingCommands(*this);
     new TextCommand(*this);
+    new ActionCommands(*this);
 }
 
 void TForm1::prepareFolders() {
