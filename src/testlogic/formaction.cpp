@@ -300,6 +300,8 @@ void TFormAction::pasteAll() {
     m_rows.clear();
     for (const QString& action : readActionBuffer(m_context.exchangeFolder))
         m_rows.append({action, false});
+    // The list keeps its own target, so pasted jumps name it.
+    relabelGotos();
     refreshGrid();
 }
 
