@@ -5,8 +5,8 @@
 #include "components/roles/qtimer.h"
 #include "components/roles/universalbutton.h"
 #include "editor/maintoolbars.h"
-#include "editor/pagecanvas.h"
 #include "editor/mainwindow.h"
+#include "editor/pagecanvas.h"
 #include "editor/pageeditor.h"
 #include "editor/pagestore.h"
 #include "testlogic/formaction.h"
@@ -63,8 +63,8 @@ ActionCommands::ActionCommands(TForm1& form) : QObject(&form), m_form(form) {
 // The toolbar button follows the current object: offered for the list
 // owners, and for the page outside the header and footer.
 void ActionCommands::offerToolbarButton() {
-    QAction* button = m_form.toolBars().redakt->findChild<QAction*>(
-        QStringLiteral("ToolButtonActions"));
+    QAction* button =
+        m_form.toolBars().redakt->findChild<QAction*>(QStringLiteral("ToolButtonActions"));
     if (!button)
         return;
     connect(button, &QAction::triggered, this, &ActionCommands::editCurrent);
@@ -106,7 +106,8 @@ void ActionCommands::editPage() {
 }
 
 bool ownsActionList(const TComponent& component) {
-    if (qobject_cast<const TQTimer*>(&component) || qobject_cast<const TUniversalButton*>(&component))
+    if (qobject_cast<const TQTimer*>(&component) ||
+        qobject_cast<const TUniversalButton*>(&component))
         return true;
     const auto* answer = dynamic_cast<const ChoiceAnswer*>(&component);
     return answer && answer->answerType() == TAnswerType::taNormal;

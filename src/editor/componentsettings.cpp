@@ -110,8 +110,9 @@ void ComponentSettings::openSequence(ChoiceAnswer& answer) {
 
 void ComponentSettings::openChoiceGroup(ChoiceGroup& group) {
     TForm6 dialog(group, &m_form);
-    dialog.offerActionLists(
-        [this, &group, &dialog](bool right) { editChoiceGroupActions(m_form, group, right, &dialog); });
+    dialog.offerActionLists([this, &group, &dialog](bool right) {
+        editChoiceGroupActions(m_form, group, right, &dialog);
+    });
     if (confirmed(dialog))
         dialog.applyTo(group, m_form.pageEditor().components());
 }

@@ -273,9 +273,9 @@ void TAddAction::testCommand() {
     const QString command = m_command->text();
     if (command.isEmpty())
         return;
-    if (confirmAndStartCommand(this, command, m_context.workingDirectory) ==
-        CommandOutcome::Failed)
-        DialogService::instance().error(this, QStringLiteral("Невозможно выполнить данную команду!"));
+    if (confirmAndStartCommand(this, command, m_context.workingDirectory) == CommandOutcome::Failed)
+        DialogService::instance().error(this,
+                                        QStringLiteral("Невозможно выполнить данную команду!"));
 }
 
 } // namespace zl

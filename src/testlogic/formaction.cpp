@@ -28,9 +28,9 @@ using C = TFormAction::Command;
 
 constexpr int kDescriptionWidth = 492;
 
-const QString kNoTarget = QStringLiteral(
-    "В списке есть действие \"Перейти к \", но страница перехода не выбрана. "
-    "Выберите её, отредактировав это действие.");
+const QString kNoTarget =
+    QStringLiteral("В списке есть действие \"Перейти к \", но страница перехода не выбрана. "
+                   "Выберите её, отредактировав это действие.");
 const QString kNoTargetKept = QStringLiteral(
     "Список действий по умолчанию не хранит страницу перехода: удалите действие \"Перейти к \".");
 
@@ -75,7 +75,8 @@ void TFormAction::buildLayout() {
     connect(m_grid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { m_menu->popup(m_grid->viewport()->mapToGlobal(pos)); });
 
-    auto* box = new QGroupBox(QStringLiteral(" При выборе данного компонента выполнить действия: "));
+    auto* box =
+        new QGroupBox(QStringLiteral(" При выборе данного компонента выполнить действия: "));
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->addWidget(m_grid);
     auto* buttons = new QHBoxLayout;
@@ -149,9 +150,9 @@ void TFormAction::refreshGrid() {
         const bool holdsAction = row < m_rows.size();
         m_grid->setItem(row, 0, cell(holdsAction ? QString::number(row + 1) : QString()));
         m_grid->setItem(row, 1,
-                        cell(holdsAction ? actionDescription(m_rows[row].action,
-                                                             m_rows[row].justAdded)
-                                         : QString()));
+                        cell(holdsAction
+                                 ? actionDescription(m_rows[row].action, m_rows[row].justAdded)
+                                 : QString()));
         m_grid->setItem(row, 2, cell(holdsAction ? m_rows[row].action : QString()));
     }
     const bool roomLeft = m_rows.size() < kMaxActions;
@@ -317,8 +318,8 @@ void TFormAction::testAll() {
             return dialogs.information(
                 this, QStringLiteral("Далее будет осуществлен переход к следующему вопросу!"));
         case ActionKind::Goto:
-            return dialogs.information(
-                this, QStringLiteral("Далее будет осуществлен переход к ") + action.parameter);
+            return dialogs.information(this, QStringLiteral("Далее будет осуществлен переход к ") +
+                                                 action.parameter);
         case ActionKind::Play: {
             m_player->stop();
             const QString path = findSound(m_context.soundsFolder(), action.parameter);

@@ -170,17 +170,17 @@ private slots:
         auto* group = static_cast<ChoiceGroup*>(placeAt(T::Checked, 60));
         QVERIFY(group);
         QString inner;
-        answerDialog([&] { page->editor().commands().run(EditorCommand::Settings); },
-                     [&](QDialog& dialog) {
-                         auto& settings = static_cast<TForm6&>(dialog);
-                         QVERIFY(settings.rightActionsButton()->isEnabled());
-                         QVERIFY(settings.wrongActionsButton()->isEnabled());
-                         QToolButton* button = right ? settings.rightActionsButton()
-                                                     : settings.wrongActionsButton();
-                         inner = answerDialog([&] { button->click(); },
-                                              addActions({{true, "Back"}}));
-                         settings.reject();
-                     });
+        answerDialog(
+            [&] { page->editor().commands().run(EditorCommand::Settings); },
+            [&](QDialog& dialog) {
+                auto& settings = static_cast<TForm6&>(dialog);
+                QVERIFY(settings.rightActionsButton()->isEnabled());
+                QVERIFY(settings.wrongActionsButton()->isEnabled());
+                QToolButton* button =
+                    right ? settings.rightActionsButton() : settings.wrongActionsButton();
+                inner = answerDialog([&] { button->click(); }, addActions({{true, "Back"}}));
+                settings.reject();
+            });
         QCOMPARE(inner, QString("zl::TFormAction"));
         QCOMPARE(group->rightActions().actions, right ? QStringList{"Back"} : QStringList{});
         QCOMPARE(group->wrongActions().actions, right ? QStringList{} : QStringList{"Back"});

@@ -81,9 +81,12 @@ private slots:
                                     << "Показать сообщение: ";
         QTest::newRow("show") << "ShowВерно!" << int(ActionKind::Show) << "Верно!"
                               << "Показать сообщение: Верно!";
-        QTest::newRow("case matters") << "back" << int(ActionKind::Unknown) << "back" << "back";
-        QTest::newRow("short") << "Run" << int(ActionKind::Unknown) << "Run" << "Run";
-        QTest::newRow("empty") << "" << int(ActionKind::Unknown) << "" << "";
+        QTest::newRow("case matters") << "back" << int(ActionKind::Unknown) << "back"
+                                      << "back";
+        QTest::newRow("short") << "Run" << int(ActionKind::Unknown) << "Run"
+                               << "Run";
+        QTest::newRow("empty") << "" << int(ActionKind::Unknown) << ""
+                               << "";
     }
     void parsing() {
         QFETCH(QString, text);
@@ -106,9 +109,12 @@ private slots:
     void bareSoundName_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("path") << "Play/home/a/Музыка/гимн.mp3" << "Playгимн.mp3";
-        QTest::newRow("bare") << "Playгимн.mp3" << "Playгимн.mp3";
-        QTest::newRow("not play") << "Show/a/b" << "Show/a/b";
+        QTest::newRow("path") << "Play/home/a/Музыка/гимн.mp3"
+                              << "Playгимн.mp3";
+        QTest::newRow("bare") << "Playгимн.mp3"
+                              << "Playгимн.mp3";
+        QTest::newRow("not play") << "Show/a/b"
+                                  << "Show/a/b";
     }
     void bareSoundName() {
         QFETCH(QString, text);
@@ -123,8 +129,8 @@ private slots:
         QTest::addColumn<QString>("label");
         const QList<int> none;
         QTest::newRow("final") << "SQQF" << none << 4 << "финальной странице";
-        QTest::newRow("final in a group") << "QQF" << QList<int>{-1, -1, 0} << 3
-                                          << "финальной странице";
+        QTest::newRow("final in a group")
+            << "QQF" << QList<int>{-1, -1, 0} << 3 << "финальной странице";
         QTest::newRow("group") << "QQQQ" << QList<int>{-1, 0, 0, -1} << 3 << "группе 'A'";
         QTest::newRow("description") << "QDQD" << none << 4 << "описанию №4";
         QTest::newRow("description among groups")
@@ -320,7 +326,8 @@ private slots:
         IniFile buffer(root.filePath("Buffer.ini"));
         buffer.writeInteger("Info", "AllActions", 12);
         for (int k = 1; k <= 12; ++k)
-            buffer.writeString("Info", QString::number(k), k == 2 ? "" : "Show" + QString::number(k));
+            buffer.writeString("Info", QString::number(k),
+                               k == 2 ? "" : "Show" + QString::number(k));
         QVERIFY(buffer.save());
         const QStringList read = readActionBuffer(root.path());
         QCOMPARE(read.size(), 8); // nine keys read, the empty one left out
@@ -343,8 +350,8 @@ private slots:
         QTest::addColumn<QStringList>("folderAfter");
         QTest::newRow("new name") << "b.wav" << QByteArray("B") << "b.wav"
                                   << QStringList{"a (2).wav", "a.wav", "b.wav"};
-        QTest::newRow("same name, same bytes") << "a.wav" << QByteArray("A") << "a.wav"
-                                               << QStringList{"a (2).wav", "a.wav"};
+        QTest::newRow("same name, same bytes")
+            << "a.wav" << QByteArray("A") << "a.wav" << QStringList{"a (2).wav", "a.wav"};
         QTest::newRow("same name in other case, same bytes")
             << "A.WAV" << QByteArray("A") << "a.wav" << QStringList{"a (2).wav", "a.wav"};
         QTest::newRow("same bytes as the numbered one")

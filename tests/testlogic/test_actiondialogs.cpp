@@ -158,7 +158,8 @@ private slots:
         QTest::newRow("down from the last") << 2 << int(C::Down) << abc << 2;
         QTest::newRow("down from the empty row") << 3 << int(C::Down) << abc << 3;
         QTest::newRow("delete") << 0 << int(C::Delete) << QStringList{"ShowB", "ShowC"} << 0;
-        QTest::newRow("delete the last") << 2 << int(C::Delete) << QStringList{"ShowA", "ShowB"} << 2;
+        QTest::newRow("delete the last")
+            << 2 << int(C::Delete) << QStringList{"ShowA", "ShowB"} << 2;
         QTest::newRow("delete the empty row") << 3 << int(C::Delete) << abc << 3;
         QTest::newRow("edit") << 1 << int(C::Edit) << QStringList{"ShowA", "Next", "ShowC"} << 1;
         QTest::newRow("edit the empty row") << 3 << int(C::Edit) << abc << 3;
@@ -201,9 +202,9 @@ private slots:
         f.project.RefreshPageLabels();
         TFormAction dialog(f.context, f.subject({"Gotoвопросу №5", "Next", "Gotoстарое"}, 5));
         const QString label = "группе 'A'";
-        QCOMPARE(dialog.descriptions(), QStringList({"Перейти к " + label,
-                                                     "Перейти к следующему вопросу",
-                                                     "Перейти к " + label}));
+        QCOMPARE(dialog.descriptions(),
+                 QStringList(
+                     {"Перейти к " + label, "Перейти к следующему вопросу", "Перейти к " + label}));
         QCOMPARE(dialog.actions(), QStringList({"Goto" + label, "Next", "Goto" + label}));
     }
 
@@ -314,7 +315,8 @@ private slots:
             << QStringList{"А", ask + "no-such-program-zl",
                            "Далее будет осуществлен переход к следующему вопросу!"};
         QTest::newRow("back") << QStringList{"Back", "ShowБ"}
-                              << QStringList{"Далее будет осуществлен переход на предыдущий вопрос!"};
+                              << QStringList{
+                                     "Далее будет осуществлен переход на предыдущий вопрос!"};
         QTest::newRow("goto") << QStringList{"Playнет.wav", "Gotoвопросу №2"}
                               << QStringList{"Далее будет осуществлен переход к вопросу №2"};
         QTest::newRow("no navigation") << QStringList{"ShowА", "ShowБ"} << QStringList{"А", "Б"};
@@ -368,12 +370,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("result");
         QTest::addColumn<int>("target");
-        QTest::newRow("back") << int(ActionKind::Back) << "" << "Back" << 0;
-        QTest::newRow("next") << int(ActionKind::Next) << "" << "Next" << 0;
-        QTest::newRow("goto the second entry") << int(ActionKind::Goto) << "" << "Gotoвопросу №3" << 3;
-        QTest::newRow("run") << int(ActionKind::Run) << "gimp a.png" << "Run_gimp a.png" << 0;
-        QTest::newRow("show empty") << int(ActionKind::Show) << "" << "Show" << 0;
-        QTest::newRow("play without a new file") << int(ActionKind::Play) << "" << "Next" << 0;
+        QTest::newRow("back") << int(ActionKind::Back) << ""
+                              << "Back" << 0;
+        QTest::newRow("next") << int(ActionKind::Next) << ""
+                              << "Next" << 0;
+        QTest::newRow("goto the second entry") << int(ActionKind::Goto) << ""
+                                               << "Gotoвопросу №3" << 3;
+        QTest::newRow("run") << int(ActionKind::Run) << "gimp a.png"
+                             << "Run_gimp a.png" << 0;
+        QTest::newRow("show empty") << int(ActionKind::Show) << ""
+                                    << "Show" << 0;
+        QTest::newRow("play without a new file") << int(ActionKind::Play) << ""
+                                                 << "Next" << 0;
     }
     void chooserResults() {
         QFETCH(int, kind);
