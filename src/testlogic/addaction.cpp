@@ -58,7 +58,8 @@ TAddAction::TAddAction(const ActionContext& context, const QString& input, bool 
     buildLayout();
     fillTargets();
     m_goto->setEnabled(targetsAndSounds && m_context.project->Questions.Count > 1);
-    m_play->setEnabled(targetsAndSounds && m_context.soundDevice);
+    m_offersSounds = targetsAndSounds && m_context.soundDevice;
+    m_play->setEnabled(m_offersSounds);
     showInput(input);
     for (QRadioButton* option : {m_back, m_next, m_goto, m_play, m_run, m_show})
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
@@ -145,7 +146,7 @@ void TAddAction::showInput(const QString& input) {
 void TAddAction::enableFields() {
     m_targets->setEnabled(m_goto->isChecked());
     m_soundName->setEnabled(m_play->isChecked());
-    m_chooseSound->setEnabled(m_play->isChecked() && m_context.soundDevice);
+    m_chooseSound->setEnabled(m_play->isChecked() && m_offersSounds);
     m_command->setEnabled(m_run->isChecked());
     m_message->setEnabled(m_show->isChecked());
 }

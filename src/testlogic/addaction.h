@@ -60,6 +60,7 @@ private:
     QString m_result;
     int m_target = 0;
     QString m_chosenSoundPath; // a file picked while the chooser is open
+    bool m_offersSounds = false;
     QList<JumpTarget> m_targetPages;
     SoundPlayer* m_player;
 

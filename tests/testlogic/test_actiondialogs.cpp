@@ -445,7 +445,23 @@ private slots:
         TAddAction chooser(f.context, "Playa.wav", targetsAndSounds);
         QCOMPARE(chooser.option(ActionKind::Goto)->isEnabled(), gotoOffered);
         QCOMPARE(chooser.option(ActionKind::Play)->isEnabled(), playOffered);
-        QCOMPARE(chooser.soundButton()->isEnabled(), soundDevice);
+        QCOMPARE(chooser.soundButton()->isEnabled(), playOffered);
+    }
+
+    // A jump whose label names no page on offer is not confirmed blindly.
+    void chooserNeedsAChosenTarget() {
+        Fixture f;
+        ScriptedDialogService::Scope dialogs;
+        TAddAction chooser(f.context, "Gotoнет такой страницы", true);
+        QCOMPARE(chooser.targetList()->currentIndex(), -1);
+        chooser.accept();
+        QCOMPARE(chooser.result(), QString("Gotoнет такой страницы"));
+        QCOMPARE(chooser.chosenTarget(), 0);
+        QCOMPARE(dialogs->texts(), QStringList{"Выберите страницу, к которой нужно перейти."});
+        chooser.targetList()->setCurrentIndex(0);
+        chooser.accept();
+        QCOMPARE(chooser.result(), QString("Gotoвопросу №2"));
+        QCOMPARE(chooser.chosenTarget(), 2);
     }
 
     void chooserTargetsFollowTheEditedPage() {
