@@ -1,3 +1,4 @@
+#include "editor/editorfixture.h"
 #include "editor/pagefixture.h"
 
 #include "components/answers/choiceanswer.h"
@@ -5,10 +6,15 @@
 #include "components/dialogs/choicegroupdialog.h"
 #include "components/roles/qtimer.h"
 #include "components/roles/universalbutton.h"
+#include "editor/actioncommands.h"
 #include "editor/maintoolbars.h"
 #include "editor/pagemanager.h"
 #include "editor/pagestore.h"
+#include "editor/projectfilecommands.h"
+#include "testlogic/addaction.h"
 #include "testlogic/formaction.h"
+
+#include <QRadioButton>
 
 #include <QToolBar>
 #include <QToolButton>
@@ -56,6 +62,16 @@ DialogAnswer addActions(const QList<TFormAction::Choice>& choices, bool confirm 
 
 QAction* actionsButton(const PageFixture& page) {
     return page.form->toolBars().redakt->findChild<QAction*>("ToolButtonActions");
+}
+
+// The components of the current page of `form`, of one type, in page order.
+template <class C> QList<C*> onPage(TForm1& form) {
+    QList<C*> found;
+    for (TComponent* component : form.pageStore().components()) {
+        if (auto* typed = dynamic_cast<C*>(component))
+            found << typed;
+    }
+    return found;
 }
 
 } // namespace
@@ -184,6 +200,87 @@ private slots:
         QCOMPARE(inner, QString("zl::TFormAction"));
         QCOMPARE(group->rightActions().actions, right ? QStringList{"Back"} : QStringList{});
         QCOMPARE(group->wrongActions().actions, right ? QStringList{} : QStringList{"Back"});
+    }
+
+    // An author gives an answer, a choice group, a timer and the page their
+    // actions, saves the project and opens it again: every list is as it
+    // was, and the sound is in the project.
+    void anAuthoredTestKeepsItsActions() {
+        TForm1& form = *page->form;
+        form.fileCommands().setArchiverFolder(ZL_PROGRAM_DIR);
+        form.pageManager().addPage();
+        form.pageManager().SelectPage(0);
+
+        page->clickEmptyCanvas();
+        answerDialog([&] { page->editor().commands().run(EditorCommand::Actions); },
+                     addActions({{true, "ShowДобро пожаловать"}}));
+
+        TComponent* answer = placeAt(T::TextAnswer);
+        answerDialog([&] { page->editor().commands().run(EditorCommand::Actions); },
+                     addActions({{true, "ShowВерно!"}, {true, "Next"}}));
+
+        placeAt(T::Checked, 60);
+        answerDialog([&] { page->editor().commands().run(EditorCommand::Settings); },
+                     [&](QDialog& dialog) {
+                         auto& settings = static_cast<TForm6&>(dialog);
+                         answerDialog([&] { settings.rightActionsButton()->click(); },
+                                      addActions({{true, "Gotoвопросу №2", 2}}));
+                         answerDialog([&] { settings.wrongActionsButton()->click(); },
+                                      addActions({{true, "Back"}}));
+                         settings.accept();
+                     });
+
+        // The real chooser takes the sound, as if the machine could play it.
+        QTemporaryDir music;
+        QFile sound(music.filePath("звонок.wav"));
+        QVERIFY(sound.open(QIODevice::WriteOnly));
+        sound.write("RIFF....WAVE");
+        sound.close();
+        placeAt(T::QTimer, 100);
+        page->dialogs().fileAnswers.enqueue(sound.fileName());
+        answerDialog([&] { page->editor().commands().run(EditorCommand::Actions); },
+                     [&](QDialog& dialog) {
+                         auto& list = static_cast<TFormAction&>(dialog);
+                         list.setChooser([&](const QString& input) {
+                             ActionContext context = actionContextOf(form);
+                             context.soundDevice = true;
+                             TAddAction chooser(context, input, true);
+                             chooser.option(ActionKind::Play)->setChecked(true);
+                             chooser.soundButton()->click();
+                             chooser.accept();
+                             return TFormAction::Choice{true, chooser.result(), 0};
+                         });
+                         list.run(C::Add);
+                         list.accept();
+                     });
+        Q_UNUSED(answer);
+
+        QTemporaryDir folder;
+        const QString file = folder.filePath("Действия.zlt");
+        const bool saved = form.fileCommands().SaveProject(file, false);
+        QVERIFY(saved);
+        auto reopened = makeForm();
+        reopened->fileCommands().setArchiverFolder(ZL_PROGRAM_DIR);
+        QVERIFY(reopened->fileCommands().OpenProject(file));
+
+        QCOMPARE(reopened->pageStore().pageActions().actions, QStringList{"ShowДобро пожаловать"});
+        const QList<ChoiceAnswer*> answers = onPage<ChoiceAnswer>(*reopened);
+        QCOMPARE(answers.size(), 1);
+        QCOMPARE(answers[0]->actionList().actions.mid(answers[0]->actionList().count() - 2),
+                 QStringList({"ShowВерно!", "Next"}));
+        const QList<ChoiceGroup*> groups = onPage<ChoiceGroup>(*reopened);
+        QCOMPARE(groups.size(), 1);
+        QCOMPARE(groups[0]->rightActions().actions, QStringList{"Gotoвопросу №2"});
+        QCOMPARE(groups[0]->rightActions().tag, 2);
+        QCOMPARE(groups[0]->wrongActions().actions, QStringList{"Back"});
+        const QList<TQTimer*> timers = onPage<TQTimer>(*reopened);
+        QCOMPARE(timers.size(), 1);
+        QCOMPARE(timers[0]->actionList().actions, QStringList{"Playзвонок.wav"});
+        QVERIFY(QFileInfo::exists(reopened->workingDirectory() + "/Sounds/звонок.wav"));
+        for (TForm1* each : {&form, reopened.get()}) {
+            each->project().Questions.Count = 1; // closing asks nothing
+            each->pageStore().clearCanvas();
+        }
     }
 };
 
