@@ -14,6 +14,7 @@
 #include "components/parts/textpart.h"
 #include "components/roles/anchor.h"
 #include "components/roles/input.h"
+#include "editor/actioncommands.h"
 #include "editor/componentmenu.h"
 #include "editor/mainwindow.h"
 #include "editor/pageeditor.h"
@@ -109,6 +110,9 @@ void ComponentSettings::openSequence(ChoiceAnswer& answer) {
 
 void ComponentSettings::openChoiceGroup(ChoiceGroup& group) {
     TForm6 dialog(group, &m_form);
+    dialog.offerActionLists([this, &group, &dialog](bool right) {
+        editChoiceGroupActions(m_form, group, right, &dialog);
+    });
     if (confirmed(dialog))
         dialog.applyTo(group, m_form.pageEditor().components());
 }

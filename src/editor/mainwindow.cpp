@@ -2,6 +2,7 @@
 
 #include "components/core/componentfactory.h"
 #include "components/core/editorstate.h"
+#include "editor/actioncommands.h"
 #include "editor/componentdeleter.h"
 #include "editor/componentpalette.h"
 #include "editor/componentsettings.h"
@@ -197,6 +198,7 @@ void TForm1::createPageCommands() {
     new FormattingCommands(*this);
     new TextCommand(*this);
     new ScoringCommands(*this);
+    new ActionCommands(*this);
 }
 
 void TForm1::prepareFolders() {

@@ -1,6 +1,7 @@
 #include "project/pageorder.h"
 
 #include "platform/inifile.h"
+#include "project/actionmodel.h"
 #include "project/pagefolders.h"
 #include "project/project.h"
 
@@ -42,6 +43,20 @@ void renumberPageFiles(const Project& project, const PageFolders& folders, int f
         renumberPageFile(folders, page, project.Questions.Pages[page].Anchor);
 }
 
+// Jump targets are page numbers: every page file, the header's included,
+// follows the pages to their new numbers, or a jump would silently lead to
+// whichever page now has the old number.
+void remapJumpTargets(const PageFolders& folders, int count, const PageRenumbering& newNumber) {
+    for (int page = 0; page <= count; ++page) {
+        const QString path = QDir(folders.folderOf(page)).filePath(QStringLiteral("struct.ini"));
+        if (!QFileInfo(path).isFile())
+            continue;
+        IniFile ini(path);
+        if (remapTargets(ini, newNumber))
+            ini.save();
+    }
+}
+
 } // namespace
 
 int addPage(Project& project, const PageFolders& folders) {
@@ -73,6 +88,7 @@ void deletePage(Project& project, const PageFolders& folders, int n) {
     questions.fitPages();
     project.RefreshPageLabels();
     renumberPageFiles(project, folders, n, questions.Count);
+    remapJumpTargets(folders, questions.Count, renumberingForDelete(oldCount, n));
 }
 
 void CompactAfterDelete(Project& project, int n) {
@@ -123,6 +139,7 @@ void MovePage(Project& project, const PageFolders& folders, int from, int to) {
             questions.Last = d;
     }
     renumberPageFiles(project, folders, low, high);
+    remapJumpTargets(folders, questions.Count, renumberingForMove(questions.Count, from, to));
 }
 
 } // namespace zl

@@ -22,8 +22,7 @@ QSpinBox* pointsBox(int value) {
     return box;
 }
 
-// The action dialog comes with the actions feature; until then the
-// buttons are shown but not offered.
+// Offered once someone can edit the lists.
 QToolButton* actionsButton(const QString& hint) {
     auto* button = new QToolButton;
     button->setText(QStringLiteral("..."));
@@ -81,6 +80,14 @@ void TForm6::applyTo(ChoiceGroup& group, const QList<TComponent*>& page) const {
         group.setMarkVisible(false);
     }
     group.SetVisibleMark(page);
+}
+
+void TForm6::offerActionLists(std::function<void(bool right)> edit) {
+    for (QToolButton* button : {m_rightActions, m_wrongActions}) {
+        const bool right = button == m_rightActions;
+        button->setEnabled(true);
+        connect(button, &QToolButton::clicked, this, [edit, right] { edit(right); });
+    }
 }
 
 } // namespace zl

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <functional>
 
 class QRadioButton;
 class QSpinBox;
@@ -27,7 +28,9 @@ public:
     QRadioButton* eachAnswerOption() const { return m_each; }
     QSpinBox* rightBox() const { return m_right; }
     QSpinBox* wrongBox() const { return m_wrong; }
-    // Open the action lists; offered once the action dialog exists.
+    // Open the right (true) or the wrong (false) action list; the lists are
+    // edited by whoever opens this dialog.
+    void offerActionLists(std::function<void(bool right)> edit);
     QToolButton* rightActionsButton() const { return m_rightActions; }
     QToolButton* wrongActionsButton() const { return m_wrongActions; }
 

@@ -1,0 +1,212 @@
+#include "project/actionmodel.h"
+
+#include "platform/inifile.h"
+#include "project/project.h"
+
+#include <QFileInfo>
+
+namespace zl {
+namespace {
+
+struct KeywordEntry {
+    ActionKind kind;
+    QLatin1StringView keyword;
+};
+
+constexpr KeywordEntry kKeywords[] = {
+    {ActionKind::Back, QLatin1StringView("Back")}, {ActionKind::Next, QLatin1StringView("Next")},
+    {ActionKind::Goto, QLatin1StringView("Goto")}, {ActionKind::Play, QLatin1StringView("Play")},
+    {ActionKind::Run, QLatin1StringView("Run_")},  {ActionKind::Show, QLatin1StringView("Show")},
+};
+
+constexpr int kKeywordLength = 4;
+
+// The sections and keys of a page file that hold jump targets.
+struct TargetKeys {
+    QLatin1StringView typeName;
+    QList<QLatin1StringView> keys;
+};
+
+const QList<TargetKeys>& targetOwners() {
+    static const QList<TargetKeys> owners = {
+        {QLatin1StringView("TTextAnswer"), {QLatin1StringView("Tag")}},
+        {QLatin1StringView("TImageAnswer"), {QLatin1StringView("Tag")}},
+        {QLatin1StringView("TFormulaAnswer"), {QLatin1StringView("Tag")}},
+        {QLatin1StringView("TQTimer"), {QLatin1StringView("Tag")}},
+        {QLatin1StringView("TUniversalButton"), {QLatin1StringView("Tag")}},
+        {QLatin1StringView("TChecked"),
+         {QLatin1StringView("Tag"), QLatin1StringView("TagRight"), QLatin1StringView("TagWrong")}},
+        {QLatin1StringView("TNumber"),
+         {QLatin1StringView("Tag"), QLatin1StringView("TagRight"), QLatin1StringView("TagWrong")}},
+    };
+    return owners;
+}
+
+QList<QLatin1StringView> targetKeysOf(const QString& typeName) {
+    for (const TargetKeys& owner : targetOwners()) {
+        if (owner.typeName == typeName)
+            return owner.keys;
+    }
+    return {};
+}
+
+bool remapKey(IniFile& ini, const QString& section, const QString& key,
+              const PageRenumbering& newNumber) {
+    if (!ini.valueExists(section, key))
+        return false;
+    const int target = ini.readInteger(section, key, 0);
+    const int remapped = remapTarget(target, newNumber);
+    if (remapped == target)
+        return false;
+    ini.writeInteger(section, key, remapped);
+    return true;
+}
+
+} // namespace
+
+Action parseAction(const QString& text) {
+    const QStringView keyword = QStringView(text).left(kKeywordLength);
+    for (const KeywordEntry& entry : kKeywords) {
+        if (text.size() >= kKeywordLength && keyword == entry.keyword)
+            return {entry.kind, text.mid(kKeywordLength)};
+    }
+    return {ActionKind::Unknown, text};
+}
+
+QString actionString(ActionKind kind, const QString& parameter) {
+    for (const KeywordEntry& entry : kKeywords) {
+        if (entry.kind == kind)
+            return entry.keyword + parameter;
+    }
+    return parameter;
+}
+
+QString actionDescription(const QString& text, bool justAdded) {
+    const Action action = parseAction(text);
+    switch (action.kind) {
+    case ActionKind::Back:
+        return justAdded ? QStringLiteral("Перейти к предыдущей странице")
+                         : QStringLiteral("Перейти к предыдущему вопросу");
+    case ActionKind::Next:
+        return QStringLiteral("Перейти к следующему вопросу");
+    case ActionKind::Goto:
+        return QStringLiteral("Перейти к ") + action.parameter;
+    case ActionKind::Play:
+        return QStringLiteral("Проиграть файл мультимедиа: ") +
+               QFileInfo(action.parameter).fileName();
+    case ActionKind::Run:
+        return QStringLiteral("Выполнить команду: ") + action.parameter;
+    case ActionKind::Show:
+        return QStringLiteral("Показать сообщение: ") + action.parameter;
+    case ActionKind::Unknown:
+        break;
+    }
+    return text;
+}
+
+QString withBareSoundName(const QString& text) {
+    const Action action = parseAction(text);
+    if (action.kind != ActionKind::Play)
+        return text;
+    return actionString(ActionKind::Play, QFileInfo(action.parameter).fileName());
+}
+
+QString targetLabel(const Project& project, int page) {
+    const TMyQuestion& pages = project.Questions;
+    if (page == pages.Last)
+        return QStringLiteral("финальной странице");
+    if (const TGroups* group = project.groupOf(page))
+        return QStringLiteral("группе '") + group->Name + QLatin1Char('\'');
+    const TPartOfMyQuestion& entry = pages.Pages[page];
+    if (entry.Explanation)
+        return QStringLiteral("описанию №") + QString::number(project.DisplayNumber(page));
+    if (page == 1 && entry.Anchor == 1)
+        return QStringLiteral("стартовой странице");
+    return QStringLiteral("вопросу №") + QString::number(project.DisplayNumber(page));
+}
+
+QList<JumpTarget> jumpTargets(const Project& project, int editedPage) {
+    QList<JumpTarget> targets;
+    QStringList labels;
+    for (int page = 1; page <= project.Questions.Count; ++page) {
+        if (page == editedPage)
+            continue;
+        const QString label = targetLabel(project, page);
+        if (labels.contains(label))
+            continue;
+        labels.append(label);
+        targets.append({label, page});
+    }
+    return targets;
+}
+
+bool holdsGoto(const QStringList& actions) {
+    for (const QString& action : actions) {
+        if (parseAction(action).kind == ActionKind::Goto)
+            return true;
+    }
+    return false;
+}
+
+bool isValidTarget(const Project& project, int target) {
+    return target >= 1 && target <= project.Questions.Count;
+}
+
+QStringList relabelGotos(const QStringList& actions, const QString& label) {
+    QStringList relabelled = actions;
+    for (QString& action : relabelled) {
+        if (parseAction(action).kind == ActionKind::Goto)
+            action = actionString(ActionKind::Goto, label);
+    }
+    return relabelled;
+}
+
+QStringList soundNamesOf(const QStringList& actions) {
+    QStringList sounds;
+    for (const QString& text : actions) {
+        const Action action = parseAction(text);
+        if (action.kind == ActionKind::Play)
+            sounds.append(action.parameter);
+    }
+    return sounds;
+}
+
+int remapTarget(int target, const PageRenumbering& newNumber) {
+    if (target <= 0 || target >= newNumber.size())
+        return target;
+    return newNumber[target];
+}
+
+PageRenumbering renumberingForMove(int count, int from, int to) {
+    PageRenumbering newNumber(count + 1);
+    for (int page = 1; page <= count; ++page) {
+        int moved = page;
+        if (page == from)
+            moved = to;
+        else if (from < to && page > from && page <= to)
+            moved = page - 1;
+        else if (to < from && page >= to && page < from)
+            moved = page + 1;
+        newNumber[page] = moved;
+    }
+    return newNumber;
+}
+
+PageRenumbering renumberingForDelete(int count, int n) {
+    PageRenumbering newNumber(count + 1);
+    for (int page = 1; page <= count; ++page)
+        newNumber[page] = page == n ? 0 : page > n ? page - 1 : page;
+    return newNumber;
+}
+
+bool remapTargets(IniFile& structIni, const PageRenumbering& newNumber) {
+    bool changed = remapKey(structIni, QStringLiteral("Page"), QStringLiteral("Tag"), newNumber);
+    for (const QString& section : structIni.sections()) {
+        const QString type = structIni.readString(section, QStringLiteral("Type"));
+        for (QLatin1StringView key : targetKeysOf(type))
+            changed |= remapKey(structIni, section, key, newNumber);
+    }
+    return changed;
+}
+
+} // namespace zl
