@@ -161,16 +161,6 @@ QStringList relabelGotos(const QStringList& actions, const QString& label) {
     return relabelled;
 }
 
-QStringList soundNamesOf(const QStringList& actions) {
-    QStringList sounds;
-    for (const QString& text : actions) {
-        const Action action = parseAction(text);
-        if (action.kind == ActionKind::Play)
-            sounds.append(action.parameter);
-    }
-    return sounds;
-}
-
 int remapTarget(int target, const PageRenumbering& newNumber) {
     if (target <= 0 || target >= newNumber.size())
         return target;

@@ -62,9 +62,6 @@ bool isValidTarget(const Project& project, int target);
 // stored label follows renumbering and group renames.
 QStringList relabelGotos(const QStringList& actions, const QString& label);
 
-// The "Play" file names of a list, in order.
-QStringList soundNamesOf(const QStringList& actions);
-
 // Where each page went when pages moved, were added or were deleted:
 // newNumber[old] is the page's new number, 0 when it was deleted; slot 0 is
 // unused. A target outside the table is left as it is.

@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -136,11 +135,10 @@ void TFormAction::addButton(Command command, const QString& hint, const QString&
 void TFormAction::relabelGotos() {
     if (!isValidTarget(*m_context.project, m_target))
         return;
-    const QString label = targetLabel(*m_context.project, m_target);
-    for (Row& row : m_rows) {
-        if (parseAction(row.action).kind == ActionKind::Goto)
-            row.action = actionString(ActionKind::Goto, label);
-    }
+    const QStringList relabelled =
+        zl::relabelGotos(actions(), targetLabel(*m_context.project, m_target));
+    for (int row = 0; row < m_rows.size(); ++row)
+        m_rows[row].action = relabelled[row];
 }
 
 void TFormAction::refreshGrid() {

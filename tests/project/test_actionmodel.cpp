@@ -206,7 +206,6 @@ private slots:
         QVERIFY(!isValidTarget(project, 4));
         QCOMPARE(relabelGotos({"Gotoa", "Next", "Gotob"}, "вопросу №2"),
                  QStringList({"Gotoвопросу №2", "Next", "Gotoвопросу №2"}));
-        QCOMPARE(soundNamesOf({"Playa.wav", "Next", "Playb.mp3"}), QStringList({"a.wav", "b.mp3"}));
     }
 
     void renumbering_data() {

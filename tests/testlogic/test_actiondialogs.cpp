@@ -37,8 +37,10 @@ struct Fixture {
     explicit Fixture(int count = 5) {
         project.Questions.Count = count;
         project.Questions.fitPages();
-        for (int p = 1; p <= count; ++p)
-            project.Questions.Pages[p] = TPartOfMyQuestion{p};
+        for (int p = 1; p <= count; ++p) {
+            project.Questions.Pages[p] = TPartOfMyQuestion{};
+            project.Questions.Pages[p].Index = p;
+        }
         project.RefreshPageLabels();
         context.project = &project;
         context.editedPage = 1;
@@ -58,6 +60,8 @@ struct Fixture {
 // A chooser that answers with `action` (and `target` for a jump) and counts
 // how often it was opened.
 struct ScriptedChooser {
+    explicit ScriptedChooser(const QString& answer, int page = 0) : action(answer), target(page) {}
+
     QString action;
     int target = 0;
     int opened = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/core/storedproperty.h"
+#include "project/actionmodel.h"
 #include "project/pagefile.h"
 
 #include <QStringList>
@@ -12,7 +13,7 @@ namespace zl {
 // and the page that every "Goto" of the list jumps to.
 struct ActionList {
     static constexpr int kSlots = kActionSlots;
-    static constexpr int kMaxActions = 9;
+    static constexpr int kMaxActions = zl::kMaxActions;
 
     QStringList actions;
     bool backLimit = true; // "Не возвращаться"
