@@ -95,6 +95,9 @@ TPageEditor::TPageEditor(TForm1& form, EditorState& state)
     createCanvasParts(form);
     m_menu = new ComponentMenu(m_commands, &form);
     m_keyboard = std::make_unique<PageKeyboard>(*this);
+    // A command may change the page in ways no component reports (what a
+    // dialog keeps, the page order), so each one that may is taken for a change.
+    m_commands.setEditListener([this] { notePageEdited(); });
     registerCommands();
     connectCommands();
     applySettings();
@@ -171,7 +174,9 @@ TComponent* TPageEditor::addComponent(std::unique_ptr<TComponent> component) {
     connect(added, &QObject::destroyed, this, [this, added] {
         m_page.removeOne(added);
         m_selection.rebuild(m_page, QRect());
+        notePageEdited();
     });
+    notePageEdited();
     return added;
 }
 
@@ -517,6 +522,10 @@ void TPageEditor::ControlMouseMove(TComponent& component, const ComponentMouse& 
     offerResizeZones(component, mouse);
 }
 
+void TPageEditor::componentEdited(TComponent&) {
+    notePageEdited();
+}
+
 void TPageEditor::ControlMouseUp(TComponent&, const ComponentMouse&) {
     hideContours();
     // A move shows the rectangle before it applies, so the last one shows here.
@@ -602,6 +611,7 @@ void TPageEditor::bringForward() {
     component->BringToFront();
     m_page.removeOne(component);
     m_page.append(component);
+    notePageEdited();
     rebuildSelection();
 }
 
@@ -613,6 +623,7 @@ void TPageEditor::sendBack() {
     m_grid->lower();
     m_page.removeOne(component);
     m_page.prepend(component);
+    notePageEdited();
     rebuildSelection();
 }
 

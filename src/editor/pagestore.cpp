@@ -70,8 +70,26 @@ PageDocument PageStore::pageDocument(int n) const {
     return writePage(n, m_actions, sectionWriters());
 }
 
+PageActions& PageStore::pageActions() {
+    m_matchedFolder.clear();
+    return m_actions;
+}
+
+bool PageStore::isUnchangedIn(const QString& folder) const {
+    return !m_matchedFolder.isEmpty() && folder == m_matchedFolder &&
+           !m_form.pageEditor().pageEdited();
+}
+
+void PageStore::matchFolder(const QString& folder) {
+    m_matchedFolder = folder;
+    m_form.pageEditor().forgetEdits();
+}
+
 bool PageStore::SavePage(int n) {
     m_form.pageEditor().deselectAll();
+    const QString folder = folderOf(n);
+    if (isUnchangedIn(folder))
+        return true;
     std::vector<SectionWriter> writers = sectionWriters();
     const int count = int(writers.size());
     for (SectionWriter& writer : writers) {
@@ -82,11 +100,7 @@ bool PageStore::SavePage(int n) {
             inner(ini, section, index, payloads);
         };
     }
-    const QString folder = folderOf(n);
     const PageDocument document = writePage(n, m_actions, writers);
-    FolderSnapshot written = snapshotOf(folder, document);
-    if (written == m_synced)
-        return true;
     const QString error = document.writeFolder(folder);
     if (!error.isEmpty()) {
         DialogService::instance().error(
@@ -95,16 +109,10 @@ bool PageStore::SavePage(int n) {
                          .arg(folder, error));
         return false;
     }
-    m_synced = std::move(written);
+    matchFolder(folder);
     if (n != 0)
         listPage(n);
     return true;
-}
-
-PageStore::FolderSnapshot PageStore::snapshotOf(const QString& folder,
-                                                const PageDocument& document) {
-    return {folder, document.structIni.toBytes(), document.soundsIni.toBytes(),
-            document.payloads};
 }
 
 void PageStore::listPage(int n) {
@@ -129,9 +137,11 @@ void PageStore::LoadPage(int n) {
         return;
     }
     const PageContent content = readPage(n, document);
-    if (!content.versionOk)
+    // A page of another version shows empty; left untouched, its files stay.
+    if (!content.versionOk) {
+        matchFolder(folder);
         return;
-    m_synced = snapshotOf(folder, document);
+    }
     m_actions = content.actions;
     PageComponents page =
         buildPageComponents(content, document, &m_state, sectionContext(),
@@ -144,6 +154,7 @@ void PageStore::LoadPage(int n) {
         m_progress.ShowProgress(kLoading, count, i + 1);
         m_form.pageEditor().addComponent(std::move(page.built[i]));
     }
+    matchFolder(folder);
 }
 
 void PageStore::clearCanvas() {
@@ -151,7 +162,7 @@ void PageStore::clearCanvas() {
     m_state.resetComponentCounter();
     m_actions = PageActions{};
     m_kept.clear();
-    m_synced = FolderSnapshot{};
+    m_matchedFolder.clear();
 }
 
 } // namespace zl

@@ -6,6 +6,8 @@
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <algorithm>
 
@@ -49,8 +51,11 @@ TComponent::~TComponent() {
 }
 
 void TComponent::setBounds(const QRect& bounds) {
+    const bool changed = bounds != geometry();
     setGeometry(bounds);
-    Paint();
+    if (changed)
+        noteEdited();
+    layOut();
 }
 
 void TComponent::setLeft(int left) {
@@ -78,7 +83,7 @@ void TComponent::setSelect(bool select) {
     if (select && m_editor)
         m_editor->setCurrentObject(this);
     styleFrame();
-    Paint();
+    layOut();
 }
 
 void TComponent::styleFrame() {
@@ -95,7 +100,7 @@ void TComponent::setContourVisible(bool visible) {
         return;
     m_contourVisible = visible;
     setPartShown(m_contour, visible);
-    Paint();
+    layOut();
 }
 
 TComponent::UpdateGuard::UpdateGuard(TComponent& component) : m_component(component) {
@@ -105,11 +110,21 @@ TComponent::UpdateGuard::UpdateGuard(TComponent& component) : m_component(compon
 TComponent::UpdateGuard::~UpdateGuard() {
     if (--m_component.m_updateDepth == 0 && m_component.m_paintPending) {
         m_component.m_paintPending = false;
-        m_component.Paint();
+        m_component.layOut();
     }
 }
 
+void TComponent::noteEdited() {
+    if (m_host)
+        m_host->componentEdited(*this);
+}
+
 void TComponent::Paint() {
+    noteEdited();
+    layOut();
+}
+
+void TComponent::layOut() {
     if (m_painting)
         return;
     if (m_updateDepth > 0) {
@@ -202,12 +217,18 @@ void TComponent::SendToBack() {
         (*part)->lower();
 }
 
-void TComponent::moveEvent(QMoveEvent*) {
-    Paint();
+// A widget shown for the first time hears of the geometry it was given while
+// hidden, as a move from where it already is: no change.
+void TComponent::moveEvent(QMoveEvent* event) {
+    if (event->oldPos() != event->pos())
+        noteEdited();
+    layOut();
 }
 
-void TComponent::resizeEvent(QResizeEvent*) {
-    Paint();
+void TComponent::resizeEvent(QResizeEvent* event) {
+    if (event->oldSize().isValid() && event->oldSize() != event->size())
+        noteEdited();
+    layOut();
 }
 
 void TComponent::mousePressEvent(QMouseEvent* event) {

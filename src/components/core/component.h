@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 namespace zl {
@@ -60,7 +61,8 @@ public:
     // component always above its own parts.
     void BringToFront();
     void SendToBack();
-    // Lays the parts out over the bounds.
+    // Lays the parts out over the bounds after a change of what the page
+    // file keeps of the component; the host hears of the change.
     void Paint();
 
     // Holds the layout back while several properties change together, as
@@ -99,6 +101,17 @@ protected:
     TComponent(ComponentType type, EditorState* editor);
 
     EditorState* editor() const { return m_editor; }
+    // Tells the host that something the page file keeps changed. Setters
+    // whose change shows go through Paint(), which tells it.
+    void noteEdited();
+    // Stores a value that the component does not show and tells the host
+    // when it differs from the one held.
+    template <class T, class V> void assign(T& field, V&& value) {
+        if (field == value)
+            return;
+        field = std::forward<V>(value);
+        noteEdited();
+    }
     // Content parts in stacking order, bottom first.
     void addContentPart(QWidget* part);
     QList<QWidget*> contentParts() const;
@@ -133,6 +146,9 @@ private:
     };
 
     void styleFrame();
+    // Paint() without the change: selecting and the move outline leave the
+    // page as it was.
+    void layOut();
     void placeFrame();
     void showPart(QWidget* part);
     bool isPartShown(const QWidget* part) const;

@@ -32,6 +32,7 @@ struct FakeHost : ComponentHost {
     void ControlMouseUp(TComponent& c, const ComponentMouse& m) override {
         events.append({QStringLiteral("up"), &c, m});
     }
+    void componentEdited(TComponent&) override {}
     QList<Event> presses() const {
         QList<Event> found;
         for (const Event& event : events) {
