@@ -26,6 +26,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace zl {
 namespace {
@@ -189,8 +190,7 @@ void TPageEditor::removeComponent(TComponent* component) {
 
 void TPageEditor::clearPage() {
     deselectAll();
-    const QList<TComponent*> page = m_page;
-    m_page.clear();
+    const QList<TComponent*> page = std::exchange(m_page, {});
     qDeleteAll(page);
     m_state.resetObjectList();
     makeCanvasCurrent();

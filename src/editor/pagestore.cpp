@@ -21,21 +21,37 @@ namespace {
 const QString kSaving = QStringLiteral("Подождите, сохранение вопроса...");
 const QString kLoading = QStringLiteral("Подождите, загрузка вопроса...");
 
-QVariant settingValue(const ProgramSettings& settings, const QString& name) {
-    const QHash<QString, int> values{
-        {QStringLiteral("DefWidth"), settings.general.defWidth},
-        {QStringLiteral("DefHeight"), settings.general.defHeight},
-        {QStringLiteral("ExtTextFirstColor"), settings.extTextLabel.firstColor},
-        {QStringLiteral("ExtTextFirstBGroundColor"), settings.extTextLabel.firstBackground},
-        {QStringLiteral("ExtTextLabelSecondColor"), settings.extTextLabel.secondColor},
-        {QStringLiteral("ExtTextSecondBGroundColor"), settings.extTextLabel.secondBackground},
-        {QStringLiteral("ExtTextLabelInterval"), settings.extTextLabel.interval},
-        {QStringLiteral("ScrollTextLabelInterval"), settings.scrollTextLabel.interval},
-        {QStringLiteral("ImageLabelTransparent"), settings.imageLabel.transparent},
-        {QStringLiteral("ImageLabelAutoSize"), settings.imageLabel.autoSize},
+using SettingOf = int (*)(const ProgramSettings&);
+
+// The program settings that stand in for keys a page file lacks, by name.
+// Built once: a page asks for them for every component it reads.
+const QHash<QString, SettingOf>& pageDefaults() {
+    static const QHash<QString, SettingOf> table{
+        {QStringLiteral("DefWidth"), [](const ProgramSettings& s) { return s.general.defWidth; }},
+        {QStringLiteral("DefHeight"), [](const ProgramSettings& s) { return s.general.defHeight; }},
+        {QStringLiteral("ExtTextFirstColor"),
+         [](const ProgramSettings& s) { return s.extTextLabel.firstColor; }},
+        {QStringLiteral("ExtTextFirstBGroundColor"),
+         [](const ProgramSettings& s) { return s.extTextLabel.firstBackground; }},
+        {QStringLiteral("ExtTextLabelSecondColor"),
+         [](const ProgramSettings& s) { return s.extTextLabel.secondColor; }},
+        {QStringLiteral("ExtTextSecondBGroundColor"),
+         [](const ProgramSettings& s) { return s.extTextLabel.secondBackground; }},
+        {QStringLiteral("ExtTextLabelInterval"),
+         [](const ProgramSettings& s) { return s.extTextLabel.interval; }},
+        {QStringLiteral("ScrollTextLabelInterval"),
+         [](const ProgramSettings& s) { return s.scrollTextLabel.interval; }},
+        {QStringLiteral("ImageLabelTransparent"),
+         [](const ProgramSettings& s) { return int(s.imageLabel.transparent); }},
+        {QStringLiteral("ImageLabelAutoSize"),
+         [](const ProgramSettings& s) { return int(s.imageLabel.autoSize); }},
     };
-    const auto found = values.constFind(name);
-    return found == values.cend() ? QVariant() : QVariant(*found);
+    return table;
+}
+
+QVariant settingValue(const ProgramSettings& settings, const QString& name) {
+    const SettingOf setting = pageDefaults().value(name);
+    return setting ? QVariant(setting(settings)) : QVariant();
 }
 
 } // namespace
