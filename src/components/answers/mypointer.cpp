@@ -57,7 +57,7 @@ void TMyPointer::hatch() {
 QList<QWidget*> TMyPointer::stackingOrder() const {
     if (!selectionFrame())
         return contentParts();
-    return QList<QWidget*>{moveContour(), selectionFrame()} + contentParts();
+    return madeParts(QList<QWidget*>{moveContour(), selectionFrame()} + contentParts());
 }
 
 void TMyPointer::applyDefaults(int color, int balls) {

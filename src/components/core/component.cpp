@@ -35,10 +35,7 @@ TComponent::TComponent(ComponentType type, EditorState* editor) : m_type(type), 
         m_number = m_editor->nextComponentNumber();
         setObjectName(componentNameFor(type, m_number));
         m_frame = new ShapePart;
-        m_contour = new ShapePart;
-        m_contour->setPen(QPen(kContourColor, 1, Qt::DotLine));
         m_parts.push_back({m_frame.data(), true});
-        m_parts.push_back({m_contour.data(), false});
         styleFrame();
     } else {
         setGeometry(QRect());
@@ -96,11 +93,26 @@ void TComponent::styleFrame() {
 }
 
 void TComponent::setContourVisible(bool visible) {
-    if (!m_contour)
+    if (!m_editor || (!m_contour && !visible))
         return;
+    if (!m_contour)
+        makeContour();
     m_contourVisible = visible;
     setPartShown(m_contour, visible);
     layOut();
+}
+
+// On the canvas the outline goes where the class's stacking order puts it.
+void TComponent::makeContour() {
+    m_contour = new ShapePart;
+    m_contour->setPen(QPen(kContourColor, 1, Qt::DotLine));
+    m_parts.push_back({m_contour.data(), false});
+    QWidget* canvas = parentWidget();
+    if (!canvas)
+        return;
+    m_contour->setParent(canvas);
+    const QList<QWidget*> order = stackingOrder() << this;
+    m_contour->stackUnder(order.at(order.indexOf(m_contour) + 1));
 }
 
 TComponent::UpdateGuard::UpdateGuard(TComponent& component) : m_component(component) {
@@ -169,7 +181,12 @@ QList<QWidget*> TComponent::stackingOrder() const {
     QList<QWidget*> order = contentParts();
     if (m_frame)
         order << m_frame << m_contour;
-    return order;
+    return madeParts(order);
+}
+
+QList<QWidget*> TComponent::madeParts(QList<QWidget*> parts) {
+    parts.removeAll(nullptr);
+    return parts;
 }
 
 void TComponent::setPartShown(QWidget* part, bool shown) {

@@ -52,6 +52,8 @@ public:
 
     // The dotted outline shown while the author drags with outlines only: the
     // content stays where it was and only the outline follows the bounds.
+    // It is made the first time it shows: most components never do, and a
+    // page is built sooner without a widget each for it.
     bool contourVisible() const { return m_contourVisible; }
     void setContourVisible(bool visible);
 
@@ -95,6 +97,7 @@ public:
     // All parts, bottom first.
     virtual QList<QWidget*> stackingOrder() const;
     ShapePart* selectionFrame() const { return m_frame; }
+    // Null until the outline first shows.
     ShapePart* moveContour() const { return m_contour; }
 
 protected:
@@ -116,6 +119,8 @@ protected:
     void addContentPart(QWidget* part);
     QList<QWidget*> contentParts() const;
     void setPartShown(QWidget* part, bool shown);
+    // The parts given, without the outline while it has not been made.
+    static QList<QWidget*> madeParts(QList<QWidget*> parts);
     // Sizes the bounds from inside layoutParts() without laying out again.
     void resizeBounds(const QSize& size);
 
@@ -146,6 +151,7 @@ private:
     };
 
     void styleFrame();
+    void makeContour();
     // Paint() without the change: selecting and the move outline leave the
     // page as it was.
     void layOut();
