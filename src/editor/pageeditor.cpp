@@ -200,8 +200,11 @@ void TPageEditor::clearPage() {
 
 void TPageEditor::deselectAll() {
     hideContours();
-    for (TComponent* component : m_page)
-        component->setSelect(false);
+    // Laid out again, an unselected component would only measure its text.
+    for (TComponent* component : m_page) {
+        if (component->select())
+            component->setSelect(false);
+    }
     m_selection.clear();
     m_toolBars.objectList->setCurrentIndex(0);
     m_pendingSize = QSize(0, 0);
