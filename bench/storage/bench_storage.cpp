@@ -68,11 +68,11 @@ const T kMixedPage[] = {
     T::Checked,    T::QTimer,     T::UniversalButton, T::Input,      T::TextLabel,
 };
 
-void fillPage(TForm1& form, int labels) {
+void fillPage(TForm1& form, int labels, bool sizedToText = false) {
     for (int i = 0; i < labels; ++i) {
         auto* label = static_cast<TTextLabel*>(form.pageEditor().addComponent(
             createComponent(ComponentType::TextLabel, &form.editorState())));
-        label->setAutoSize(false);
+        label->setAutoSize(sizedToText);
         label->setBounds({(i % 10) * 48, (i / 10) * 13, 46, 12});
         label->setCaption(QStringLiteral("Надпись номер %1 на странице").arg(i));
     }
@@ -83,7 +83,7 @@ void fillPage(TForm1& form, int labels) {
 QByteArray photograph() {
     std::mt19937 grain(7);
     std::uniform_int_distribution<int> noise(-12, 12);
-    QImage image(900, 675, QImage::Format_RGB32);
+    QImage image(960, 720, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
@@ -113,6 +113,9 @@ void fillMixedPage(TForm1& form, const QByteArray& picture) {
         component->setBounds({10 + (row % 2) * 240, 10 + (row / 2) * 26, 220, 24});
         if (auto* text = qobject_cast<TextComponent*>(component))
             text->setCaption(QStringLiteral("Вариант ответа номер %1").arg(row));
+        // Labels as an author leaves them: sized to their text.
+        if (auto* label = qobject_cast<TTextLabel*>(component))
+            label->setAutoSize(true);
         if (auto* answer = qobject_cast<TImageAnswer*>(component)) {
             answer->loadPictureData(QStringLiteral("photo.jpg"), picture);
             answer->setBounds({260, 300, 320, 240});
@@ -132,6 +135,23 @@ double switchingTime(TForm1& form, int rounds) {
     });
 }
 
+// Without pages or components to lose, the new test asks nothing.
+void startTest(TForm1& form) {
+    form.project().Questions.Count = 1;
+    form.pageStore().clearCanvas();
+    form.newTest();
+}
+
+// A new test of two pages filled alike, each written once, so that every
+// switch leaves a page the author did not touch.
+void twoPages(TForm1& form, const std::function<void()>& fill) {
+    startTest(form);
+    fill();
+    form.pageManager().addPage();
+    fill();
+    form.pageTabs()->setCurrentIndex(0);
+}
+
 void runQuietly(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
@@ -141,12 +161,7 @@ void runQuietly(const QString& program, const QStringList& arguments) {
 }
 
 void benchPageSwitch(TForm1& form, int rounds) {
-    fillPage(form, kLabels);
-    form.pageManager().addPage();
-    fillPage(form, kLabels);
-    // Each page is written once here, so every switch below leaves a page
-    // the author did not touch.
-    form.pageTabs()->setCurrentIndex(0);
+    twoPages(form, [&] { fillPage(form, kLabels); });
     const double switching = switchingTime(form, rounds);
     PageStore& store = form.pageStore();
     const int page = form.project().CurrentPage;
@@ -171,17 +186,15 @@ void benchPageSwitch(TForm1& form, int rounds) {
                 static_cast<long long>(bytes.size()));
     std::printf("switch / raw parse:       %8.2f x   (target <= 3 x)\n", switching / parse);
     std::printf("saving the page changed:  %8.2f ms  (on leaving it)\n", saving);
+
+    twoPages(form, [&] { fillPage(form, kLabels, true); });
+    std::printf("page switch, %d labels sized to their text: %.2f ms\n", kLabels,
+                switchingTime(form, rounds));
 }
 
 void benchMixedPageSwitch(TForm1& form, int rounds) {
-    form.project().Questions.Count = 1;
-    form.pageStore().clearCanvas();
-    form.newTest();
     const QByteArray picture = photograph();
-    fillMixedPage(form, picture);
-    form.pageManager().addPage();
-    fillMixedPage(form, picture);
-    form.pageTabs()->setCurrentIndex(0);
+    twoPages(form, [&] { fillMixedPage(form, picture); });
     const double switching = switchingTime(form, rounds);
     std::printf("\npage switch, %d components of mixed kinds and a %lld KB picture:\n",
                 int(std::size(kMixedPage)), static_cast<long long>(picture.size() / 1024));
@@ -190,10 +203,7 @@ void benchMixedPageSwitch(TForm1& form, int rounds) {
 
 // A 100-page project written straight into the working directory.
 void buildProject(TForm1& form) {
-    // Without pages or components to lose, the new test asks nothing.
-    form.project().Questions.Count = 1;
-    form.pageStore().clearCanvas();
-    form.newTest();
+    startTest(form);
     fillPage(form, kLabelsPerProjectPage);
     const PageDocument page = form.pageStore().pageDocument(1);
     const PageFolders folders(form.workingDirectory());
