@@ -62,10 +62,10 @@ constexpr qsizetype kPictureBytes = 200 * 1024;
 // The kinds of a question page as an author fills it: labels, answers of
 // every kind with a choice group, a timer, a button and an input field.
 const T kMixedPage[] = {
-    T::TextLabel,  T::TextLabel,  T::TextLabel,       T::TextLabel,  T::ExtTextLabel,
-    T::ScrollTextLabel, T::TextAnswer, T::TextAnswer, T::TextAnswer, T::TextAnswer,
-    T::TextAnswer, T::TextAnswer, T::ImageAnswer,     T::EditAnswer, T::MyPointer,
-    T::Checked,    T::QTimer,     T::UniversalButton, T::Input,      T::TextLabel,
+    T::TextLabel,       T::TextLabel,  T::TextLabel,       T::TextLabel,  T::ExtTextLabel,
+    T::ScrollTextLabel, T::TextAnswer, T::TextAnswer,      T::TextAnswer, T::TextAnswer,
+    T::TextAnswer,      T::TextAnswer, T::ImageAnswer,     T::EditAnswer, T::MyPointer,
+    T::Checked,         T::QTimer,     T::UniversalButton, T::Input,      T::TextLabel,
 };
 
 void fillPage(TForm1& form, int labels, bool sizedToText = false) {

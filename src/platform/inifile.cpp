@@ -168,8 +168,7 @@ const IniFile::Line* IniFile::SectionReader::findLine(const QString& key) const 
     return it == m_section->keyIndex.constEnd() ? nullptr : &m_section->lines[it.value()];
 }
 
-QString IniFile::SectionReader::readString(const QString& key,
-                                           const QString& defaultValue) const {
+QString IniFile::SectionReader::readString(const QString& key, const QString& defaultValue) const {
     const Line* line = findLine(key);
     return line ? line->value : defaultValue;
 }

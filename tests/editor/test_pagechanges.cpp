@@ -2,7 +2,6 @@
 #include "pagefixture.h"
 
 #include "components/dialogs/inputfielddialog.h"
-#include "components/roles/input.h"
 #include "editor/componentmenu.h"
 #include "editor/maintoolbars.h"
 #include "editor/pagemanager.h"
@@ -49,7 +48,8 @@ QString structIniOf(const PageFixture& page, int number) {
 
 // The page file the canvas would write now.
 QByteArray pageOnCanvas(const PageFixture& page) {
-    return page.form->pageStore().pageDocument(page.form->project().CurrentPage)
+    return page.form->pageStore()
+        .pageDocument(page.form->project().CurrentPage)
         .structIni.toBytes();
 }
 
@@ -128,18 +128,18 @@ private slots:
             page.editor().componentMenu().entry(QStringLiteral("Переместить вперед"))->trigger();
         });
         QTest::newRow("settings dialog") << Edit([](const PageFixture& page) {
-            const QString shown = answerDialog(
-                [&] { page.doubleClick(inside(componentOf(page, T::Input))); },
-                [](QDialog& dialog) {
-                    QCheckBox* required = static_cast<TTInputForm&>(dialog).requiredBox();
-                    required->setChecked(!required->isChecked());
-                    dialog.accept();
-                });
+            const QString shown =
+                answerDialog([&] { page.doubleClick(inside(componentOf(page, T::Input))); },
+                             [](QDialog& dialog) {
+                                 QCheckBox* required =
+                                     static_cast<TTInputForm&>(dialog).requiredBox();
+                                 required->setChecked(!required->isChecked());
+                                 dialog.accept();
+                             });
             QCOMPARE(shown, QStringLiteral("zl::TTInputForm"));
         });
-        QTest::newRow("page actions") << Edit([](const PageFixture& page) {
-            page.form->pageStore().pageActions().tag = 7;
-        });
+        QTest::newRow("page actions")
+            << Edit([](const PageFixture& page) { page.form->pageStore().pageActions().tag = 7; });
     }
     void whatTheAuthorChangedComesBack() {
         QFETCH(Edit, edit);

@@ -8,8 +8,8 @@ namespace zl {
 
 // The text label part of a component: a widget that shows a LabelText. With
 // autosize on it takes the text's size whenever the text changes, keeping its
-// top left corner, unless its owner sizes it. As a component part it lets the mouse through to the
-// component above it.
+// top left corner, unless its owner sizes it. As a component part it lets
+// the mouse through to the component above it.
 class TextPart : public QWidget {
     Q_OBJECT
 public:

@@ -103,8 +103,7 @@ private slots:
         QFETCH(int, property);
         EditorState state;
         QWidget canvas;
-        const std::unique_ptr<TComponent> component =
-            createComponent(ComponentType(type), &state);
+        const std::unique_ptr<TComponent> component = createComponent(ComponentType(type), &state);
         component->setBounds({10, 10, 120, 40});
         component->PlaceOnPanel(&canvas);
         EditCounter host;
