@@ -1,6 +1,9 @@
 // Times what the author waits for in the editor:
-//  - switching to a page of 200 labels (saving the page left, loading the
-//    new one) beside the raw parse of that page's struct.ini;
+//  - switching between pages of 200 labels (the page left is untouched, so
+//    only the new one is loaded) beside the raw parse of that page's
+//    struct.ini, and the write of a page that was changed;
+//  - switching between pages of 20 components of mixed kinds, one of them
+//    holding a 200 KB picture;
 //  - saving and opening a 100-page project beside "tar cf" and "tar xf" of
 //    its working directory, and beside the archiver alone, whose extra over
 //    tar is its encryption.
@@ -11,6 +14,11 @@
 #include "components/core/component.h"
 #include "components/core/componentfactory.h"
 #include "components/core/editorstate.h"
+#include "components/answers/editanswer.h"
+#include "components/answers/imageanswer.h"
+#include "components/answers/mypointer.h"
+#include "components/answers/textanswer.h"
+#include "components/core/textcomponent.h"
 #include "components/labels/textlabel.h"
 #include "editor/mainwindow.h"
 #include "editor/pagecanvas.h"
@@ -27,32 +35,121 @@
 #include "project/pagefolders.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
+#include <random>
 
 using namespace zl;
 using zl::bench::bestOf;
 
 namespace {
 
+using T = ComponentType;
+
 constexpr int kLabels = 200;
 constexpr int kPages = 100;
 constexpr int kLabelsPerProjectPage = 20;
+constexpr qsizetype kPictureBytes = 200 * 1024;
 
-void fillPage(TForm1& form, int labels) {
+// The kinds of a question page as an author fills it: labels, answers of
+// every kind with a choice group, a timer, a button and an input field.
+const T kMixedPage[] = {
+    T::TextLabel,       T::TextLabel,  T::TextLabel,       T::TextLabel,  T::ExtTextLabel,
+    T::ScrollTextLabel, T::TextAnswer, T::TextAnswer,      T::TextAnswer, T::TextAnswer,
+    T::TextAnswer,      T::TextAnswer, T::ImageAnswer,     T::EditAnswer, T::MyPointer,
+    T::Checked,         T::QTimer,     T::UniversalButton, T::Input,      T::TextLabel,
+};
+
+void fillPage(TForm1& form, int labels, bool sizedToText = false) {
     for (int i = 0; i < labels; ++i) {
         auto* label = static_cast<TTextLabel*>(form.pageEditor().addComponent(
             createComponent(ComponentType::TextLabel, &form.editorState())));
-        label->setAutoSize(false);
+        label->setAutoSize(sizedToText);
         label->setBounds({(i % 10) * 48, (i / 10) * 13, 46, 12});
         label->setCaption(QStringLiteral("Надпись номер %1 на странице").arg(i));
     }
+}
+
+// A photograph-like JPEG of about kPictureBytes: smooth colour with grain,
+// the same on every run.
+QByteArray photograph() {
+    std::mt19937 grain(7);
+    std::uniform_int_distribution<int> noise(-12, 12);
+    QImage image(960, 720, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int r = 128 + int(100 * std::sin(x / 70.0)) + noise(grain);
+            const int g = 128 + int(100 * std::cos(y / 55.0)) + noise(grain);
+            const int b = 128 + int(90 * std::sin((x + y) / 90.0)) + noise(grain);
+            line[x] = qRgb(qBound(0, r, 255), qBound(0, g, 255), qBound(0, b, 255));
+        }
+    }
+    QByteArray bytes;
+    for (int quality = 95; quality > 5; --quality) {
+        bytes.clear();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPG", quality);
+        if (bytes.size() <= kPictureBytes)
+            break;
+    }
+    return bytes;
+}
+
+void fillMixedPage(TForm1& form, const QByteArray& picture) {
+    int row = 0;
+    for (const T type : kMixedPage) {
+        TComponent* component =
+            form.pageEditor().addComponent(createComponent(type, &form.editorState()));
+        component->setBounds({10 + (row % 2) * 240, 10 + (row / 2) * 26, 220, 24});
+        if (auto* text = qobject_cast<TextComponent*>(component))
+            text->setCaption(QStringLiteral("Вариант ответа номер %1").arg(row));
+        // Labels as an author leaves them: sized to their text.
+        if (auto* label = qobject_cast<TTextLabel*>(component))
+            label->setAutoSize(true);
+        if (auto* answer = qobject_cast<TImageAnswer*>(component)) {
+            answer->loadPictureData(QStringLiteral("photo.jpg"), picture);
+            answer->setBounds({260, 300, 320, 240});
+        }
+        ++row;
+    }
+}
+
+// The best time of switching back and forth between the first two pages.
+double switchingTime(TForm1& form, int rounds) {
+    TPageTabs* tabs = form.pageTabs();
+    return bestOf(rounds, [&] {
+        tabs->setCurrentIndex(1 - tabs->currentIndex());
+        // What the new page's widgets asked for on the way (polishing, layout)
+        // is done before the author sees the page.
+        QCoreApplication::processEvents();
+    });
+}
+
+// Without pages or components to lose, the new test asks nothing.
+void startTest(TForm1& form) {
+    form.project().Questions.Count = 1;
+    form.pageStore().clearCanvas();
+    form.newTest();
+}
+
+// A new test of two pages filled alike, each written once, so that every
+// switch leaves a page the author did not touch.
+void twoPages(TForm1& form, const std::function<void()>& fill) {
+    startTest(form);
+    fill();
+    form.pageManager().addPage();
+    fill();
+    form.pageTabs()->setCurrentIndex(0);
 }
 
 void runQuietly(const QString& program, const QStringList& arguments) {
@@ -64,18 +161,14 @@ void runQuietly(const QString& program, const QStringList& arguments) {
 }
 
 void benchPageSwitch(TForm1& form, int rounds) {
-    fillPage(form, kLabels);
-    form.pageManager().addPage();
-    fillPage(form, kLabels);
-    TPageTabs* tabs = form.pageTabs();
-    int next = 0;
-    const double switching = bestOf(rounds, [&] {
-        tabs->setCurrentIndex(next);
-        next = 1 - next;
-    });
+    twoPages(form, [&] { fillPage(form, kLabels); });
+    const double switching = switchingTime(form, rounds);
     PageStore& store = form.pageStore();
     const int page = form.project().CurrentPage;
-    const double saving = bestOf(rounds, [&] { store.SavePage(page); });
+    const double saving = bestOf(rounds, [&] {
+        form.pageEditor().notePageEdited();
+        store.SavePage(page);
+    });
     double clearing = 1e18;
     const double loading = bestOf(rounds, [&] {
         clearing = qMin(clearing, bestOf(1, [&] { store.clearCanvas(); }));
@@ -86,21 +179,31 @@ void benchPageSwitch(TForm1& form, int rounds) {
     file.open(QIODevice::ReadOnly);
     const QByteArray bytes = file.readAll();
     const double parse = bestOf(rounds, [&] { IniFile::fromBytes(bytes); });
-    std::printf("page switch, %d labels:   %8.2f ms  (target <= 30 ms)\n", kLabels, switching);
-    std::printf("  of which saving:        %8.2f ms\n", saving);
+    std::printf("page switch, %d labels:   %8.2f ms  (target <= 25 ms)\n", kLabels, switching);
     std::printf("  freeing the components: %8.2f ms\n", clearing);
     std::printf("  loading:                %8.2f ms\n", loading);
     std::printf("raw parse of struct.ini:  %8.2f ms  (%lld bytes)\n", parse,
                 static_cast<long long>(bytes.size()));
     std::printf("switch / raw parse:       %8.2f x   (target <= 3 x)\n", switching / parse);
+    std::printf("saving the page changed:  %8.2f ms  (on leaving it)\n", saving);
+
+    twoPages(form, [&] { fillPage(form, kLabels, true); });
+    std::printf("page switch, %d labels sized to their text: %.2f ms\n", kLabels,
+                switchingTime(form, rounds));
+}
+
+void benchMixedPageSwitch(TForm1& form, int rounds) {
+    const QByteArray picture = photograph();
+    twoPages(form, [&] { fillMixedPage(form, picture); });
+    const double switching = switchingTime(form, rounds);
+    std::printf("\npage switch, %d components of mixed kinds and a %lld KB picture:\n",
+                int(std::size(kMixedPage)), static_cast<long long>(picture.size() / 1024));
+    std::printf("                          %8.2f ms  (target <= 15 ms)\n", switching);
 }
 
 // A 100-page project written straight into the working directory.
 void buildProject(TForm1& form) {
-    // Without pages or components to lose, the new test asks nothing.
-    form.project().Questions.Count = 1;
-    form.pageStore().clearCanvas();
-    form.newTest();
+    startTest(form);
     fillPage(form, kLabelsPerProjectPage);
     const PageDocument page = form.pageStore().pageDocument(1);
     const PageFolders folders(form.workingDirectory());
@@ -183,6 +286,7 @@ int main(int argc, char* argv[]) {
         TForm1 form;
         form.fileCommands().setArchiverFolder(ZL_PROGRAM_DIR);
         benchPageSwitch(form, rounds);
+        benchMixedPageSwitch(form, rounds);
         benchProject(form, home.path(), rounds);
         DeleteTree(form.workingDirectory(), true);
         form.project().Questions.Count = 1;

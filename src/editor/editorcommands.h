@@ -53,8 +53,17 @@ public:
     // Runs the command when it is registered; returns whether it ran.
     bool run(EditorCommand command) const;
 
+    // Called before and after every command that may change the page, all
+    // but those that only read it. After as well, since a command may save
+    // the page half way and change it again.
+    void setEditListener(Handler listener) { m_editListener = std::move(listener); }
+    static bool onlyReads(EditorCommand command);
+
 private:
+    void tellEdit(EditorCommand command) const;
+
     QMap<EditorCommand, Handler> m_handlers;
+    Handler m_editListener;
 };
 
 } // namespace zl

@@ -28,6 +28,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace zl {
 namespace {
@@ -98,6 +99,9 @@ TPageEditor::TPageEditor(TForm1& form, EditorState& state)
     m_menu = new ComponentMenu(m_commands, &form);
     createCanvasMenu(&form);
     m_keyboard = std::make_unique<PageKeyboard>(*this);
+    // A command may change the page in ways no component reports (what a
+    // dialog keeps, the page order), so each one that may is taken for a change.
+    m_commands.setEditListener([this] { notePageEdited(); });
     registerCommands();
     connectCommands();
     applySettings();
@@ -193,7 +197,9 @@ TComponent* TPageEditor::addComponent(std::unique_ptr<TComponent> component) {
     connect(added, &QObject::destroyed, this, [this, added] {
         m_page.removeOne(added);
         m_selection.rebuild(m_page, QRect());
+        notePageEdited();
     });
+    notePageEdited();
     return added;
 }
 
@@ -206,8 +212,7 @@ void TPageEditor::removeComponent(TComponent* component) {
 
 void TPageEditor::clearPage() {
     deselectAll();
-    const QList<TComponent*> page = m_page;
-    m_page.clear();
+    const QList<TComponent*> page = std::exchange(m_page, {});
     qDeleteAll(page);
     m_state.resetObjectList();
     makeCanvasCurrent();
@@ -217,8 +222,11 @@ void TPageEditor::clearPage() {
 
 void TPageEditor::deselectAll() {
     hideContours();
-    for (TComponent* component : m_page)
-        component->setSelect(false);
+    // Laid out again, an unselected component would only measure its text.
+    for (TComponent* component : m_page) {
+        if (component->select())
+            component->setSelect(false);
+    }
     m_selection.clear();
     m_toolBars.objectList->setCurrentIndex(0);
     m_pendingSize = QSize(0, 0);
@@ -549,6 +557,10 @@ void TPageEditor::ControlMouseMove(TComponent& component, const ComponentMouse& 
     offerResizeZones(component, mouse);
 }
 
+void TPageEditor::componentEdited(TComponent&) {
+    notePageEdited();
+}
+
 void TPageEditor::ControlMouseUp(TComponent&, const ComponentMouse&) {
     hideContours();
     // A move shows the rectangle before it applies, so the last one shows here.
@@ -634,6 +646,7 @@ void TPageEditor::bringForward() {
     component->BringToFront();
     m_page.removeOne(component);
     m_page.append(component);
+    notePageEdited();
     rebuildSelection();
 }
 
@@ -645,6 +658,7 @@ void TPageEditor::sendBack() {
     m_grid->lower();
     m_page.removeOne(component);
     m_page.prepend(component);
+    notePageEdited();
     rebuildSelection();
 }
 

@@ -100,6 +100,14 @@ public:
     void ControlMouseDown(TComponent& component, const ComponentMouse& mouse) override;
     void ControlMouseMove(TComponent& component, const ComponentMouse& mouse) override;
     void ControlMouseUp(TComponent& component, const ComponentMouse& mouse) override;
+    void componentEdited(TComponent& component) override;
+
+    // Whether the page changed since the last forgetEdits(): a component
+    // added, removed, restacked or edited, or a command run that may have
+    // changed it. The page store writes an unchanged page no more.
+    bool pageEdited() const { return m_pageEdited; }
+    void notePageEdited() { m_pageEdited = true; }
+    void forgetEdits() { m_pageEdited = false; }
 
 signals:
     // The author has just placed this component on the page.
@@ -158,6 +166,7 @@ private:
     QSize m_pendingSize{0, 0};
     QRect m_band; // the rubber band, kept normalised
     bool m_resizingCanvas = false;
+    bool m_pageEdited = false;
 
     ShapePart* m_bandShape = nullptr;
     GridPainter* m_grid = nullptr;

@@ -21,21 +21,37 @@ namespace {
 const QString kSaving = QStringLiteral("Подождите, сохранение вопроса...");
 const QString kLoading = QStringLiteral("Подождите, загрузка вопроса...");
 
-QVariant settingValue(const ProgramSettings& settings, const QString& name) {
-    const QHash<QString, int> values{
-        {QStringLiteral("DefWidth"), settings.general.defWidth},
-        {QStringLiteral("DefHeight"), settings.general.defHeight},
-        {QStringLiteral("ExtTextFirstColor"), settings.extTextLabel.firstColor},
-        {QStringLiteral("ExtTextFirstBGroundColor"), settings.extTextLabel.firstBackground},
-        {QStringLiteral("ExtTextLabelSecondColor"), settings.extTextLabel.secondColor},
-        {QStringLiteral("ExtTextSecondBGroundColor"), settings.extTextLabel.secondBackground},
-        {QStringLiteral("ExtTextLabelInterval"), settings.extTextLabel.interval},
-        {QStringLiteral("ScrollTextLabelInterval"), settings.scrollTextLabel.interval},
-        {QStringLiteral("ImageLabelTransparent"), settings.imageLabel.transparent},
-        {QStringLiteral("ImageLabelAutoSize"), settings.imageLabel.autoSize},
+using SettingOf = int (*)(const ProgramSettings&);
+
+// The program settings that stand in for keys a page file lacks, by name.
+// Built once: a page asks for them for every component it reads.
+const QHash<QString, SettingOf>& pageDefaults() {
+    static const QHash<QString, SettingOf> table{
+        {QStringLiteral("DefWidth"), [](const ProgramSettings& s) { return s.general.defWidth; }},
+        {QStringLiteral("DefHeight"), [](const ProgramSettings& s) { return s.general.defHeight; }},
+        {QStringLiteral("ExtTextFirstColor"),
+         [](const ProgramSettings& s) { return s.extTextLabel.firstColor; }},
+        {QStringLiteral("ExtTextFirstBGroundColor"),
+         [](const ProgramSettings& s) { return s.extTextLabel.firstBackground; }},
+        {QStringLiteral("ExtTextLabelSecondColor"),
+         [](const ProgramSettings& s) { return s.extTextLabel.secondColor; }},
+        {QStringLiteral("ExtTextSecondBGroundColor"),
+         [](const ProgramSettings& s) { return s.extTextLabel.secondBackground; }},
+        {QStringLiteral("ExtTextLabelInterval"),
+         [](const ProgramSettings& s) { return s.extTextLabel.interval; }},
+        {QStringLiteral("ScrollTextLabelInterval"),
+         [](const ProgramSettings& s) { return s.scrollTextLabel.interval; }},
+        {QStringLiteral("ImageLabelTransparent"),
+         [](const ProgramSettings& s) { return int(s.imageLabel.transparent); }},
+        {QStringLiteral("ImageLabelAutoSize"),
+         [](const ProgramSettings& s) { return int(s.imageLabel.autoSize); }},
     };
-    const auto found = values.constFind(name);
-    return found == values.cend() ? QVariant() : QVariant(*found);
+    return table;
+}
+
+QVariant settingValue(const ProgramSettings& settings, const QString& name) {
+    const SettingOf setting = pageDefaults().value(name);
+    return setting ? QVariant(setting(settings)) : QVariant();
 }
 
 } // namespace
@@ -70,8 +86,26 @@ PageDocument PageStore::pageDocument(int n) const {
     return writePage(n, m_actions, sectionWriters());
 }
 
+PageActions& PageStore::pageActions() {
+    m_matchedFolder.clear();
+    return m_actions;
+}
+
+bool PageStore::isUnchangedIn(const QString& folder) const {
+    return !m_matchedFolder.isEmpty() && folder == m_matchedFolder &&
+           !m_form.pageEditor().pageEdited();
+}
+
+void PageStore::matchFolder(const QString& folder) {
+    m_matchedFolder = folder;
+    m_form.pageEditor().forgetEdits();
+}
+
 bool PageStore::SavePage(int n) {
     m_form.pageEditor().deselectAll();
+    const QString folder = folderOf(n);
+    if (isUnchangedIn(folder))
+        return true;
     std::vector<SectionWriter> writers = sectionWriters();
     const int count = int(writers.size());
     for (SectionWriter& writer : writers) {
@@ -82,11 +116,7 @@ bool PageStore::SavePage(int n) {
             inner(ini, section, index, payloads);
         };
     }
-    const QString folder = folderOf(n);
     const PageDocument document = writePage(n, m_actions, writers);
-    FolderSnapshot written = snapshotOf(folder, document);
-    if (written == m_synced)
-        return true;
     const QString error = document.writeFolder(folder);
     if (!error.isEmpty()) {
         DialogService::instance().error(
@@ -95,16 +125,10 @@ bool PageStore::SavePage(int n) {
                          .arg(folder, error));
         return false;
     }
-    m_synced = std::move(written);
+    matchFolder(folder);
     if (n != 0)
         listPage(n);
     return true;
-}
-
-PageStore::FolderSnapshot PageStore::snapshotOf(const QString& folder,
-                                                const PageDocument& document) {
-    return {folder, document.structIni.toBytes(), document.soundsIni.toBytes(),
-            document.payloads};
 }
 
 void PageStore::listPage(int n) {
@@ -129,9 +153,11 @@ void PageStore::LoadPage(int n) {
         return;
     }
     const PageContent content = readPage(n, document);
-    if (!content.versionOk)
+    // A page of another version shows empty; left untouched, its files stay.
+    if (!content.versionOk) {
+        matchFolder(folder);
         return;
-    m_synced = snapshotOf(folder, document);
+    }
     m_actions = content.actions;
     PageComponents page =
         buildPageComponents(content, document, &m_state, sectionContext(),
@@ -144,6 +170,7 @@ void PageStore::LoadPage(int n) {
         m_progress.ShowProgress(kLoading, count, i + 1);
         m_form.pageEditor().addComponent(std::move(page.built[i]));
     }
+    matchFolder(folder);
 }
 
 void PageStore::clearCanvas() {
@@ -151,7 +178,7 @@ void PageStore::clearCanvas() {
     m_state.resetComponentCounter();
     m_actions = PageActions{};
     m_kept.clear();
-    m_synced = FolderSnapshot{};
+    m_matchedFolder.clear();
 }
 
 } // namespace zl

@@ -24,7 +24,8 @@ public:
 
     // Writes the canvas to page n's folder; false (after telling the author)
     // when the folder could not be written, in which case the page's
-    // previous files are still there.
+    // previous files are still there. A page that has not changed since it
+    // was read from or written to that folder is left as it is.
     bool SavePage(int n);
     // Builds the components of page n's folder on the canvas, which the
     // caller has cleared.
@@ -40,24 +41,17 @@ public:
     // index in the page file.
     QList<TComponent*> components() const;
 
-    PageActions& pageActions() { return m_actions; }
+    // Whoever takes the page's actions to change them changes the page.
+    PageActions& pageActions();
+    const PageActions& pageActions() const { return m_actions; }
     const QList<StoredSection>& keptSections() const { return m_kept; }
 
     SectionContext sectionContext() const;
     QString folderOf(int n) const;
 
 private:
-    // The files of the page folder as the canvas last matched them: a page
-    // that has not changed since is not written again.
-    struct FolderSnapshot {
-        QString folder;
-        QByteArray structIni;
-        QByteArray soundsIni;
-        QMap<QString, QByteArray> payloads;
-
-        bool operator==(const FolderSnapshot&) const = default;
-    };
-    static FolderSnapshot snapshotOf(const QString& folder, const PageDocument& document);
+    bool isUnchangedIn(const QString& folder) const;
+    void matchFolder(const QString& folder);
 
     std::vector<SectionWriter> sectionWriters() const;
     void listPage(int n);
@@ -67,7 +61,9 @@ private:
     ProgressDisplay& m_progress;
     PageActions m_actions;
     QList<StoredSection> m_kept;
-    FolderSnapshot m_synced;
+    // The folder whose files hold the page as the canvas shows it, as long
+    // as the page editor has seen no change; empty for none.
+    QString m_matchedFolder;
 };
 
 } // namespace zl

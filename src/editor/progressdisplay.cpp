@@ -17,14 +17,19 @@ void ProgressDisplay::ShowProgress(const QString& text, int total, int position)
         return;
     if (position == 1)
         m_pageTabs->setEnabled(false);
-    if (position == total) {
+    if (position == total)
         m_pageTabs->setEnabled(true);
-        m_panel->setText(QStringLiteral("Выполнено!"));
-    } else {
-        // The panel is one line high, so the figure follows the text on it.
-        m_panel->setText(text + QLatin1Char(' ') + QString::number(percent(total, position)) +
-                         QLatin1Char('%'));
-    }
+    // The panel is one line high, so the figure follows the text on it.
+    const QString shown = position == total
+                              ? QStringLiteral("Выполнено!")
+                              : text + QLatin1Char(' ') +
+                                    QString::number(percent(total, position)) + QLatin1Char('%');
+    // A page of many components reports each one, but the figure moves
+    // only every so often: painting the same text again would only slow
+    // the loading down.
+    if (shown == m_panel->text())
+        return;
+    m_panel->setText(shown);
     m_panel->repaint();
 }
 

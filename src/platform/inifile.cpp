@@ -32,6 +32,25 @@ bool parseInteger(QString text, int* out) {
     return true;
 }
 
+// Looks a name up in an index of trimmed lower-case names. The program's
+// own names are plain ASCII without blanks around them: those are lowered on
+// the stack, so a read costs no copy of the name.
+template <class Index> auto findLowered(const Index& index, const QString& name) {
+    constexpr qsizetype kLongest = 64;
+    const bool plain = !name.isEmpty() && name.size() <= kLongest &&
+                       QtPrivate::isAscii(QStringView(name)) && !name.front().isSpace() &&
+                       !name.back().isSpace();
+    if (!plain)
+        return index.constFind(name.trimmed().toLower());
+    char16_t lowered[kLongest];
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        lowered[i] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+    }
+    return index.constFind(
+        QString::fromRawData(reinterpret_cast<const QChar*>(lowered), name.size()));
+}
+
 } // namespace
 
 IniFile::IniFile(const QString& path) : m_path(path) {
@@ -117,7 +136,7 @@ QByteArray IniFile::toBytes() const {
 }
 
 const IniFile::Section* IniFile::findSection(const QString& name) const {
-    const auto it = m_index.constFind(name.trimmed().toLower());
+    const auto it = findLowered(m_index, name);
     return it == m_index.constEnd() ? nullptr : &m_sections[it.value()];
 }
 
@@ -138,33 +157,52 @@ IniFile::Section& IniFile::sectionForWrite(const QString& name) {
     return m_sections.back();
 }
 
-const IniFile::Line* IniFile::findLine(const QString& section, const QString& key) const {
-    const Section* found = findSection(section);
-    if (!found)
-        return nullptr;
-    const auto it = found->keyIndex.constFind(key.trimmed().toLower());
-    return it == found->keyIndex.constEnd() ? nullptr : &found->lines[it.value()];
+IniFile::SectionReader IniFile::sectionReader(const QString& section) const {
+    return SectionReader(findSection(section));
 }
 
-QString IniFile::readString(const QString& section, const QString& key,
-                            const QString& defaultValue) const {
-    const Line* line = findLine(section, key);
+const IniFile::Line* IniFile::SectionReader::findLine(const QString& key) const {
+    if (!m_section)
+        return nullptr;
+    const auto it = findLowered(m_section->keyIndex, key);
+    return it == m_section->keyIndex.constEnd() ? nullptr : &m_section->lines[it.value()];
+}
+
+QString IniFile::SectionReader::readString(const QString& key, const QString& defaultValue) const {
+    const Line* line = findLine(key);
     return line ? line->value : defaultValue;
 }
 
-int IniFile::readInteger(const QString& section, const QString& key, int defaultValue) const {
-    const Line* line = findLine(section, key);
+int IniFile::SectionReader::readInteger(const QString& key, int defaultValue) const {
+    const Line* line = findLine(key);
     int value = 0;
     return line && parseInteger(line->value, &value) ? value : defaultValue;
 }
 
+bool IniFile::SectionReader::readBool(const QString& key, bool defaultValue) const {
+    return readInteger(key, defaultValue ? 1 : 0) != 0;
+}
+
+bool IniFile::SectionReader::valueExists(const QString& key) const {
+    return findLine(key) != nullptr;
+}
+
+QString IniFile::readString(const QString& section, const QString& key,
+                            const QString& defaultValue) const {
+    return sectionReader(section).readString(key, defaultValue);
+}
+
+int IniFile::readInteger(const QString& section, const QString& key, int defaultValue) const {
+    return sectionReader(section).readInteger(key, defaultValue);
+}
+
 bool IniFile::readBool(const QString& section, const QString& key, bool defaultValue) const {
-    return readInteger(section, key, defaultValue ? 1 : 0) != 0;
+    return sectionReader(section).readBool(key, defaultValue);
 }
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
     Section& target = sectionForWrite(section);
-    const auto found = target.keyIndex.constFind(key.trimmed().toLower());
+    const auto found = findLowered(target.keyIndex, key);
     if (found != target.keyIndex.constEnd()) {
         Line& line = target.lines[found.value()];
         // The key keeps the spelling it has in the file.
@@ -223,7 +261,7 @@ bool IniFile::sectionExists(const QString& section) const {
 }
 
 bool IniFile::valueExists(const QString& section, const QString& key) const {
-    return findLine(section, key) != nullptr;
+    return sectionReader(section).valueExists(key);
 }
 
 QStringList IniFile::sections() const {

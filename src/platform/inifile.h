@@ -18,7 +18,28 @@ namespace zl {
 // the target and renames it into place. A document without a path is purely
 // in memory (clipboard, preview, tests).
 class IniFile {
+    struct Line;
+    struct Section;
+
 public:
+    // The keys of one section, found once for many reads in a row; they read
+    // as the document's own read functions do. Valid while the document is
+    // not changed.
+    class SectionReader {
+    public:
+        QString readString(const QString& key, const QString& defaultValue = QString()) const;
+        int readInteger(const QString& key, int defaultValue) const;
+        bool readBool(const QString& key, bool defaultValue) const;
+        bool valueExists(const QString& key) const;
+
+    private:
+        friend class IniFile;
+        explicit SectionReader(const Section* section) : m_section(section) {}
+        const Line* findLine(const QString& key) const;
+
+        const Section* m_section; // null for a missing section
+    };
+
     IniFile() = default;
     // Reads the file when it exists; a missing file is an empty document.
     explicit IniFile(const QString& path);
@@ -39,6 +60,7 @@ public:
     void writeInteger(const QString& section, const QString& key, int value);
     void writeBool(const QString& section, const QString& key, bool value);
 
+    SectionReader sectionReader(const QString& section) const;
     bool sectionExists(const QString& section) const;
     bool valueExists(const QString& section, const QString& key) const;
     QStringList sections() const;
@@ -89,7 +111,6 @@ private:
     const Section* findSection(const QString& name) const;
     Section* findSection(const QString& name);
     Section& sectionForWrite(const QString& name);
-    const Line* findLine(const QString& section, const QString& key) const;
     void rebuildIndex();
     static Line parseLine(const QString& text);
     Line storedLine(const QString& name, const QString& value);

@@ -37,6 +37,29 @@ private slots:
         QVERIFY(tabs.isEnabled());
         QCOMPARE(panel.text(), QStringLiteral("Выполнено!"));
     }
+
+    // Each step is painted at once, as no event loop runs during the
+    // operation; a step that leaves the figure as it was is not.
+    void aStepPaintsOnlyWhenTheFigureMoves() {
+        struct PaintCounter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* event) override {
+                paints += event->type() == QEvent::Paint;
+                return false;
+            }
+        } counter;
+        QLabel panel;
+        QWidget tabs;
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        panel.installEventFilter(&counter);
+        ProgressDisplay progress(&panel, &tabs);
+        for (int position = 1; position <= 6; ++position)
+            progress.ShowProgress(QStringLiteral("Подождите, загрузка вопроса..."), 400, position);
+        QCOMPARE(panel.text(), QStringLiteral("Подождите, загрузка вопроса... 2%"));
+        // 0% for positions 1 and 2, 1% for 3 to 5, 2% for 6.
+        QCOMPARE(counter.paints, 3);
+    }
 };
 
 QTEST_MAIN(TestProgressDisplay)

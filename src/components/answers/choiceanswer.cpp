@@ -40,6 +40,14 @@ void ChoiceAnswer::setBalls(int balls) {
     m_points->setText(QString::number(m_balls));
     if (m_answerType == TAnswerType::taChecked)
         showCheckMark();
+    answerEdited();
+}
+
+void ChoiceAnswer::setActionList(const ActionList& actions) {
+    if (m_actions == actions)
+        return;
+    m_actions = actions;
+    answerEdited();
 }
 
 void ChoiceAnswer::showCheckMark() {

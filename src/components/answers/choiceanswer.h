@@ -41,7 +41,7 @@ public:
     void setSequence(int sequence);
 
     const ActionList& actionList() const { return m_actions; }
-    void setActionList(const ActionList& actions) { m_actions = actions; }
+    void setActionList(const ActionList& actions);
     int tag() const { return m_actions.tag; }
 
     // What a newly placed answer takes: the kind of answer its page asks
@@ -85,6 +85,8 @@ protected:
 
     virtual void showAnswerPart(QWidget* part, bool shown) = 0;
     virtual void repaintAnswer() = 0;
+    // A value the answer does not show changed.
+    virtual void answerEdited() = 0;
 
 private:
     void showCheckMark();

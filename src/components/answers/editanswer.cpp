@@ -43,14 +43,15 @@ TEditAnswer::TEditAnswer(EditorState* editor)
 void TEditAnswer::setBalls(int balls) {
     m_balls = balls;
     m_points->setText(QString::number(balls));
+    noteEdited();
 }
 
 void TEditAnswer::setSeparator(const QString& separator) {
-    m_separator = separator.left(kSeparatorLength).toUpper();
+    assign(m_separator, separator.left(kSeparatorLength).toUpper());
 }
 
 void TEditAnswer::setVariant(int row, int variant, const QString& text) {
-    m_variants.at(row - 1).at(variant - 1) = text.toUpper();
+    assign(m_variants.at(row - 1).at(variant - 1), text.toUpper());
 }
 
 void TEditAnswer::applyDefaults(const FontSpec& font) {

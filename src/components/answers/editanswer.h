@@ -30,7 +30,7 @@ public:
 
     // Rows and variants count from 1.
     int rowBalls(int row) const { return m_rowBalls.at(row - 1); }
-    void setRowBalls(int row, int balls) { m_rowBalls.at(row - 1) = balls; }
+    void setRowBalls(int row, int balls) { assign(m_rowBalls.at(row - 1), balls); }
     QString variant(int row, int variant) const { return m_variants.at(row - 1).at(variant - 1); }
     // Kept in upper case.
     void setVariant(int row, int variant, const QString& text);

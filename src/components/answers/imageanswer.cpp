@@ -39,6 +39,7 @@ bool TImageAnswer::transparent() const {
 
 void TImageAnswer::setTransparent(bool transparent) {
     m_picture->setTransparent(transparent);
+    noteEdited();
 }
 
 bool TImageAnswer::LoadPicture(const QString& fileName) {

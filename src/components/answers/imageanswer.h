@@ -52,6 +52,7 @@ protected:
     int contourOutset() const override { return 1; }
     void showAnswerPart(QWidget* part, bool shown) override { setPartShown(part, shown); }
     void repaintAnswer() override { Paint(); }
+    void answerEdited() override { noteEdited(); }
 
 private:
     PicturePart* m_picture;

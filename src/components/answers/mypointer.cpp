@@ -33,6 +33,7 @@ TMyPointer::TMyPointer(EditorState* editor)
 void TMyPointer::setBalls(int balls) {
     m_balls = std::clamp(balls, -ChoiceAnswer::kMaxBalls, ChoiceAnswer::kMaxBalls);
     m_points->setText(QString::number(m_balls));
+    noteEdited();
 }
 
 void TMyPointer::setMarkVisible(bool visible) {
@@ -45,6 +46,7 @@ void TMyPointer::setMarkVisible(bool visible) {
 void TMyPointer::setColor(int color) {
     m_color = color;
     hatch();
+    noteEdited();
 }
 
 void TMyPointer::hatch() {
@@ -55,7 +57,7 @@ void TMyPointer::hatch() {
 QList<QWidget*> TMyPointer::stackingOrder() const {
     if (!selectionFrame())
         return contentParts();
-    return QList<QWidget*>{moveContour(), selectionFrame()} + contentParts();
+    return madeParts(QList<QWidget*>{moveContour(), selectionFrame()} + contentParts());
 }
 
 void TMyPointer::applyDefaults(int color, int balls) {

@@ -30,6 +30,7 @@ protected:
     int contourOutset() const override { return 1; }
     void showAnswerPart(QWidget* part, bool shown) override { setPartShown(part, shown); }
     void repaintAnswer() override { Paint(); }
+    void answerEdited() override { noteEdited(); }
 };
 
 } // namespace zl

@@ -16,16 +16,16 @@ public:
     // True: each answer's own points count ("каждый ответ индивидуально");
     // false: the group scores as a whole with AllRight and Wrong.
     bool markVisible() const { return m_markVisible; }
-    void setMarkVisible(bool visible) { m_markVisible = visible; }
+    void setMarkVisible(bool visible) { assign(m_markVisible, visible); }
     int allRight() const { return m_allRight; }
-    void setAllRight(int points) { m_allRight = points; }
+    void setAllRight(int points) { assign(m_allRight, points); }
     int wrong() const { return m_wrongPoints; }
-    void setWrong(int points) { m_wrongPoints = points; }
+    void setWrong(int points) { assign(m_wrongPoints, points); }
 
     const ActionList& rightActions() const { return m_rightList; }
-    void setRightActions(const ActionList& list) { m_rightList = list; }
+    void setRightActions(const ActionList& list) { assign(m_rightList, list); }
     const ActionList& wrongActions() const { return m_wrongList; }
-    void setWrongActions(const ActionList& list) { m_wrongList = list; }
+    void setWrongActions(const ActionList& list) { assign(m_wrongList, list); }
 
     // The answer type the group gives its page's answers.
     virtual TAnswerType answerType() const = 0;

@@ -30,7 +30,7 @@ BarComponent::BarComponent(ComponentType type, IconPart::Picture picture, Editor
 QList<QWidget*> BarComponent::stackingOrder() const {
     if (!selectionFrame())
         return contentParts();
-    return {m_text, m_icon, selectionFrame(), m_bevel, moveContour()};
+    return madeParts({m_text, m_icon, selectionFrame(), m_bevel, moveContour()});
 }
 
 QString BarComponent::barText() const {

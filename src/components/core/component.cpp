@@ -6,6 +6,8 @@
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <algorithm>
 
@@ -33,10 +35,7 @@ TComponent::TComponent(ComponentType type, EditorState* editor) : m_type(type), 
         m_number = m_editor->nextComponentNumber();
         setObjectName(componentNameFor(type, m_number));
         m_frame = new ShapePart;
-        m_contour = new ShapePart;
-        m_contour->setPen(QPen(kContourColor, 1, Qt::DotLine));
         m_parts.push_back({m_frame.data(), true});
-        m_parts.push_back({m_contour.data(), false});
         styleFrame();
     } else {
         setGeometry(QRect());
@@ -49,8 +48,11 @@ TComponent::~TComponent() {
 }
 
 void TComponent::setBounds(const QRect& bounds) {
+    const bool changed = bounds != geometry();
     setGeometry(bounds);
-    Paint();
+    if (changed)
+        noteEdited();
+    layOut();
 }
 
 void TComponent::setLeft(int left) {
@@ -78,7 +80,7 @@ void TComponent::setSelect(bool select) {
     if (select && m_editor)
         m_editor->setCurrentObject(this);
     styleFrame();
-    Paint();
+    layOut();
 }
 
 void TComponent::styleFrame() {
@@ -91,11 +93,26 @@ void TComponent::styleFrame() {
 }
 
 void TComponent::setContourVisible(bool visible) {
-    if (!m_contour)
+    if (!m_editor || (!m_contour && !visible))
         return;
+    if (!m_contour)
+        makeContour();
     m_contourVisible = visible;
     setPartShown(m_contour, visible);
-    Paint();
+    layOut();
+}
+
+// On the canvas the outline goes where the class's stacking order puts it.
+void TComponent::makeContour() {
+    m_contour = new ShapePart;
+    m_contour->setPen(QPen(kContourColor, 1, Qt::DotLine));
+    m_parts.push_back({m_contour.data(), false});
+    QWidget* canvas = parentWidget();
+    if (!canvas)
+        return;
+    m_contour->setParent(canvas);
+    const QList<QWidget*> order = stackingOrder() << this;
+    m_contour->stackUnder(order.at(order.indexOf(m_contour) + 1));
 }
 
 TComponent::UpdateGuard::UpdateGuard(TComponent& component) : m_component(component) {
@@ -105,11 +122,21 @@ TComponent::UpdateGuard::UpdateGuard(TComponent& component) : m_component(compon
 TComponent::UpdateGuard::~UpdateGuard() {
     if (--m_component.m_updateDepth == 0 && m_component.m_paintPending) {
         m_component.m_paintPending = false;
-        m_component.Paint();
+        m_component.layOut();
     }
 }
 
+void TComponent::noteEdited() {
+    if (m_host)
+        m_host->componentEdited(*this);
+}
+
 void TComponent::Paint() {
+    noteEdited();
+    layOut();
+}
+
+void TComponent::layOut() {
     if (m_painting)
         return;
     if (m_updateDepth > 0) {
@@ -154,7 +181,12 @@ QList<QWidget*> TComponent::stackingOrder() const {
     QList<QWidget*> order = contentParts();
     if (m_frame)
         order << m_frame << m_contour;
-    return order;
+    return madeParts(order);
+}
+
+QList<QWidget*> TComponent::madeParts(QList<QWidget*> parts) {
+    parts.removeAll(nullptr);
+    return parts;
 }
 
 void TComponent::setPartShown(QWidget* part, bool shown) {
@@ -202,12 +234,18 @@ void TComponent::SendToBack() {
         (*part)->lower();
 }
 
-void TComponent::moveEvent(QMoveEvent*) {
-    Paint();
+// A widget shown for the first time hears of the geometry it was given while
+// hidden, as a move from where it already is: no change.
+void TComponent::moveEvent(QMoveEvent* event) {
+    if (event->oldPos() != event->pos())
+        noteEdited();
+    layOut();
 }
 
-void TComponent::resizeEvent(QResizeEvent*) {
-    Paint();
+void TComponent::resizeEvent(QResizeEvent* event) {
+    if (event->oldSize().isValid() && event->oldSize() != event->size())
+        noteEdited();
+    layOut();
 }
 
 void TComponent::mousePressEvent(QMouseEvent* event) {

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 namespace zl {
@@ -51,6 +52,8 @@ public:
 
     // The dotted outline shown while the author drags with outlines only: the
     // content stays where it was and only the outline follows the bounds.
+    // It is made the first time it shows: most components never do, and a
+    // page is built sooner without a widget each for it.
     bool contourVisible() const { return m_contourVisible; }
     void setContourVisible(bool visible);
 
@@ -60,7 +63,8 @@ public:
     // component always above its own parts.
     void BringToFront();
     void SendToBack();
-    // Lays the parts out over the bounds.
+    // Lays the parts out over the bounds after a change of what the page
+    // file keeps of the component; the host hears of the change.
     void Paint();
 
     // Holds the layout back while several properties change together, as
@@ -93,16 +97,30 @@ public:
     // All parts, bottom first.
     virtual QList<QWidget*> stackingOrder() const;
     ShapePart* selectionFrame() const { return m_frame; }
+    // Null until the outline first shows.
     ShapePart* moveContour() const { return m_contour; }
 
 protected:
     TComponent(ComponentType type, EditorState* editor);
 
     EditorState* editor() const { return m_editor; }
+    // Tells the host that something the page file keeps changed. Setters
+    // whose change shows go through Paint(), which tells it.
+    void noteEdited();
+    // Stores a value that the component does not show and tells the host
+    // when it differs from the one held.
+    template <class T, class V> void assign(T& field, V&& value) {
+        if (field == value)
+            return;
+        field = std::forward<V>(value);
+        noteEdited();
+    }
     // Content parts in stacking order, bottom first.
     void addContentPart(QWidget* part);
     QList<QWidget*> contentParts() const;
     void setPartShown(QWidget* part, bool shown);
+    // The parts given, without the outline while it has not been made.
+    static QList<QWidget*> madeParts(QList<QWidget*> parts);
     // Sizes the bounds from inside layoutParts() without laying out again.
     void resizeBounds(const QSize& size);
 
@@ -133,6 +151,10 @@ private:
     };
 
     void styleFrame();
+    void makeContour();
+    // Paint() without the change: selecting and the move outline leave the
+    // page as it was.
+    void layOut();
     void placeFrame();
     void showPart(QWidget* part);
     bool isPartShown(const QWidget* part) const;

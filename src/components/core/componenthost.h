@@ -18,14 +18,17 @@ struct ComponentMouse {
 };
 
 // The editor side of a component: components never handle their own mouse
-// events but hand every press, move and release to their host. The main
-// window implements it; the player leaves components without a host.
+// events but hand every press, move and release to their host, and tell it
+// whenever something the page file holds of them changes. The main window
+// implements it; the player leaves components without a host.
 class ComponentHost {
 public:
     virtual ~ComponentHost() = default;
     virtual void ControlMouseDown(TComponent& component, const ComponentMouse& mouse) = 0;
     virtual void ControlMouseMove(TComponent& component, const ComponentMouse& mouse) = 0;
     virtual void ControlMouseUp(TComponent& component, const ComponentMouse& mouse) = 0;
+    // A stored value, the place or the size of the component changed.
+    virtual void componentEdited(TComponent& component) = 0;
 };
 
 } // namespace zl

@@ -88,49 +88,48 @@ void writeProperty(const TComponent& component, const StoredProperty& property, 
 
 // Without the key the component has no payload, which is no damage; a key
 // naming a file that is not there is.
-bool readPayload(TComponent& component, const StoredProperty& property, const IniFile& ini,
-                 const QString& section, const SectionContext& context) {
-    if (!ini.valueExists(section, property.key))
+bool readPayload(TComponent& component, const StoredProperty& property,
+                 const IniFile::SectionReader& keys, const SectionContext& context) {
+    if (!keys.valueExists(property.key))
         return true;
-    const QString fileName = ini.readString(section, property.key);
+    const QString fileName = keys.readString(property.key);
     if (!context.payloads || !context.payloads->contains(fileName))
         return false;
     return property.loadPayload(component, fileName, context.payloads->value(fileName));
 }
 
-bool readProperty(TComponent& component, const StoredProperty& property, const IniFile& ini,
-                  const QString& section, const SectionContext& context) {
+bool readProperty(TComponent& component, const StoredProperty& property,
+                  const IniFile::SectionReader& keys, const SectionContext& context) {
     if (property.writeOnly)
         return true;
     const QVariant absent = absentValue(property, context);
     switch (property.kind) {
     case StoredKind::Boolean:
-        property.set(component, int(ini.readBool(section, property.key, absent.toInt() != 0)));
+        property.set(component, int(keys.readBool(property.key, absent.toInt() != 0)));
         break;
     case StoredKind::Integer:
     case StoredKind::Color:
-        property.set(component, ini.readInteger(section, property.key, absent.toInt()));
+        property.set(component, keys.readInteger(property.key, absent.toInt()));
         break;
     case StoredKind::Code:
-        if (const auto value =
-                translate(property, ini.readInteger(section, property.key, absent.toInt()),
-                          CodeSide::FileCode))
+        if (const auto value = translate(property, keys.readInteger(property.key, absent.toInt()),
+                                         CodeSide::FileCode))
             property.set(component, *value);
         break;
     case StoredKind::Text: {
-        const QString text = ini.readString(section, property.key, absent.toString());
+        const QString text = keys.readString(property.key, absent.toString());
         property.set(component, property.enciphered ? context.decipher(text) : text);
         break;
     }
     case StoredKind::Numbered: {
         QStringList texts = property.get(component).toStringList();
         for (int k = 0; k < texts.size(); ++k)
-            texts[k] = ini.readString(section, numberedKey(property, k + 1), QString());
+            texts[k] = keys.readString(numberedKey(property, k + 1), QString());
         property.set(component, texts);
         break;
     }
     case StoredKind::Payload:
-        return readPayload(component, property, ini, section, context);
+        return readPayload(component, property, keys, context);
     }
     return true;
 }
@@ -147,9 +146,10 @@ void writeComponentSection(const TComponent& component, IniFile& ini, const QStr
 bool readComponentSection(TComponent& component, const IniFile& ini, const QString& section,
                           const SectionContext& context) {
     const TComponent::UpdateGuard guard(component);
+    const IniFile::SectionReader keys = ini.sectionReader(section);
     bool complete = true;
     for (const StoredProperty& property : component.storedProperties())
-        complete = readProperty(component, property, ini, section, context) && complete;
+        complete = readProperty(component, property, keys, context) && complete;
     return complete;
 }
 

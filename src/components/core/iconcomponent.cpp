@@ -15,7 +15,7 @@ IconComponent::IconComponent(ComponentType type, IconPart::Picture picture, Edit
 QList<QWidget*> IconComponent::stackingOrder() const {
     if (!selectionFrame())
         return contentParts();
-    return {m_icon, selectionFrame(), m_bevel, moveContour()};
+    return madeParts({m_icon, selectionFrame(), m_bevel, moveContour()});
 }
 
 void IconComponent::layoutParts() {

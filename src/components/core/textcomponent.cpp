@@ -33,6 +33,7 @@ template <class T> StoredProperty fontKey(const char* key, T FontSpec::*field, i
 
 TextComponent::TextComponent(ComponentType type, EditorState* editor, const LabelText& initial)
     : TComponent(type, editor), m_textPart(new TextPart) {
+    m_textPart->setSizesItself(false);
     m_textPart->setText(initial);
     addContentPart(m_textPart);
 }

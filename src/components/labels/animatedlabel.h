@@ -20,7 +20,7 @@ public:
 
     // The interval the player animates the label with; 0: no animation.
     int tag() const { return m_tag; }
-    void setTag(int milliseconds) { m_tag = milliseconds; }
+    void setTag(int milliseconds) { assign(m_tag, milliseconds); }
 
     const TSimpleTimer& timer() const { return m_timer; }
 

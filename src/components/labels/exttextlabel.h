@@ -17,16 +17,16 @@ public:
     explicit TExtTextLabel(EditorState* editor);
 
     ColorPair firstPair() const { return m_first; }
-    void setFirstPair(const ColorPair& pair) { m_first = pair; }
+    void setFirstPair(const ColorPair& pair) { assign(m_first, pair); }
     ColorPair secondPair() const { return m_second; }
-    void setSecondPair(const ColorPair& pair) { m_second = pair; }
+    void setSecondPair(const ColorPair& pair) { assign(m_second, pair); }
 
     int firstColor() const { return m_first.text; }
     int firstBGroundColor() const { return m_first.background; }
     int secondColor() const { return m_second.text; }
-    void setSecondColor(int color) { m_second.text = color; }
+    void setSecondColor(int color) { assign(m_second.text, color); }
     int secondBGroundColor() const { return m_second.background; }
-    void setSecondBGroundColor(int color) { m_second.background = color; }
+    void setSecondBGroundColor(int color) { assign(m_second.background, color); }
 
     // Shows the second pair while the first is shown, otherwise the first.
     void step() override;

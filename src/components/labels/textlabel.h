@@ -14,9 +14,9 @@ public:
 
     // The label is a grade.
     bool ocenka() const { return m_ocenka; }
-    void setOcenka(bool ocenka) { m_ocenka = ocenka; }
+    void setOcenka(bool ocenka) { assign(m_ocenka, ocenka); }
     const ScoreCondition& scoreCondition() const { return m_condition; }
-    void setScoreCondition(const ScoreCondition& condition) { m_condition = condition; }
+    void setScoreCondition(const ScoreCondition& condition) { assign(m_condition, condition); }
 
     // The look of the label sample and the placement's score condition.
     void applyDefaults(const LabelSample& sample);

@@ -82,7 +82,9 @@ void LabelText::paint(QPainter& painter, const QRect& rect) const {
     const QString shown = displayedText(caption);
     if (shown.isEmpty())
         return;
-    const int textHeight = measure(*this, shown, rect.width()).height();
+    // Text at the top needs no measuring, and measuring costs as much as drawing.
+    const int textHeight =
+        layout == TTextLayout::tlTop ? 0 : measure(*this, shown, rect.width()).height();
     const QRect box = rect.translated(0, verticalOffset(layout, rect.height(), textHeight));
     painter.save();
     painter.setClipRect(rect);

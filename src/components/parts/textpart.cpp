@@ -10,7 +10,7 @@ TextPart::TextPart(QWidget* parent) : QWidget(parent) {
 
 void TextPart::setText(const LabelText& text) {
     m_text = text;
-    if (m_text.autoSize)
+    if (m_sizesItself && m_text.autoSize)
         resize(naturalSize());
     update();
     emit textChanged();

@@ -23,13 +23,13 @@ public:
     explicit TInput(EditorState* editor);
 
     int typeInput() const { return m_kind; }
-    void setTypeInput(int kind) { m_kind = kind; }
+    void setTypeInput(int kind) { assign(m_kind, kind); }
     // The template of the template kind, kept whatever the kind.
     QString example() const { return m_example; }
-    void setExample(const QString& example) { m_example = example; }
+    void setExample(const QString& example) { assign(m_example, example); }
     // The test taker must fill the field in.
     bool stop() const { return m_stop; }
-    void setStop(bool stop) { m_stop = stop; }
+    void setStop(bool stop) { assign(m_stop, stop); }
 
     // The sample's font, the name "Неопределен", any input, no template, not
     // required.

@@ -19,7 +19,7 @@ public:
     void setTime(int seconds);
 
     const ActionList& actionList() const { return m_actions; }
-    void setActionList(const ActionList& actions) { m_actions = actions; }
+    void setActionList(const ActionList& actions) { assign(m_actions, actions); }
 
     static const PropertyList& declaration();
     const PropertyList& storedProperties() const override { return declaration(); }

@@ -17,9 +17,9 @@ public:
     explicit TUniversalButton(EditorState* editor);
 
     const ActionList& actionList() const { return m_actions; }
-    void setActionList(const ActionList& actions) { m_actions = actions; }
+    void setActionList(const ActionList& actions) { assign(m_actions, actions); }
     const ScoreCondition& scoreCondition() const { return m_condition; }
-    void setScoreCondition(const ScoreCondition& condition) { m_condition = condition; }
+    void setScoreCondition(const ScoreCondition& condition) { assign(m_condition, condition); }
 
     BevelPart* bevel() const { return m_bevel; }
 

@@ -232,6 +232,9 @@ private slots:
         QCOMPARE(pointer.selectionFrame()->brush().style(), Qt::DiagCrossPattern);
         pointer.setColor(wincolor::rgb(10, 20, 30));
         QCOMPARE(pointer.selectionFrame()->brush().color(), QColor(10, 20, 30));
+        // The outline lies beneath the body once it has shown.
+        pointer.setContourVisible(true);
+        pointer.setContourVisible(false);
         const QList<QWidget*> order = pointer.stackingOrder();
         QCOMPARE(order.first(), pointer.moveContour());
         QCOMPARE(order.last(), pointer.pointsLabel());

@@ -32,6 +32,7 @@ struct FakeHost : ComponentHost {
     void ControlMouseUp(TComponent& c, const ComponentMouse& m) override {
         events.append({QStringLiteral("up"), &c, m});
     }
+    void componentEdited(TComponent&) override {}
     QList<Event> presses() const {
         QList<Event> found;
         for (const Event& event : events) {
@@ -164,6 +165,7 @@ private slots:
         // On labels the frame covers the bounds in both states.
         QCOMPARE(label->selectionFrame()->geometry(), label->bounds());
 
+        label->setContourVisible(true);
         const QPen contour = label->moveContour()->pen();
         QCOMPARE(contour.style(), Qt::DotLine);
         QCOMPARE(contour.color(), QColor(128, 128, 128));
@@ -173,13 +175,23 @@ private slots:
         EditorState state;
         QWidget canvas;
         auto* label = placeLabel<TTextLabel>(state, canvas, {10, 10, 80, 20}, "a");
-        const QWidgetList expected{label->textPart(), label->selectionFrame(), label->moveContour(),
-                                   label};
-        QCOMPARE(canvasOrder(canvas), expected);
+        auto* above = placeLabel<TTextLabel>(state, canvas, {20, 15, 80, 20}, "b");
+        const QWidgetList aboveGroup{above->textPart(), above->selectionFrame(), above};
+        QCOMPARE(canvasOrder(canvas),
+                 QWidgetList({label->textPart(), label->selectionFrame(), label}) + aboveGroup);
         QVERIFY(label->textPart()->isVisibleTo(&canvas));
         QVERIFY(label->selectionFrame()->isVisibleTo(&canvas));
-        QVERIFY(!label->moveContour()->isVisibleTo(&canvas));
+        QVERIFY(!label->moveContour());
         QCOMPARE(label->textPart()->geometry(), QRect(10, 10, 80, 20));
+
+        // The outline, made when it first shows, joins the group beneath
+        // the component, and stays there hidden.
+        label->setContourVisible(true);
+        label->setContourVisible(false);
+        const QWidgetList expected{label->textPart(), label->selectionFrame(), label->moveContour(),
+                                   label};
+        QCOMPARE(canvasOrder(canvas), expected + aboveGroup);
+        QVERIFY(!label->moveContour()->isVisibleTo(&canvas));
     }
 
     void bringToFrontAndSendToBackMoveTheWholeGroup() {
