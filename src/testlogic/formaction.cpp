@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QTableWidget>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -25,6 +26,7 @@ namespace {
 
 using C = TFormAction::Command;
 
+constexpr int kNumberWidth = 32;
 constexpr int kDescriptionWidth = 492;
 
 const QString kNoTarget =
@@ -65,7 +67,12 @@ void TFormAction::buildLayout() {
     m_grid->setColumnCount(3);
     m_grid->setHorizontalHeaderLabels({QStringLiteral("№"), QStringLiteral("Действие"), QString()});
     m_grid->verticalHeader()->hide();
+    m_grid->setColumnWidth(0, kNumberWidth);
     m_grid->setColumnWidth(1, kDescriptionWidth);
+    // Wide enough for both columns and the vertical scroll bar: a grid that
+    // scrolled sideways would hide the row numbers when a row is selected.
+    m_grid->setMinimumWidth(kNumberWidth + kDescriptionWidth + 2 * m_grid->frameWidth() +
+                            m_grid->verticalScrollBar()->sizeHint().width());
     m_grid->setColumnHidden(2, true);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -114,7 +121,7 @@ void TFormAction::buildLayout() {
     layout->addWidget(box);
     layout->addWidget(m_noReturn);
     addOkCancel(*this, layout);
-    resize(kDescriptionWidth + 120, 360);
+    resize(minimumSizeHint().width(), 360);
 }
 
 void TFormAction::addButton(Command command, const QString& hint, const QString& icon,

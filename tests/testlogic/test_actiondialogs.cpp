@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -184,6 +185,21 @@ private slots:
         for (int r = 0; r < after.size(); ++r)
             QCOMPARE(dialog.grid()->item(r, 0)->text(), QString::number(r + 1));
         QCOMPARE(dialog.grid()->rowCount(), after.size() + 1);
+    }
+
+    // However narrow the author makes the dialog, the grid never scrolls
+    // sideways, which would hide the row numbers.
+    void rowNumbersStayInView() {
+        Fixture f;
+        TFormAction dialog(f.context, f.subject({"ShowA", "Next"}));
+        const QTableWidget& grid = *dialog.grid();
+        QVERIFY(grid.minimumWidth() >=
+                grid.columnWidth(0) + grid.columnWidth(1) + 2 * grid.frameWidth() +
+                    grid.verticalScrollBar()->sizeHint().width());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.selectRow(1);
+        QCOMPARE(grid.horizontalScrollBar()->value(), 0);
     }
 
     void doubleClickEdits() {
