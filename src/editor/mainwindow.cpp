@@ -6,6 +6,7 @@
 #include "editor/componentdeleter.h"
 #include "editor/componentpalette.h"
 #include "editor/componentsettings.h"
+#include "editor/conditioncommands.h"
 #include "editor/formattingcommands.h"
 #include "editor/mainactions.h"
 #include "editor/maintoolbars.h"
@@ -18,6 +19,7 @@
 #include "editor/progressdisplay.h"
 #include "editor/projectfilecommands.h"
 #include "editor/scoringcommands.h"
+#include "editor/testparametercommands.h"
 #include "editor/textcommand.h"
 #include "platform/externalprograms.h"
 #include "platform/filetyperegistration.h"
@@ -199,6 +201,8 @@ void TForm1::createPageCommands() {
     new TextCommand(*this);
     new ScoringCommands(*this);
     new ActionCommands(*this);
+    new ConditionCommands(*this);
+    new TestParameterCommands(*this);
 }
 
 void TForm1::prepareFolders() {

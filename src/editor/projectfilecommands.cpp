@@ -11,7 +11,6 @@
 #include "platform/inifile.h"
 #include "project/projectarchive.h"
 #include "project/projectsettings.h"
-#include "testlogic/passwordform.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -29,16 +28,13 @@ const QString kSaving = QStringLiteral("Подождите, идет сохра�
 const QString kPacking = QStringLiteral("Подождите, идет сохранение теста (процесс сжатия)...");
 const QString kArchiverMissing = QStringLiteral("Внешний архиватор не найден!");
 const QString kDamaged = QStringLiteral("Проект поврежден!");
-const QString kWrongPassword = QStringLiteral("Пароль неверен!");
 
 } // namespace
 
 ProjectFileCommands::ProjectFileCommands(TForm1& form, PageStore& store, PageManager& pages,
                                          ProgressDisplay& progress)
     : QObject(&form), m_form(form), m_store(store), m_pages(pages), m_progress(progress),
-      m_askPassword([](QWidget* parent) {
-          return TPasswordForm::ask(parent, TPasswordForm::TestPassword);
-      }),
+      m_askPassword(passwordFormPrompt()),
       m_archiverFolder(QCoreApplication::applicationDirPath()) {
     MainActions& actions = form.actions();
     for (QAction* action : {actions.fileOpen, actions.fileSave, actions.fileSaveAs})
@@ -127,16 +123,11 @@ bool ProjectFileCommands::unpacked(const ArchiveResult& result, const QString& f
 bool ProjectFileCommands::passwordAccepted(const PasswordSettings& password) {
     if (!password.protectsEditing())
         return true;
-    const std::optional<QString> typed = m_askPassword(&m_form);
-    if (!typed) {
-        failOpen(QString(), false);
-        return false;
-    }
-    if (*typed != password.Password) {
-        failOpen(kWrongPassword, false);
-        return false;
-    }
-    return true;
+    if (checkPassword(m_askPassword, &m_form, TPasswordForm::TestPassword, password.Password) ==
+        PasswordAnswer::Right)
+        return true;
+    failOpen(QString(), false);
+    return false;
 }
 
 void ProjectFileCommands::failOpen(const QString& message, bool error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "project/archiverunner.h"
+#include "testlogic/passwordcheck.h"
 
 #include <QObject>
 #include <QString>
@@ -28,9 +29,7 @@ public:
     ProjectFileCommands(TForm1& form, PageStore& store, PageManager& pages,
                         ProgressDisplay& progress);
 
-    // Asks for the password of a project that protects editing; nothing
-    // when the author cancels.
-    using PasswordPrompt = std::function<std::optional<QString>(QWidget* parent)>;
+    // Asks for the password of a project that protects editing.
     void setPasswordPrompt(PasswordPrompt prompt) { m_askPassword = std::move(prompt); }
     // The folder that holds the archiver; the editor's own folder by default.
     void setArchiverFolder(const QString& folder) { m_archiverFolder = folder; }

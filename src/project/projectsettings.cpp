@@ -4,6 +4,7 @@
 #include "project/cipher.h"
 #include "project/project.h"
 #include "project/recordfield.h"
+#include "project/testparameterrules.h"
 
 namespace zl {
 namespace {
@@ -83,7 +84,7 @@ void writeTestSettings(const Project& project, IniFile& ini) {
         ini.writeInteger(kGeneral, QLatin1String(key.name), project.Geometry.*key.member);
     ini.writeInteger(kScript, QStringLiteral("ScriptCount"), project.ScriptCount);
 
-    const TestParameters& parameters = project.Parameters;
+    const TestParameters parameters = storableTestParameters(project);
     ini.writeString(kGeneral, QStringLiteral("NameOfTest"), encipherText(parameters.NameOfTest));
     ini.writeString(kGeneral, QStringLiteral("CommentOfTest"),
                     encipherText(parameters.CommentOfTest));

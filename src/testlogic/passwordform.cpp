@@ -1,5 +1,6 @@
 #include "testlogic/passwordform.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,13 @@ TPasswordForm::TPasswordForm(Mode mode, QWidget* parent)
     setWindowTitle(QStringLiteral("Ввод пароля"));
     m_field->setEchoMode(QLineEdit::Password);
     m_field->setObjectName(QStringLiteral("Edit1"));
+    // Someone may be looking over the author's shoulder: the password shows
+    // only while the author asks for it.
+    m_show = new QCheckBox(QStringLiteral("Показать пароль"), this);
+    m_show->setObjectName(QStringLiteral("CheckBoxShow"));
+    connect(m_show, &QCheckBox::toggled, this, [this](bool shown) {
+        m_field->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+    });
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
@@ -25,6 +33,7 @@ TPasswordForm::TPasswordForm(Mode mode, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_label);
     layout->addWidget(m_field);
+    layout->addWidget(m_show);
     layout->addWidget(buttons);
 }
 

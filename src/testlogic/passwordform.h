@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <optional>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 
@@ -14,9 +15,9 @@ class TPasswordForm : public QDialog {
     Q_OBJECT
 public:
     enum Mode {
-        Confirm = 1,    // "Подтвердите пароль"
-        NewPassword = 2, // "Введите новый пароль"
-        OldPassword = 3, // "Введите старый пароль"
+        Confirm = 1,      // "Подтвердите пароль"
+        NewPassword = 2,  // "Введите новый пароль"
+        OldPassword = 3,  // "Введите старый пароль"
         TestPassword = 4, // "Введите пароль на данный тест"
     };
 
@@ -25,6 +26,8 @@ public:
     static QString prompt(Mode mode);
     QString text() const;
     QLineEdit* field() const { return m_field; }
+    // "Показать пароль": off, so the field shows "*" until the author asks.
+    QCheckBox* showToggle() const { return m_show; }
 
     // Shows the prompt modally: the typed text after "OK", nothing after
     // "Отмена" or closing.
@@ -33,6 +36,7 @@ public:
 private:
     QLabel* m_label;
     QLineEdit* m_field;
+    QCheckBox* m_show;
 };
 
 } // namespace zl

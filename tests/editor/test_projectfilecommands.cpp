@@ -212,13 +212,13 @@ private slots:
         const QString file = savedTwoPageProject(home, "p", parameters);
 
         auto form = makeForm();
-        int asked = 0;
-        form->fileCommands().setPasswordPrompt([&](QWidget*) {
-            ++asked;
+        QList<int> modes;
+        form->fileCommands().setPasswordPrompt([&](QWidget*, TPasswordForm::Mode mode) {
+            modes.append(mode);
             return typed;
         });
         QCOMPARE(form->fileCommands().OpenProject(file), opened);
-        QCOMPARE(asked, prompts);
+        QCOMPARE(modes, QList<int>(prompts, TPasswordForm::TestPassword));
         QCOMPARE(dialogs->texts(), messages);
         QCOMPARE(form->project().Questions.Count, opened ? 2 : 1);
         QCOMPARE(form->project().FileName, opened ? file : QString());

@@ -1,6 +1,7 @@
 #include "testlogic/passwordform.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,6 +45,17 @@ private slots:
         TPasswordForm form{TPasswordForm::Mode(mode)};
         QCOMPARE(form.windowTitle(), QStringLiteral("Ввод пароля"));
         QCOMPARE(form.findChild<QLabel*>()->text(), prompt);
+        QCOMPARE(form.field()->echoMode(), QLineEdit::Password);
+    }
+
+    // The password shows in the clear only while the author asks for it.
+    void showToggle() {
+        TPasswordForm form{TPasswordForm::NewPassword};
+        QCOMPARE(form.showToggle()->text(), QStringLiteral("Показать пароль"));
+        QVERIFY(!form.showToggle()->isChecked());
+        form.showToggle()->setChecked(true);
+        QCOMPARE(form.field()->echoMode(), QLineEdit::Normal);
+        form.showToggle()->setChecked(false);
         QCOMPARE(form.field()->echoMode(), QLineEdit::Password);
     }
 
