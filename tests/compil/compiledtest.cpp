@@ -34,6 +34,8 @@ QByteArray fakePlayerScript() {
            "  echo \"plugins=$QT_PLUGIN_PATH\"\n"
            "  echo \"mode=$(stat -c %a \"$ZELANTO_HOME\")\"\n"
            "  echo \"pid=$$\"\n"
+           "  echo \"module-qtcore=$(grep -m1 libQt6Core /proc/$PPID/maps | awk '{print $6}')\"\n"
+           "  echo \"open-files=$(ls -l /proc/$$/fd/ | awk '{print $NF}' | tr '\\n' ' ')\"\n"
            "} > \"$log.part\" && mv \"$log.part\" \"$log\"\n"
            "case \"$(head -c 4 \"$1\")\" in\n"
            "  wait) exec sleep 60 ;;\n"

@@ -33,6 +33,7 @@ class TestCompil : public QObject {
 private slots:
     void init();
     void runsThePlayerOfThePackage();
+    void moduleNeedsOnlyTheCLibrary();
     void playerEnvironment_data();
     void playerEnvironment();
     void terminationEndsThePlayerAndRemovesTheFolder_data();
@@ -42,7 +43,7 @@ private slots:
 
 private:
     QString compile(const PackageParts& parts);
-    void startModule(QProcess& module, const QString& program);
+    void startModule(QProcess& module, const QString& program, const QStringList& arguments = {});
     QStringList leftInTemporaryFolder() const;
     QString logPath() const { return m_temp->filePath("player.log"); }
 
@@ -80,12 +81,13 @@ QString TestCompil::compile(const PackageParts& parts) {
     return failure.isEmpty() ? compiled : QString();
 }
 
-void TestCompil::startModule(QProcess& module, const QString& program) {
+void TestCompil::startModule(QProcess& module, const QString& program,
+                             const QStringList& arguments) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_RUNTIME_DIR", m_runtime);
     environment.insert("FAKE_PLAYER_LOG", logPath());
     module.setProcessEnvironment(environment);
-    module.start(program, {});
+    module.start(program, arguments);
 }
 
 QStringList TestCompil::leftInTemporaryFolder() const {
@@ -111,7 +113,27 @@ void TestCompil::runsThePlayerOfThePackage() {
     QCOMPARE(log.value("mode"), "700");
     QCOMPARE(log.value("libraries").section(':', 0, 0), package + "/Runtime/lib");
     QCOMPARE(log.value("plugins"), package + "/Runtime/plugins");
+    // The module brings its own Qt core library, from memory, and hands
+    // none of its open files down to the player.
+    QCOMPARE(log.value("module-qtcore"), "/memfd:libQt6Core.so.6");
+    QVERIFY(!log.value("open-files").contains("memfd"));
+    QVERIFY(!log.value("open-files").contains(compiled));
     QCOMPARE(leftInTemporaryFolder(), QStringList());
+}
+
+// The first stage runs where no Qt is installed: it needs the C and C++
+// libraries alone.
+void TestCompil::moduleNeedsOnlyTheCLibrary() {
+    QProcess ldd;
+    ldd.start("ldd", {CompiledTest::moduleProgram()});
+    QVERIFY(ldd.waitForFinished(60000));
+    const QStringList base = {"linux-vdso.so.1", "libc.so.6",     "libm.so.6",
+                              "libstdc++.so.6",  "libgcc_s.so.1", "/lib64/ld-linux-x86-64.so.2"};
+    const QStringList lines = QString::fromUtf8(ldd.readAllStandardOutput()).split('\n');
+    QVERIFY(lines.size() > 2);
+    for (const QString& line : lines)
+        if (!line.trimmed().isEmpty())
+            QVERIFY2(base.contains(line.simplified().section(' ', 0, 0)), qPrintable(line));
 }
 
 void TestCompil::playerEnvironment_data() {
@@ -223,16 +245,22 @@ void TestCompil::refusedPackageLeavesNothing() {
     QProcess module;
     {
         std::optional<FileSizeLimit> limit;
-        if (fileSizeLimit > 0)
+        // The first stage's memory files count against a file size limit
+        // as well: the unpacker is started on the compiled test directly.
+        if (fileSizeLimit > 0) {
             QVERIFY(limit.emplace(rlim_t(fileSizeLimit)).active());
-        startModule(module, compiled);
+            startModule(module, ZL_UNPACKER, {compiled});
+        } else {
+            startModule(module, compiled);
+        }
         QVERIFY(module.waitForStarted());
     }
     QVERIFY(module.waitForFinished(kRunTimeoutMs));
     QCOMPARE(module.exitStatus(), QProcess::NormalExit);
     QCOMPARE(module.exitCode(), 1);
     const QString error = QString::fromUtf8(module.readAllStandardError());
-    QVERIFY2(error.startsWith("Тест: " + message), qPrintable(error));
+    const QString program = QFileInfo(module.program()).fileName();
+    QVERIFY2(error.startsWith(program + ": " + message), qPrintable(error));
     QVERIFY(error.endsWith('\n'));
     QVERIFY(!QFile::exists(logPath()));
     QCOMPARE(leftInTemporaryFolder(), QStringList());

@@ -8,6 +8,8 @@
 #
 #   collect-runtime.sh <output folder> <Qt plugin folder> <program>...
 #
+# With "-" for the plugin folder it collects the programs' libraries alone.
+#
 # The output folder gets lib/ and plugins/<group>/; it is built beside and
 # swapped in whole, so a failed run leaves the last good one.
 set -euo pipefail
@@ -66,6 +68,7 @@ mkdir -p "$building/lib" "$building/plugins"
 
 scanned=("$@")
 shopt -s nullglob
+[ "$qt_plugins" = "-" ] && PLUGINS=()
 for pattern in "${PLUGINS[@]}"; do
   for plugin in "$qt_plugins"/$pattern; do
     group=$(basename "$(dirname "$plugin")")
@@ -74,7 +77,7 @@ for pattern in "${PLUGINS[@]}"; do
     scanned+=("$plugin")
   done
 done
-[ -e "$building/plugins/platforms/libqxcb.so" ] ||
+[ "$qt_plugins" = "-" ] || [ -e "$building/plugins/platforms/libqxcb.so" ] ||
   { echo "collect-runtime.sh: no X11 platform plugin in $qt_plugins" >&2; exit 1; }
 
 # Every library the programs and plugins load, by the name they ask for.

@@ -1,6 +1,8 @@
-// The self-extracting module of a compiled test: unpacks the package appended
-// to it into a private temporary folder, runs the package's player on the
-// package's test, and deletes the folder however the run ends.
+// The unpacker of a compiled test, which the module's first stage starts:
+// unpacks the package appended to the compiled test (given as an argument,
+// else this program's own file) into a private temporary folder, runs the
+// package's player on the package's test, and deletes the folder however the
+// run ends.
 
 #include "compil/moduleerror.h"
 #include "compil/packagefolder.h"
@@ -11,6 +13,7 @@
 #include <QFileInfo>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -24,10 +27,10 @@ void report(const char* program, const QString& message) {
     std::fputs(qPrintable(name + QStringLiteral(": ") + message + u'\n'), stderr);
 }
 
-PlayerEnd run() {
+PlayerEnd run(const QString& compiledTest) {
     TerminationSignals terminations;
     PackageFolder folder;
-    unpackPackage(runningProgramFile(), folder.path());
+    unpackPackage(compiledTest, folder.path());
     if (const int signal = terminations.takePending())
         return {0, signal};
     return runPlayer(folder.path(), terminations);
@@ -35,11 +38,14 @@ PlayerEnd run() {
 
 } // namespace
 
-int main(int, char* argv[]) {
+int main(int argc, char* argv[]) {
     std::setlocale(LC_ALL, "");
+    // The first stage's libraries are this program's, not the player's.
+    ::unsetenv("LD_PRELOAD");
+    const QString compiledTest = argc > 1 ? QFile::decodeName(argv[1]) : runningProgramFile();
     std::optional<PlayerEnd> end;
     try {
-        end = run();
+        end = run(compiledTest);
     } catch (const ModuleError& error) {
         report(argv[0], error.message());
         return 1;

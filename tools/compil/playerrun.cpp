@@ -9,6 +9,7 @@
 #include <optional>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -60,9 +61,15 @@ pid_t startPlayer(const QString& package) {
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setsigdefault(&attributes, &TerminationSignals::held());
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    // The compiled test and the first stage's libraries are open here; the
+    // player needs none of them.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     pid_t child = 0;
-    const int failure = posix_spawn(&child, QFile::encodeName(player).constData(), nullptr,
+    const int failure = posix_spawn(&child, QFile::encodeName(player).constData(), &actions,
                                     &attributes, arguments.data(), environment.data());
+    posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     if (failure != 0)
         throw ModuleError(QStringLiteral("Не удалось запустить программу тестирования \"%1\": %2")
