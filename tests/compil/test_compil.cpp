@@ -195,26 +195,32 @@ void TestCompil::refusedPackageLeavesNothing_data() {
     QTest::addColumn<int>("damage");
     QTest::addColumn<bool>("player");
     QTest::addColumn<int>("fileSizeLimit");
+    // The unpacker started on the compiled test directly, past the first
+    // stage, whose memory files a file size limit stops as well.
+    QTest::addColumn<bool>("unpackerAlone");
     QTest::addColumn<QString>("message");
     const QString damaged = "Файл теста повреждён, запустить тест нельзя: ";
     QTest::newRow("module without a package")
-        << int(Damage::NoArchive) << true << 0 << damaged + "Файл не является архивом";
-    QTest::newRow("package cut short") << int(Damage::Truncated) << true << 0
+        << int(Damage::NoArchive) << true << 0 << false << damaged + "Файл не является архивом";
+    QTest::newRow("package cut short") << int(Damage::Truncated) << true << 0 << false
                                        << damaged + "Архив повреждён: неожиданный конец файла";
     // The player and the settings are unpacked before the damage is met.
     QTest::newRow("changed data in the last file")
-        << int(Damage::ChangedData) << true << 0
+        << int(Damage::ChangedData) << true << 0 << false
         << damaged + "Архив повреждён: неверная контрольная сумма у Test.zlt";
     QTest::newRow("no player in the package")
-        << int(Damage::None) << false << 0 << damaged + "в нём нет программы Simulator";
-    QTest::newRow("no room for the package") << int(Damage::None) << true << 64 * 1024
+        << int(Damage::None) << false << 0 << false << damaged + "в нём нет программы Simulator";
+    QTest::newRow("no room for the package") << int(Damage::None) << true << 64 * 1024 << true
                                              << "Не удалось распаковать тест во временную папку \"";
+    QTest::newRow("no room for the first stage") << int(Damage::None) << true << 64 * 1024 << false
+                                                 << "Не удалось запустить тест: compil-unpacker: ";
 }
 
 void TestCompil::refusedPackageLeavesNothing() {
     QFETCH(int, damage);
     QFETCH(bool, player);
     QFETCH(int, fileSizeLimit);
+    QFETCH(bool, unpackerAlone);
     QFETCH(QString, message);
     const QByteArray project = "done" + QByteArray(200 * 1024, 'z') + "END";
     const QString compiled = compile({player, project});
@@ -245,14 +251,12 @@ void TestCompil::refusedPackageLeavesNothing() {
     QProcess module;
     {
         std::optional<FileSizeLimit> limit;
-        // The first stage's memory files count against a file size limit
-        // as well: the unpacker is started on the compiled test directly.
-        if (fileSizeLimit > 0) {
+        if (fileSizeLimit > 0)
             QVERIFY(limit.emplace(rlim_t(fileSizeLimit)).active());
+        if (unpackerAlone)
             startModule(module, ZL_UNPACKER, {compiled});
-        } else {
+        else
             startModule(module, compiled);
-        }
         QVERIFY(module.waitForStarted());
     }
     QVERIFY(module.waitForFinished(kRunTimeoutMs));

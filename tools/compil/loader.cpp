@@ -28,9 +28,11 @@ extern "C" const PayloadEntry zl_payload[];
 
 namespace {
 
+// Named as the unpacker names itself in its messages: by the file name alone.
 [[noreturn]] void fail(const char* program, const char* what) {
-    std::fprintf(stderr, "%s: Не удалось запустить тест: %s: %s\n", program, what,
-                 std::strerror(errno));
+    const char* slash = std::strrchr(program, '/');
+    std::fprintf(stderr, "%s: Не удалось запустить тест: %s: %s\n", slash ? slash + 1 : program,
+                 what, std::strerror(errno));
     std::exit(1);
 }
 
