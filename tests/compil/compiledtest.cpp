@@ -32,6 +32,7 @@ QByteArray fakePlayerScript() {
            "  echo \"home=$ZELANTO_HOME\"\n"
            "  echo \"libraries=$LD_LIBRARY_PATH\"\n"
            "  echo \"plugins=$QT_PLUGIN_PATH\"\n"
+           "  echo \"preload=$LD_PRELOAD\"\n"
            "  echo \"mode=$(stat -c %a \"$ZELANTO_HOME\")\"\n"
            "  echo \"pid=$$\"\n"
            "  echo \"module-qtcore=$(grep -m1 libQt6Core /proc/$PPID/maps | awk '{print $6}')\"\n"

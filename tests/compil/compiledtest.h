@@ -16,6 +16,7 @@ bool writeFile(const QString& path, const QByteArray& bytes);
 
 // A player stand-in for the staging folder: it writes what it was started
 // with (key=value lines: program, test, arguments, home, libraries, plugins,
+// preload,
 // mode of the package folder, pid, where the module's Qt core library was
 // loaded from, the files it has open) to the file named by $FAKE_PLAYER_LOG,
 // then waits when the test's project says "wait", else ends with code 3.

@@ -118,6 +118,8 @@ void TestCompil::runsThePlayerOfThePackage() {
     QCOMPARE(log.value("module-qtcore"), "/memfd:libQt6Core.so.6");
     QVERIFY(!log.value("open-files").contains("memfd"));
     QVERIFY(!log.value("open-files").contains(compiled));
+    QVERIFY(log.contains("preload"));
+    QCOMPARE(log.value("preload"), QString());
     QCOMPARE(leftInTemporaryFolder(), QStringList());
 }
 
@@ -151,6 +153,11 @@ void TestCompil::playerEnvironment_data() {
         << QStringList{"ZELANTO_HOME=/p", "LD_LIBRARY_PATH=/p/Runtime/lib:/opt/lib:/usr/local/lib",
                        "QT_PLUGIN_PATH=/p/Runtime/plugins"};
     QTest::newRow("empty library path") << QStringList{"LD_LIBRARY_PATH="} << ours;
+    QTest::newRow("the first stage's libraries are not passed on")
+        << QStringList{"LD_PRELOAD=/proc/self/fd/4:/proc/self/fd/5"} << ours;
+    QTest::newRow("the respondent's preloaded libraries are")
+        << QStringList{"LD_PRELOAD=/proc/self/fd/4:/proc/self/fd/5:libgtk3-nocsd.so.0 /opt/x.so"}
+        << QStringList{"LD_PRELOAD=libgtk3-nocsd.so.0:/opt/x.so"} + ours;
     QTest::newRow("names that only begin alike are kept")
         << QStringList{"ZELANTO_HOME_OLD=/x", "LD_LIBRARY_PATHS=/y"}
         << QStringList{"ZELANTO_HOME_OLD=/x", "LD_LIBRARY_PATHS=/y"} + ours;

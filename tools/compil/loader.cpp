@@ -77,11 +77,16 @@ int main(int, char* argv[]) {
         preload += (preload.empty() ? "" : ":") + descriptorPath(library);
     }
     // Loaded before anything else, each library stands for its name, so the
-    // system's copy is never looked for.
-    std::vector<std::string> environment{"LD_PRELOAD=" + preload};
-    for (char** entry = environ; *entry; ++entry)
+    // system's copy is never looked for. The respondent's own come after; the
+    // unpacker hands only those down to the player.
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry) {
         if (std::strncmp(*entry, "LD_PRELOAD=", 11) != 0)
             environment.emplace_back(*entry);
+        else if ((*entry)[11] != '\0')
+            preload += std::string(":") + (*entry + 11);
+    }
+    environment.push_back("LD_PRELOAD=" + preload);
     std::vector<char*> environmentPointers;
     for (std::string& entry : environment)
         environmentPointers.push_back(entry.data());

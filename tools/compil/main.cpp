@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <clocale>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -40,8 +39,6 @@ PlayerEnd run(const QString& compiledTest) {
 
 int main(int argc, char* argv[]) {
     std::setlocale(LC_ALL, "");
-    // The first stage's libraries are this program's, not the player's.
-    ::unsetenv("LD_PRELOAD");
     const QString compiledTest = argc > 1 ? QFile::decodeName(argv[1]) : runningProgramFile();
     std::optional<PlayerEnd> end;
     try {

@@ -5,6 +5,7 @@
 #include "platform/packagelayout.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <cerrno>
 #include <optional>
 #include <spawn.h>
@@ -89,12 +90,23 @@ std::optional<int> endedStatus(pid_t child) {
     return std::nullopt;
 }
 
+// The respondent's own preloaded libraries, without the first stage's.
+QString respondentPreload(const QString& preload) {
+    QStringList kept;
+    for (const QString& library :
+         preload.split(QRegularExpression(QStringLiteral("[: ]")), Qt::SkipEmptyParts))
+        if (!library.startsWith(QLatin1String("/proc/self/fd/")))
+            kept << library;
+    return kept.join(u':');
+}
+
 } // namespace
 
 QStringList playerEnvironment(const QStringList& environment, const QString& package) {
     const QLatin1StringView home("ZELANTO_HOME");
     const QLatin1StringView libraries("LD_LIBRARY_PATH");
     const QLatin1StringView plugins("QT_PLUGIN_PATH");
+    const QLatin1StringView preload("LD_PRELOAD");
     QString libraryPath = package + u'/' + QLatin1String(package::kRuntimeLibraries);
     QStringList result;
     for (const QString& entry : environment) {
@@ -102,6 +114,10 @@ QStringList playerEnvironment(const QStringList& environment, const QString& pac
             const QString system = entry.mid(libraries.size() + 1);
             if (!system.isEmpty())
                 libraryPath += u':' + system;
+        } else if (setsVariable(entry, preload)) {
+            const QString kept = respondentPreload(entry.mid(preload.size() + 1));
+            if (!kept.isEmpty())
+                result << preload + u'=' + kept;
         } else if (!setsVariable(entry, home) && !setsVariable(entry, plugins)) {
             result << entry;
         }

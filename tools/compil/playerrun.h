@@ -16,7 +16,8 @@ struct PlayerEnd {
 
 // The environment of the player in the unpacked package: the package is its
 // program directory, and its shared libraries and Qt plugins come from the
-// package before the system's.
+// package before the system's. The libraries that the module's first stage
+// loaded into this program (from /proc/self/fd/) are not passed on.
 QStringList playerEnvironment(const QStringList& environment, const QString& package);
 
 // Starts the package's player on the package's test and waits for it. A
