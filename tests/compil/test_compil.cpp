@@ -34,6 +34,7 @@ private slots:
     void init();
     void runsThePlayerOfThePackage();
     void moduleNeedsOnlyTheCLibrary();
+    void sevenZipReadsTheCompiledTest();
     void playerEnvironment_data();
     void playerEnvironment();
     void terminationEndsThePlayerAndRemovesTheFolder_data();
@@ -136,6 +137,26 @@ void TestCompil::moduleNeedsOnlyTheCLibrary() {
     for (const QString& line : lines)
         if (!line.trimmed().isEmpty())
             QVERIFY2(base.contains(line.simplified().section(' ', 0, 0)), qPrintable(line));
+}
+
+// The module, with the libraries it carries, holds nothing that a reader
+// could take for the package: 7z finds the package right behind it.
+void TestCompil::sevenZipReadsTheCompiledTest() {
+    const QString sevenZip = QStandardPaths::findExecutable("7z");
+    QVERIFY2(!sevenZip.isEmpty(), "7z is missing: scripts/install-deps.sh installs p7zip-full");
+    const QString compiled = compile({});
+    QVERIFY(!compiled.isEmpty());
+    QProcess listing;
+    listing.start(sevenZip, {"l", "-slt", compiled});
+    QVERIFY(listing.waitForFinished(60000));
+    QCOMPARE(listing.exitCode(), 0);
+    const QString output = QString::fromUtf8(listing.readAllStandardOutput());
+    QVERIFY(output.contains("\nType = Rar\n"));
+    QVERIFY(output.contains(
+        QString("\nOffset = %1\n").arg(QFileInfo(CompiledTest::moduleProgram()).size())));
+    QVERIFY(output.contains("\nCharacteristics = Lock\n"));
+    for (const char* name : {"Config/Config.INI", "Cursors/Hand.cur", "Simulator", "Test.zlt"})
+        QVERIFY2(output.contains(QString("\nPath = %1\n").arg(name)), name);
 }
 
 void TestCompil::playerEnvironment_data() {
