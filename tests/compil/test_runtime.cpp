@@ -60,6 +60,7 @@ private slots:
     void initTestCase();
     void librariesResolveInsideThePackage_data();
     void librariesResolveInsideThePackage();
+    void compiledTestLoadsQtFromItsPackage_data();
     void compiledTestLoadsQtFromItsPackage();
 };
 
@@ -94,10 +95,20 @@ void TestRuntime::librariesResolveInsideThePackage() {
     }
 }
 
-// The stand-in runs from a compiled test on the offscreen platform, with the
-// respondent's environment naming the system's Qt plugins: every Qt library
-// and plugin it loads lies in the unpacked package.
+void TestRuntime::compiledTestLoadsQtFromItsPackage_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QStringList>("platformLibraries");
+    QTest::newRow("offscreen") << "offscreen" << QStringList{"libqoffscreen.so"};
+    // A display of its own, so that the X11 plugin and its libraries load.
+    QTest::newRow("X11 under Xvfb") << "xcb" << QStringList{"libqxcb.so", "libQt6XcbQpa.so.6"};
+}
+
+// The stand-in runs from a compiled test, with the respondent's environment
+// naming the system's Qt plugins: every Qt library and plugin it loads lies
+// in the unpacked package.
 void TestRuntime::compiledTestLoadsQtFromItsPackage() {
+    QFETCH(QString, platform);
+    QFETCH(QStringList, platformLibraries);
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     const QString staging = temp.filePath("staging");
@@ -115,18 +126,24 @@ void TestRuntime::compiledTestLoadsQtFromItsPackage() {
     QVERIFY(::chmod(QFile::encodeName(runtime).constData(), 0700) == 0);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_RUNTIME_DIR", runtime);
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("QT_QPA_PLATFORM", platform);
     environment.insert("QT_PLUGIN_PATH", "/usr/lib/x86_64-linux-gnu/qt6/plugins");
     environment.remove("LD_LIBRARY_PATH");
     QProcess module;
     module.setProcessEnvironment(environment);
-    module.start(compiled, {});
+    if (platform == "xcb") {
+        const QString xvfbRun = QStandardPaths::findExecutable("xvfb-run");
+        QVERIFY2(!xvfbRun.isEmpty(), "xvfb-run is missing: scripts/install-deps.sh installs xvfb");
+        module.start(xvfbRun, {"-a", compiled});
+    } else {
+        module.start(compiled, {});
+    }
     QVERIFY(module.waitForFinished(120000));
     QCOMPARE(module.exitStatus(), QProcess::NormalExit);
     QVERIFY2(module.exitCode() == 0, module.readAllStandardError().constData());
 
     const QStringList lines = QString::fromUtf8(module.readAllStandardOutput()).split('\n');
-    QVERIFY(lines.contains("platform=offscreen"));
+    QVERIFY(lines.contains("platform=" + platform));
     const QString package = runtime + "/compiled-test-";
     QStringList fromPackage;
     for (const QString& line : lines) {
@@ -138,9 +155,11 @@ void TestRuntime::compiledTestLoadsQtFromItsPackage() {
             fromPackage << QFileInfo(library).fileName();
         }
     }
-    for (const char* expected : {"libQt6Core.so.6", "libQt6Gui.so.6", "libQt6Widgets.so.6",
-                                 "libQt6Multimedia.so.6", "libqoffscreen.so"})
-        QVERIFY2(fromPackage.contains(expected), expected);
+    const QStringList expected = QStringList{"libQt6Core.so.6", "libQt6Gui.so.6",
+                                             "libQt6Widgets.so.6", "libQt6Multimedia.so.6"} +
+                                 platformLibraries;
+    for (const QString& library : expected)
+        QVERIFY2(fromPackage.contains(library), qPrintable(library));
     // The sound system may leave its own folder there; the package is gone.
     QCOMPARE(QDir(runtime).entryList({"compiled-test-*"}, QDir::AllEntries | QDir::Hidden),
              QStringList());
