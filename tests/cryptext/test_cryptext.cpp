@@ -89,6 +89,8 @@ private slots:
     void sevenZipOpensOurArchives_data();
     void sevenZipOpensOurArchives();
     void buildsCompiledTestPackage();
+    void sevenZipReadsTheCompileCommands_data();
+    void sevenZipReadsTheCompileCommands();
     void fullDiskNamesTheCause();
 
 private:
@@ -272,6 +274,58 @@ void TestCryptext::buildsCompiledTestPackage() {
     const Result listing = run(sevenZip(), {"l", "-slt", module});
     QVERIFY(listing.output.contains("Characteristics = Lock"));
     QVERIFY(listing.output.contains(QString("Offset = %1").arg(program.size())));
+}
+
+void TestCryptext::sevenZipReadsTheCompileCommands_data() {
+    QTest::addColumn<bool>("ontoProgram");
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("the working folder into a new archive") << false << false;
+    QTest::newRow("the working folder appended to a program") << true << false;
+    QTest::newRow("appended to a program, then locked") << true << true;
+    QTest::newRow("a new archive, then locked") << false << true;
+}
+
+// "a" without files takes everything under the working folder, hidden files
+// too, by names relative to it; onto a program it appends the archive behind
+// the program's bytes; "k" locks it. 7z must read each the same.
+void TestCryptext::sevenZipReadsTheCompileCommands() {
+    QFETCH(bool, ontoProgram);
+    QFETCH(bool, locked);
+    QVERIFY2(!sevenZip().isEmpty(), "7z is missing: scripts/install-deps.sh installs p7zip-full");
+    const QString staging = path("compile-staging");
+    QDir(staging).removeRecursively();
+    SampleTree::build(staging);
+    SampleTree::writeFile(staging + "/.hidden settings", "hidden");
+    const QString archive = path("compile-commands/Тест");
+    QDir(path("compile-commands")).removeRecursively();
+    QDir().mkpath(path("compile-commands"));
+    // A real program, whose own bytes 7z could mistake for an archive.
+    const QByteArray program = ontoProgram ? readAll(ZL_PROGRAM_DIR "/Cryptext") : QByteArray();
+    if (ontoProgram)
+        SampleTree::writeFile(archive, program);
+
+    QCOMPARE(cryptext({"a", "-o+", "-r", "-m0", archive}, {}, staging).exitCode, 0);
+    if (locked)
+        QCOMPARE(cryptext({"k", archive}, {}, staging).exitCode, 0);
+
+    QCOMPARE(readAll(archive).left(program.size()), program);
+    const Result listing = run(sevenZip(), {"l", "-slt", archive});
+    QCOMPARE(listing.exitCode, 0);
+    QCOMPARE(sevenZipNames(listing.output), SampleTree::snapshot(staging).keys());
+    QVERIFY(listing.output.contains("\nType = Rar\n"));
+    QVERIFY(listing.output.contains(QString("\nOffset = %1\n").arg(program.size())) ||
+            (!ontoProgram && !listing.output.contains("\nOffset = ")));
+    QCOMPARE(listing.output.contains("Characteristics = Lock"), locked);
+
+    const QString out = path("compile-commands/out");
+    const Result extracted = run(sevenZip(), {"x", "-y", "-o" + out, archive});
+    QVERIFY2(extracted.exitCode == 0, qPrintable(extracted.output + extracted.error));
+    QVERIFY(SampleTree::snapshot(out) == SampleTree::snapshot(staging));
+    QVERIFY(QFileInfo(out + "/run.sh").isExecutable());
+
+    const QString ours = path("compile-commands/ours");
+    QCOMPARE(cryptext({"x", archive, ours}).exitCode, 0);
+    QVERIFY(SampleTree::snapshot(ours) == SampleTree::snapshot(staging));
 }
 
 QTEST_GUILESS_MAIN(TestCryptext)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace zl::compil {
+
+// A fresh folder of the package, made with mode 0700 and a name no one can
+// guess inside the user's private temporary folder, and deleted with
+// everything in it when this object goes.
+class PackageFolder {
+public:
+    // Throws ModuleError when no folder can be made.
+    PackageFolder();
+    ~PackageFolder();
+    PackageFolder(const PackageFolder&) = delete;
+    PackageFolder& operator=(const PackageFolder&) = delete;
+
+    const QString& path() const { return m_path; }
+
+private:
+    QString m_path;
+};
+
+} // namespace zl::compil
