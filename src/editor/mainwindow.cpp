@@ -7,6 +7,7 @@
 #include "editor/componentpalette.h"
 #include "editor/componentsettings.h"
 #include "editor/formattingcommands.h"
+#include "editor/loadcommand.h"
 #include "editor/mainactions.h"
 #include "editor/maintoolbars.h"
 #include "editor/pagecanvas.h"
@@ -197,6 +198,7 @@ void TForm1::createPageCommands() {
     new ComponentSettings(*this, *pageRoles);
     new FormattingCommands(*this);
     new TextCommand(*this);
+    new LoadCommand(*this);
     new ScoringCommands(*this);
     new ActionCommands(*this);
 }

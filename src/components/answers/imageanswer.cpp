@@ -3,19 +3,7 @@
 #include "components/parts/markpart.h"
 #include "components/parts/picturepart.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 namespace zl {
-namespace {
-
-// ".JPG" from "3.JPG" or "C:/pictures/cat.JPG"; ".bmp" for a name without one.
-QString extensionOf(const QString& fileName) {
-    const QString suffix = QFileInfo(fileName).suffix();
-    return suffix.isEmpty() ? QStringLiteral(".bmp") : QLatin1Char('.') + suffix;
-}
-
-} // namespace
 
 TImageAnswer::TImageAnswer(EditorState* editor)
     : TComponent(ComponentType::ImageAnswer, editor), m_picture(new PicturePart) {
@@ -43,18 +31,19 @@ void TImageAnswer::setTransparent(bool transparent) {
 }
 
 bool TImageAnswer::LoadPicture(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return loadPictureData(fileName, file.readAll());
+    const QByteArray bytes = readPictureFile(fileName);
+    return !bytes.isEmpty() && loadPictureData(fileName, bytes);
 }
 
 bool TImageAnswer::loadPictureData(const QString& fileName, const QByteArray& bytes) {
-    if (!m_picture->setPicture(bytes))
+    if (!m_picture->load(fileName, bytes))
         return false;
-    m_extension = extensionOf(fileName);
     Paint();
     return true;
+}
+
+QString TImageAnswer::pictureExtension() const {
+    return m_picture->extension();
 }
 
 QByteArray TImageAnswer::pictureData() const {
@@ -77,7 +66,7 @@ void TImageAnswer::applyDefaults(bool autoSize, bool transparent, const QString&
 }
 
 void TImageAnswer::layoutParts() {
-    if (m_autoSize && !m_picture->isEmpty())
+    if (m_autoSize && m_picture->naturalSize().isValid())
         resizeBounds(m_picture->naturalSize() + QSize(2, 2));
     const QRect inner = geometry().adjusted(1, 1, -1, -1);
     m_picture->setGeometry(inner);

@@ -26,7 +26,7 @@ public:
 
     // The extension of the picture's file as its name spelled it, ".bmp"
     // until a file is loaded.
-    QString pictureExtension() const { return m_extension; }
+    QString pictureExtension() const;
     // Loads a picture file; false (and nothing changed) when it cannot be
     // read or is no picture.
     bool LoadPicture(const QString& fileName);
@@ -57,7 +57,6 @@ protected:
 private:
     PicturePart* m_picture;
     bool m_autoSize = false;
-    QString m_extension = QStringLiteral(".bmp");
 };
 
 } // namespace zl
