@@ -1,8 +1,10 @@
 #include "editorfixture.h"
+#include "pagefixture.h"
 
 #include "components/media/mediafixture.h"
 
 #include "components/answers/imageanswer.h"
+#include "components/dialogs/beveldialog.h"
 #include "components/media/flash.h"
 #include "components/media/imagelabel.h"
 #include "components/media/mybevel.h"
@@ -15,6 +17,8 @@
 #include "platform/gui/scripteddialogservice.h"
 #include "project/moviefiles.h"
 #include "project/projectarchive.h"
+
+#include <QRadioButton>
 
 using namespace zl;
 using namespace zl::test;
@@ -225,6 +229,37 @@ private slots:
         form->pageEditor().rebuildSelection();
         QVERIFY(form->pageEditor().commands().run(alignmentCommand(entry)));
         QCOMPARE(flash->flashPosition(), position);
+        closeQuietly(*form);
+    }
+
+    // The settings command opens the frame dialog; OK gives the frame what
+    // the dialog's sample shows, "Отмена" leaves it.
+    void theSettingsCommandSetsAFrameThroughItsDialog_data() {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Отмена") << false;
+    }
+    void theSettingsCommandSetsAFrameThroughItsDialog() {
+        QFETCH(bool, confirmed);
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        auto form = makeForm();
+        auto* frame = place<TMyBevel>(*form, ComponentType::MyBevel, {0, 0, 100, 40});
+        frame->setBevelShape(BevelPart::Shape::Box);
+        form->editorState().setCurrentObject(frame);
+        const QString shown = answerDialog(
+            [&] { QVERIFY(form->pageEditor().commands().run(EditorCommand::Settings)); },
+            [confirmed](QDialog& dialog) {
+                auto& bevel = static_cast<TFormBevelTest&>(dialog);
+                bevel.shapeOption(BevelPart::Shape::RightLine)->click();
+                bevel.styleOption(BevelPart::Style::Raised)->click();
+                confirmed ? dialog.accept() : dialog.reject();
+            });
+        QCOMPARE(shown, QString("zl::TFormBevelTest"));
+        QCOMPARE(frame->bevelShape(),
+                 confirmed ? BevelPart::Shape::RightLine : BevelPart::Shape::Box);
+        QCOMPARE(frame->bevelStyle(),
+                 confirmed ? BevelPart::Style::Raised : BevelPart::Style::Lowered);
         closeQuietly(*form);
     }
 

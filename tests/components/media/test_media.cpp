@@ -10,9 +10,11 @@
 #include "components/media/mybevel.h"
 #include "components/parts/picturepart.h"
 #include "components/parts/placeholderpart.h"
+#include "components/placement/placementdefaults.h"
 #include "platform/inifile.h"
 
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace zl;
@@ -443,6 +445,33 @@ private slots:
         frame.setBevelShape(dialog.shape());
         frame.setBevelStyle(dialog.style());
         QCOMPARE(written(frame).ini.readInteger("2", "BevelShape", 0), 6);
+    }
+
+    // A placed picture and frame take the samples of the settings.
+    void placedPicturesAndFramesTakeTheSamples() {
+        QTemporaryDir samples;
+        const QString sample = samples.filePath("Image.PNG");
+        QFile file(sample);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(encoded(filled({9, 6}, Qt::blue), "png"));
+        file.close();
+        PlacementDefaults defaults;
+        defaults.imageLabelAutoSize = true;
+        defaults.imageLabelTransparent = true;
+        defaults.imageLabelPicture = sample;
+        defaults.bevelShape = Shape::LeftLine;
+        defaults.bevelStyle = Style::Raised;
+        EditorState state;
+        TImageLabel picture(&state);
+        applyPlacementDefaults(picture, defaults);
+        QVERIFY(picture.autoSize());
+        QVERIFY(picture.transparent());
+        QCOMPARE(picture.pictureExtension(), QString(".PNG"));
+        QCOMPARE(picture.bounds().size(), QSize(9, 6));
+        TMyBevel frame(&state);
+        applyPlacementDefaults(frame, defaults);
+        QCOMPARE(frame.bevelShape(), Shape::LeftLine);
+        QCOMPARE(frame.bevelStyle(), Style::Raised);
     }
 
     void aFlashComponentKeepsItsKeysAndShowsItsMovieName_data() {
