@@ -46,6 +46,12 @@ QString TImageAnswer::pictureExtension() const {
     return m_picture->extension();
 }
 
+bool TImageAnswer::readStoredPicture(const QString& fileName, const QByteArray& bytes) {
+    const bool shown = m_picture->keep(fileName, bytes);
+    Paint();
+    return shown;
+}
+
 QByteArray TImageAnswer::pictureData() const {
     return m_picture->bytes();
 }
@@ -86,7 +92,7 @@ const PropertyList& TImageAnswer::declaration() {
                 .absentFromSetting(QStringLiteral("ImageLabelAutoSize")),
             stored::payload<TImageAnswer>(QStringLiteral("Image"), &TImageAnswer::pictureExtension,
                                           &TImageAnswer::pictureData,
-                                          &TImageAnswer::loadPictureData),
+                                          &TImageAnswer::readStoredPicture),
             ballsKey<TImageAnswer>(),
             actionKeys.tag(QStringLiteral("Tag")),
             answerTypeKey<TImageAnswer>(),

@@ -32,6 +32,9 @@ public:
     bool LoadPicture(const QString& fileName);
     // The same from a file's bytes and name.
     bool loadPictureData(const QString& fileName, const QByteArray& bytes);
+    // A picture as the page file holds it: one that cannot be shown is kept
+    // all the same and false returned.
+    bool readStoredPicture(const QString& fileName, const QByteArray& bytes);
     QByteArray pictureData() const;
     PicturePart* picture() const { return m_picture; }
 

@@ -41,6 +41,12 @@ bool TImageLabel::loadPictureData(const QString& fileName, const QByteArray& byt
     return true;
 }
 
+bool TImageLabel::readStoredPicture(const QString& fileName, const QByteArray& bytes) {
+    const bool shown = m_picture->keep(fileName, bytes);
+    Paint();
+    return shown;
+}
+
 QByteArray TImageLabel::pictureData() const {
     return m_picture->bytes();
 }
@@ -70,7 +76,8 @@ const PropertyList& TImageLabel::declaration() {
                                          &TImageLabel::setAutoSize)
                 .absentFromSetting(QStringLiteral("ImageLabelAutoSize")),
             stored::payload<TImageLabel>(QStringLiteral("Image"), &TImageLabel::pictureExtension,
-                                         &TImageLabel::pictureData, &TImageLabel::loadPictureData),
+                                         &TImageLabel::pictureData,
+                                         &TImageLabel::readStoredPicture),
         },
     });
     return keys;

@@ -13,6 +13,9 @@ enum class PictureKind {
     Raster,   // any other raster format Qt reads, with its own alpha
     Scalable, // SVG, drawn anew at the size it is shown at
     Metafile, // EMF or WMF: nothing here draws it, so it is kept unread
+    // A page's picture that cannot be read (damaged, or of a format not read
+    // here), kept so that saving the page does not lose it.
+    Unreadable,
 };
 
 // The kind of the bytes, by their content and never by a file name, so a

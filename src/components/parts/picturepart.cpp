@@ -28,18 +28,29 @@ PicturePart::PicturePart(QWidget* parent) : QWidget(parent) {
 
 bool PicturePart::load(const QString& fileName, const QByteArray& bytes) {
     const PictureKind kind = pictureKindOf(bytes);
-    if (kind == PictureKind::None && !bytes.isEmpty())
-        return false;
     QImage image;
     QSize naturalSize;
     if (kind == PictureKind::Metafile) {
         naturalSize = metafileSize(bytes);
     } else if (kind != PictureKind::None) {
         image = readImage(bytes);
-        if (image.isNull())
-            return false;
         naturalSize = image.size();
     }
+    if (!bytes.isEmpty() && kind != PictureKind::Metafile && image.isNull())
+        return false;
+    take(fileName, bytes, kind, image, naturalSize);
+    return true;
+}
+
+bool PicturePart::keep(const QString& fileName, const QByteArray& bytes) {
+    if (load(fileName, bytes))
+        return true;
+    take(fileName, bytes, PictureKind::Unreadable, QImage(), QSize());
+    return false;
+}
+
+void PicturePart::take(const QString& fileName, const QByteArray& bytes, PictureKind kind,
+                       const QImage& image, const QSize& naturalSize) {
     m_bytes = bytes;
     m_image = image;
     m_kind = kind;
@@ -48,7 +59,6 @@ bool PicturePart::load(const QString& fileName, const QByteArray& bytes) {
     m_extension = pictureExtensionOf(fileName);
     m_fileName = QFileInfo(fileName).fileName();
     update();
-    return true;
 }
 
 void PicturePart::setStretch(bool stretch) {
@@ -100,6 +110,7 @@ void PicturePart::draw(QPainter& painter) const {
     case PictureKind::None:
         return;
     case PictureKind::Metafile:
+    case PictureKind::Unreadable:
         return drawPlaceholder(painter, rect(), m_fileName, palette());
     case PictureKind::Bitmap:
         return drawImage(painter, m_transparent ? keyedImage() : m_image);

@@ -23,6 +23,10 @@ public:
     // the picture unchanged) when they are not a picture. Empty bytes clear
     // the picture.
     bool load(const QString& fileName, const QByteArray& bytes);
+    // The same for a picture a page file holds, which is never dropped: a
+    // file that cannot be read (damaged, or of a format not read here) is
+    // kept byte for byte, shown as a framed placeholder, and false returned.
+    bool keep(const QString& fileName, const QByteArray& bytes);
     const QByteArray& bytes() const { return m_bytes; }
     PictureKind kind() const { return m_kind; }
     bool isEmpty() const { return m_kind == PictureKind::None; }
@@ -48,6 +52,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void take(const QString& fileName, const QByteArray& bytes, PictureKind kind,
+              const QImage& image, const QSize& naturalSize);
     void draw(QPainter& painter) const;
     void drawImage(QPainter& painter, const QImage& image) const;
     QImage keyedImage() const;

@@ -168,6 +168,38 @@ private slots:
         QCOMPARE(pictureOf(*component)->extension(), QString(".PNG"));
     }
 
+    // A picture of a page that cannot be read here is kept as the page file
+    // holds it, so saving the page again does not lose it.
+    void aStoredPictureThatCannotBeReadIsKept_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray jpeg = encoded(filled({40, 40}, Qt::red), "jpg");
+        for (const auto& [type, name] : {std::pair(ComponentType::ImageLabel, "picture"),
+                                         std::pair(ComponentType::ImageAnswer, "picture answer")}) {
+            QTest::addRow("%s, damaged jpeg", name) << int(type) << "2.JPG" << jpeg.left(40);
+            QTest::addRow("%s, unknown format", name)
+                << int(type) << "2.pcx" << QByteArray("\x0a\x05\x01\x08 not read here");
+        }
+    }
+    void aStoredPictureThatCannotBeReadIsKept() {
+        QFETCH(int, type);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        WrittenSection stored;
+        stored.ini.writeString("2", "Type", componentTypeInfo(ComponentType(type)).typeName);
+        stored.ini.writeString("2", "Image", file);
+        stored.payloads.insert(file, bytes);
+        EditorState state;
+        bool complete = true;
+        const auto read = reread(stored, ComponentType(type), state, &complete);
+        QVERIFY(!complete); // the reader beeps
+        QCOMPARE(pictureOf(*read)->kind(), PictureKind::Unreadable);
+        const WrittenSection rewritten = written(*read);
+        QCOMPARE(rewritten.ini.readString("2", "Image"), file);
+        QCOMPARE(rewritten.payloads, stored.payloads);
+    }
+
     // A metafile nothing here draws is kept byte for byte and shown as a
     // frame with its file name.
     void aMetafileIsKeptAndShownAsAFramedPlaceholder_data() {
