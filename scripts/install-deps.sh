@@ -7,6 +7,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-svg-dev libgl-dev libxkbcommon-dev
   qt6-wayland
+  qt6-image-formats-plugins
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   breeze-icon-theme
   libssl-dev libdeflate-dev

@@ -3,6 +3,7 @@
 #include "components/core/component.h"
 #include "components/core/componentfactory.h"
 #include "components/core/editorstate.h"
+#include "components/media/mybevel.h"
 #include "components/placement/placementdefaults.h"
 #include "editor/gridpainter.h"
 #include "platform/folders.h"
@@ -72,6 +73,13 @@ PlacementDefaults placementDefaultsOf(const ProgramSettings& settings) {
     defaults.ball = settings.general.ball;
     defaults.textAnswer = labelSampleOf(settings.textAnswer);
     defaults.textAnswerActions = settings.textAnswerActions;
+    defaults.imageLabelAutoSize = settings.imageLabel.autoSize;
+    defaults.imageLabelTransparent = settings.imageLabel.transparent;
+    defaults.imageLabelPicture = samplePicture(programDirectory(), QStringLiteral("Image"));
+    defaults.bevelShape =
+        TMyBevel::shapeOfCode(int(settings.bevel.shape)).value_or(defaults.bevelShape);
+    defaults.bevelStyle =
+        TMyBevel::styleOfCode(int(settings.bevel.style)).value_or(defaults.bevelStyle);
     defaults.imageAnswerAutoSize = settings.imageAnswer.autoSize;
     defaults.imageAnswerTransparent = settings.imageAnswer.transparent;
     defaults.imageAnswerPicture = samplePicture(programDirectory(), QStringLiteral("ImageAnswer"));

@@ -4,6 +4,7 @@
 #include "components/answers/editanswer.h"
 #include "components/choicegroups/choicegroup.h"
 #include "components/dialogs/answersettingsdialog.h"
+#include "components/dialogs/beveldialog.h"
 #include "components/dialogs/choicegroupdialog.h"
 #include "components/dialogs/flashinglabeldialog.h"
 #include "components/dialogs/inputfielddialog.h"
@@ -11,6 +12,7 @@
 #include "components/dialogs/typedanswerdialog.h"
 #include "components/labels/exttextlabel.h"
 #include "components/labels/scrolltextlabel.h"
+#include "components/media/mybevel.h"
 #include "components/parts/textpart.h"
 #include "components/roles/anchor.h"
 #include "components/roles/input.h"
@@ -58,9 +60,19 @@ void ComponentSettings::openFor(TComponent& component) {
     case ComponentType::Checked:
     case ComponentType::Number:
         return openChoiceGroup(static_cast<ChoiceGroup&>(component));
+    case ComponentType::MyBevel:
+        return openFrame(static_cast<TMyBevel&>(component));
     default:
         return;
     }
+}
+
+void ComponentSettings::openFrame(TMyBevel& frame) {
+    TFormBevelTest dialog(frame.bevelShape(), frame.bevelStyle(), &m_form);
+    if (!confirmed(dialog))
+        return;
+    frame.setBevelShape(dialog.shape());
+    frame.setBevelStyle(dialog.style());
 }
 
 void ComponentSettings::offerSampleMenu(LabelSettingsDialog& dialog, ComponentMenu::Sample sample) {

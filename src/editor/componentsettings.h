@@ -15,6 +15,7 @@ class TExtTextLabel;
 class LabelSettingsDialog;
 class TForm1;
 class TInput;
+class TMyBevel;
 class TScrollTextLabel;
 
 // The individual settings command ("Настройка", Enter, the double click):
@@ -32,6 +33,7 @@ private:
     // with the entries that style the sample.
     void offerSampleMenu(LabelSettingsDialog& dialog, ComponentMenu::Sample sample);
     void openFlashingLabel(TExtTextLabel& label);
+    void openFrame(TMyBevel& frame);
     void openScrollingLabel(TScrollTextLabel& label);
     void openTypedAnswer(TEditAnswer& answer);
     void openInputField(TInput& input);

@@ -5,6 +5,8 @@
 #include "components/core/component.h"
 #include "components/core/editorstate.h"
 #include "components/core/textcomponent.h"
+#include "components/media/flash.h"
+#include "components/media/imagelabel.h"
 #include "components/parts/textpart.h"
 #include "editor/componentmenu.h"
 #include "editor/maintoolbars.h"
@@ -27,6 +29,14 @@ namespace {
 
 using P = FormatProperty;
 using C = EditorCommand;
+
+// Pictures and picture answers take transparency and autosize alike.
+template <class Picture> void setPictureSwitch(Picture& picture, FormatProperty property, bool on) {
+    if (property == P::Transparency)
+        picture.setTransparent(on);
+    else if (property == P::AutoSize)
+        picture.setAutoSize(on);
+}
 
 constexpr int kDefaultCharset = 1;
 
@@ -224,6 +234,12 @@ void FormattingCommands::applyAlignment(int entry) {
         text.alignment = chosen.alignment;
         text.layout = chosen.layout;
     });
+    if (currentSample())
+        return;
+    for (TComponent* component : selectedComponents()) {
+        if (auto* flash = qobject_cast<TFlash*>(component))
+            flash->setFlashPosition(chosen.flashPosition);
+    }
 }
 
 void FormattingCommands::chooseFont() {
@@ -311,13 +327,10 @@ void FormattingCommands::applyToggle(FormatProperty property, bool on) {
     if (currentSample())
         return;
     for (TComponent* component : selectedComponents()) {
-        auto* picture = qobject_cast<TImageAnswer*>(component);
-        if (!picture)
-            continue;
-        if (property == P::Transparency)
-            picture->setTransparent(on);
-        else if (property == P::AutoSize)
-            picture->setAutoSize(on);
+        if (auto* answer = qobject_cast<TImageAnswer*>(component))
+            setPictureSwitch(*answer, property, on);
+        else if (auto* picture = qobject_cast<TImageLabel*>(component))
+            setPictureSwitch(*picture, property, on);
     }
 }
 
@@ -377,10 +390,15 @@ void FormattingCommands::enableControls() {
 void FormattingCommands::showCurrentLook() {
     const std::optional<LabelText> current = currentText();
     if (!current || selectedComponents().size() > 1) {
-        if (const auto* picture = qobject_cast<const TImageAnswer*>(m_editor.currentComponent())) {
-            toggleButton(P::Transparency)->setChecked(picture->transparent());
-            toggleButton(P::AutoSize)->setChecked(picture->autoSize());
-        }
+        const auto showSwitches = [this](bool transparent, bool autoSize) {
+            toggleButton(P::Transparency)->setChecked(transparent);
+            toggleButton(P::AutoSize)->setChecked(autoSize);
+        };
+        const TComponent* component = m_editor.currentComponent();
+        if (const auto* answer = qobject_cast<const TImageAnswer*>(component))
+            showSwitches(answer->transparent(), answer->autoSize());
+        else if (const auto* picture = qobject_cast<const TImageLabel*>(component))
+            showSwitches(picture->transparent(), picture->autoSize());
         return;
     }
     MainToolBars& bars = m_form.toolBars();

@@ -8,6 +8,7 @@
 #include "editor/componentsettings.h"
 #include "editor/conditioncommands.h"
 #include "editor/formattingcommands.h"
+#include "editor/loadcommand.h"
 #include "editor/mainactions.h"
 #include "editor/maintoolbars.h"
 #include "editor/pagecanvas.h"
@@ -199,6 +200,7 @@ void TForm1::createPageCommands() {
     new ComponentSettings(*this, *pageRoles);
     new FormattingCommands(*this);
     new TextCommand(*this);
+    new LoadCommand(*this);
     new ScoringCommands(*this);
     new ActionCommands(*this);
     new ConditionCommands(*this);

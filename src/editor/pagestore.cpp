@@ -162,7 +162,10 @@ void PageStore::LoadPage(int n) {
     PageComponents page =
         buildPageComponents(content, document, &m_state, sectionContext(),
                             [this](ComponentType type) {
-                                return m_form.serverPresentFor(componentTypeInfo(type).typeName);
+                                // Nothing here plays Flash, with or without a server: a
+                                // Flash component shows its placeholder either way.
+                                return type == ComponentType::Flash ||
+                                       m_form.serverPresentFor(componentTypeInfo(type).typeName);
                             });
     m_kept = page.kept;
     const int count = int(page.built.size());

@@ -9,6 +9,7 @@
 #include "editor/progressdisplay.h"
 #include "platform/gui/dialogservice.h"
 #include "platform/inifile.h"
+#include "project/moviefiles.h"
 #include "project/projectarchive.h"
 #include "project/projectsettings.h"
 
@@ -171,6 +172,7 @@ bool ProjectFileCommands::writeProjectFiles() {
     }
     m_progress.ShowProgress(kSaving, 100, 50);
     removeUnlistedSounds(m_form.workingDirectory(), project.Questions.Count);
+    removeUnnamedMovies(m_form.workingDirectory(), project.Questions.Count);
     return true;
 }
 

@@ -3,10 +3,12 @@
 
 #include "filesizelimit.h"
 
+#include "components/media/flash.h"
 #include "editor/maintoolbars.h"
 #include "editor/pagemanager.h"
 #include "editor/pagetabs.h"
 #include "platform/gui/scripteddialogservice.h"
+#include "project/moviefiles.h"
 #include "project/pagefolders.h"
 #include "project/projectarchive.h"
 
@@ -324,13 +326,11 @@ private slots:
         const QByteArray before = fileBytes(file);
         auto form = makeForm();
         QVERIFY(form->fileCommands().OpenProject(file));
-        // Saving leaves the Flash folder alone, so the movie is packed.
-        const QDir flash(QDir(form->workingDirectory()).filePath("Flash"));
-        QVERIFY(flash.mkpath("."));
-        QFile movie(flash.filePath("movie.swf"));
-        QVERIFY(movie.open(QIODevice::WriteOnly));
-        movie.write(QByteArray(200000, 'm'));
-        movie.close();
+        // A movie that the page names is packed with the project.
+        auto* flash = static_cast<TFlash*>(form->pageEditor().addComponent(
+            createComponent(ComponentType::Flash, &form->editorState())));
+        flash->setRandomName("1");
+        QVERIFY(writeMovie(form->workingDirectory(), "1", QByteArray(200000, 'm')).isEmpty());
         bool saved = true;
         {
             const FileSizeLimit limit(65536);

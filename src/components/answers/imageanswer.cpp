@@ -3,19 +3,7 @@
 #include "components/parts/markpart.h"
 #include "components/parts/picturepart.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 namespace zl {
-namespace {
-
-// ".JPG" from "3.JPG" or "C:/pictures/cat.JPG"; ".bmp" for a name without one.
-QString extensionOf(const QString& fileName) {
-    const QString suffix = QFileInfo(fileName).suffix();
-    return suffix.isEmpty() ? QStringLiteral(".bmp") : QLatin1Char('.') + suffix;
-}
-
-} // namespace
 
 TImageAnswer::TImageAnswer(EditorState* editor)
     : TComponent(ComponentType::ImageAnswer, editor), m_picture(new PicturePart) {
@@ -43,18 +31,25 @@ void TImageAnswer::setTransparent(bool transparent) {
 }
 
 bool TImageAnswer::LoadPicture(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return loadPictureData(fileName, file.readAll());
+    const QByteArray bytes = readPictureFile(fileName);
+    return !bytes.isEmpty() && loadPictureData(fileName, bytes);
 }
 
 bool TImageAnswer::loadPictureData(const QString& fileName, const QByteArray& bytes) {
-    if (!m_picture->setPicture(bytes))
+    if (!m_picture->load(fileName, bytes))
         return false;
-    m_extension = extensionOf(fileName);
     Paint();
     return true;
+}
+
+QString TImageAnswer::pictureExtension() const {
+    return m_picture->extension();
+}
+
+bool TImageAnswer::readStoredPicture(const QString& fileName, const QByteArray& bytes) {
+    const bool shown = m_picture->keep(fileName, bytes);
+    Paint();
+    return shown;
 }
 
 QByteArray TImageAnswer::pictureData() const {
@@ -77,7 +72,7 @@ void TImageAnswer::applyDefaults(bool autoSize, bool transparent, const QString&
 }
 
 void TImageAnswer::layoutParts() {
-    if (m_autoSize && !m_picture->isEmpty())
+    if (m_autoSize && m_picture->naturalSize().isValid())
         resizeBounds(m_picture->naturalSize() + QSize(2, 2));
     const QRect inner = geometry().adjusted(1, 1, -1, -1);
     m_picture->setGeometry(inner);
@@ -97,7 +92,7 @@ const PropertyList& TImageAnswer::declaration() {
                 .absentFromSetting(QStringLiteral("ImageLabelAutoSize")),
             stored::payload<TImageAnswer>(QStringLiteral("Image"), &TImageAnswer::pictureExtension,
                                           &TImageAnswer::pictureData,
-                                          &TImageAnswer::loadPictureData),
+                                          &TImageAnswer::readStoredPicture),
             ballsKey<TImageAnswer>(),
             actionKeys.tag(QStringLiteral("Tag")),
             answerTypeKey<TImageAnswer>(),

@@ -26,12 +26,15 @@ public:
 
     // The extension of the picture's file as its name spelled it, ".bmp"
     // until a file is loaded.
-    QString pictureExtension() const { return m_extension; }
+    QString pictureExtension() const;
     // Loads a picture file; false (and nothing changed) when it cannot be
     // read or is no picture.
     bool LoadPicture(const QString& fileName);
     // The same from a file's bytes and name.
     bool loadPictureData(const QString& fileName, const QByteArray& bytes);
+    // A picture as the page file holds it: one that cannot be shown is kept
+    // all the same and false returned.
+    bool readStoredPicture(const QString& fileName, const QByteArray& bytes);
     QByteArray pictureData() const;
     PicturePart* picture() const { return m_picture; }
 
@@ -57,7 +60,6 @@ protected:
 private:
     PicturePart* m_picture;
     bool m_autoSize = false;
-    QString m_extension = QStringLiteral(".bmp");
 };
 
 } // namespace zl

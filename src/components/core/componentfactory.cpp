@@ -14,6 +14,9 @@
 #include "components/labels/scrolltextlabel.h"
 #include "components/answers/textanswer.h"
 #include "components/labels/textlabel.h"
+#include "components/media/flash.h"
+#include "components/media/imagelabel.h"
+#include "components/media/mybevel.h"
 #include "components/roles/universalbutton.h"
 
 namespace zl {
@@ -21,12 +24,9 @@ namespace zl {
 bool isComponentBuilt(ComponentType type) {
     using T = ComponentType;
     switch (type) {
-    case T::ImageLabel:
     case T::Formula:
     case T::FormulaAnswer:
     case T::Excel:
-    case T::MyBevel:
-    case T::Flash:
         return false;
     default:
         return true;
@@ -66,6 +66,12 @@ std::unique_ptr<TComponent> createComponent(ComponentType type, EditorState* edi
         return std::make_unique<TUniversalButton>(editor);
     case T::Input:
         return std::make_unique<TInput>(editor);
+    case T::ImageLabel:
+        return std::make_unique<TImageLabel>(editor);
+    case T::MyBevel:
+        return std::make_unique<TMyBevel>(editor);
+    case T::Flash:
+        return std::make_unique<TFlash>(editor);
     default:
         return nullptr;
     }

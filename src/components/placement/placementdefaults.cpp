@@ -5,6 +5,8 @@
 #include "components/answers/editanswer.h"
 #include "components/labels/exttextlabel.h"
 #include "components/answers/imageanswer.h"
+#include "components/media/imagelabel.h"
+#include "components/media/mybevel.h"
 #include "components/roles/input.h"
 #include "components/roles/inputplaceholders.h"
 #include "components/answers/mypointer.h"
@@ -59,6 +61,13 @@ void applyPlacementDefaults(TComponent& component, const PlacementDefaults& defa
                                                                     defaults.flashing);
     case T::ScrollTextLabel:
         return static_cast<TScrollTextLabel&>(component).applyDefaults(defaults.running);
+    case T::ImageLabel:
+        return static_cast<TImageLabel&>(component).applyDefaults(
+            defaults.imageLabelAutoSize, defaults.imageLabelTransparent,
+            defaults.imageLabelPicture);
+    case T::MyBevel:
+        return static_cast<TMyBevel&>(component).applyDefaults(defaults.bevelShape,
+                                                               defaults.bevelStyle);
     case T::TextAnswer:
         return static_cast<TTextAnswer&>(component).applyDefaults(
             defaults.textAnswer, answerKindOf(page.components), defaults.ball,

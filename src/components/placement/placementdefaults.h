@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/labels/labelsamples.h"
+#include "components/parts/bevelpart.h"
 #include "platform/fontspec.h"
 
 #include <QList>
@@ -26,6 +27,11 @@ struct PlacementDefaults {
     int ball = 10; // the default points (Ball)
     LabelSample textAnswer;
     QStringList textAnswerActions;
+    bool imageLabelAutoSize = false;
+    bool imageLabelTransparent = false;
+    QString imageLabelPicture; // the sample picture file, empty when there is none
+    BevelPart::Shape bevelShape = BevelPart::Shape::BottomLine;
+    BevelPart::Style bevelStyle = BevelPart::Style::Lowered;
     bool imageAnswerAutoSize = false;
     bool imageAnswerTransparent = false;
     QString imageAnswerPicture; // the sample picture file, empty when there is none

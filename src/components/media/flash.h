@@ -1,0 +1,45 @@
+#pragma once
+
+#include "components/core/component.h"
+
+namespace zl {
+
+class PlaceholderPart;
+
+// A Flash movie. Nothing here plays Flash, so the component shows a framed
+// placeholder with its movie's file name; it keeps its keys and its movie
+// (`Flash/<RandomName>.swf` in the working directory) so that the project
+// is written back as it was read. The movie file is the project's, not the
+// component's: freeing the component leaves it, and the project save
+// removes the movies no page names.
+class TFlash : public TComponent {
+    Q_OBJECT
+public:
+    explicit TFlash(EditorState* editor);
+
+    // The alignment of the movie in its box: the sum of 1 (left), 2 (right),
+    // 4 (top) and 8 (bottom); 0 centres it both ways.
+    int flashPosition() const { return m_flashPosition; }
+    void setFlashPosition(int position);
+
+    // The name of the movie file without ".swf", empty until the component
+    // has a movie.
+    QString randomName() const { return m_randomName; }
+    void setRandomName(const QString& name);
+    QString movieFileName() const;
+
+    PlaceholderPart* placeholder() const { return m_placeholder; }
+
+    static const PropertyList& declaration();
+    const PropertyList& storedProperties() const override { return declaration(); }
+
+protected:
+    void layoutParts() override;
+
+private:
+    PlaceholderPart* m_placeholder;
+    int m_flashPosition = 0;
+    QString m_randomName;
+};
+
+} // namespace zl
