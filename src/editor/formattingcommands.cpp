@@ -5,6 +5,7 @@
 #include "components/core/component.h"
 #include "components/core/editorstate.h"
 #include "components/core/textcomponent.h"
+#include "components/embedded/formulaholder.h"
 #include "components/parts/textpart.h"
 #include "editor/componentmenu.h"
 #include "editor/maintoolbars.h"
@@ -268,6 +269,12 @@ void FormattingCommands::chooseFontColor() {
     m_lastColor = *chosen;
     const int color = toWinColor(*chosen);
     editTexts(P::FontColor, [color](LabelText& text, ComponentType) { text.font.color = color; });
+    if (currentSample())
+        return;
+    for (TComponent* component : selectedComponents()) {
+        if (auto* formula = dynamic_cast<FormulaHolder*>(component))
+            formula->setFontColor(color);
+    }
 }
 
 void FormattingCommands::chooseFillColor() {
@@ -294,6 +301,8 @@ void FormattingCommands::chooseFillColor() {
     for (TComponent* component : selectedComponents()) {
         if (auto* pointer = qobject_cast<TMyPointer*>(component))
             pointer->setColor(color);
+        else if (auto* formula = dynamic_cast<FormulaHolder*>(component))
+            formula->setBgColor(color);
     }
 }
 
@@ -311,6 +320,13 @@ void FormattingCommands::applyToggle(FormatProperty property, bool on) {
     if (currentSample())
         return;
     for (TComponent* component : selectedComponents()) {
+        if (auto* formula = dynamic_cast<FormulaHolder*>(component)) {
+            if (property == P::Transparency)
+                formula->setTransparent(on);
+            else if (property == P::AutoSize)
+                formula->setAutoSize(on);
+            continue;
+        }
         auto* picture = qobject_cast<TImageAnswer*>(component);
         if (!picture)
             continue;
@@ -380,6 +396,10 @@ void FormattingCommands::showCurrentLook() {
         if (const auto* picture = qobject_cast<const TImageAnswer*>(m_editor.currentComponent())) {
             toggleButton(P::Transparency)->setChecked(picture->transparent());
             toggleButton(P::AutoSize)->setChecked(picture->autoSize());
+        } else if (const auto* formula =
+                       dynamic_cast<const FormulaHolder*>(m_editor.currentComponent())) {
+            toggleButton(P::Transparency)->setChecked(formula->transparent());
+            toggleButton(P::AutoSize)->setChecked(formula->autoSize());
         }
         return;
     }

@@ -7,6 +7,7 @@
 #include "editor/componentpalette.h"
 #include "editor/componentsettings.h"
 #include "editor/formattingcommands.h"
+#include "editor/formulacommand.h"
 #include "editor/mainactions.h"
 #include "editor/maintoolbars.h"
 #include "editor/pagecanvas.h"
@@ -196,7 +197,8 @@ void TForm1::createPageCommands() {
     auto* pageRoles = new PageRoleCommands(*this, *deleter);
     new ComponentSettings(*this, *pageRoles);
     new FormattingCommands(*this);
-    new TextCommand(*this);
+    auto* text = new TextCommand(*this);
+    new FormulaCommand(*this, [text] { text->editSelection(); });
     new ScoringCommands(*this);
     new ActionCommands(*this);
 }

@@ -4,6 +4,8 @@
 #include "components/choicegroups/checked.h"
 #include "components/roles/description.h"
 #include "components/answers/editanswer.h"
+#include "components/embedded/formula.h"
+#include "components/embedded/formulaanswer.h"
 #include "components/labels/exttextlabel.h"
 #include "components/roles/group.h"
 #include "components/answers/imageanswer.h"
@@ -22,8 +24,6 @@ bool isComponentBuilt(ComponentType type) {
     using T = ComponentType;
     switch (type) {
     case T::ImageLabel:
-    case T::Formula:
-    case T::FormulaAnswer:
     case T::Excel:
     case T::MyBevel:
     case T::Flash:
@@ -66,6 +66,10 @@ std::unique_ptr<TComponent> createComponent(ComponentType type, EditorState* edi
         return std::make_unique<TUniversalButton>(editor);
     case T::Input:
         return std::make_unique<TInput>(editor);
+    case T::Formula:
+        return std::make_unique<TFormula>(editor);
+    case T::FormulaAnswer:
+        return std::make_unique<TFormulaAnswer>(editor);
     default:
         return nullptr;
     }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "components/core/componenttypes.h"
+
+namespace zl {
+
+// Formulas are read whether or not the equation server is installed: each
+// keeps its object and shows its stored snapshot, so only the commands that
+// make or change a formula need the server.
+inline bool readsWithoutServer(ComponentType type) {
+    return type == ComponentType::Formula || type == ComponentType::FormulaAnswer;
+}
+
+} // namespace zl
