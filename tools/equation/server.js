@@ -27,6 +27,26 @@ function moduleFolders() {
     return folders;
 }
 
+// The TeX packages a school or university formula needs. Loading all of
+// MathJax's packages would double the server's start.
+const PACKAGES = {
+    base: 'base/BaseConfiguration.js',
+    ams: 'ams/AmsConfiguration.js',
+    newcommand: 'newcommand/NewcommandConfiguration.js',
+    boldsymbol: 'boldsymbol/BoldsymbolConfiguration.js',
+    braket: 'braket/BraketConfiguration.js',
+    cancel: 'cancel/CancelConfiguration.js',
+    color: 'color/ColorConfiguration.js',
+    enclose: 'enclose/EncloseConfiguration.js',
+    unicode: 'unicode/UnicodeConfiguration.js',
+};
+
+function loadPackages(load) {
+    for (const file of Object.values(PACKAGES))
+        load('mathjax-full/js/input/tex/' + file);
+    return Object.keys(PACKAGES);
+}
+
 function loadMathJax() {
     const paths = moduleFolders();
     const load = (name) => require(require.resolve(name, {paths}));
@@ -36,7 +56,7 @@ function loadMathJax() {
         SVG: load('mathjax-full/js/output/svg.js').SVG,
         liteAdaptor: load('mathjax-full/js/adaptors/liteAdaptor.js').liteAdaptor,
         RegisterHTMLHandler: load('mathjax-full/js/handlers/html.js').RegisterHTMLHandler,
-        AllPackages: load('mathjax-full/js/input/tex/AllPackages.js').AllPackages,
+        packages: loadPackages(load),
     };
 }
 
@@ -54,10 +74,11 @@ try {
 
 const adaptor = mj.liteAdaptor();
 mj.RegisterHTMLHandler(adaptor);
-// Without the packages that draw errors into the formula, a TeX error is
-// thrown, and the author reads it beside the source instead.
+// Without the packages that draw errors into the formula (noerrors,
+// noundefined), a TeX error is thrown, and the author reads it beside the
+// source instead.
 const tex = new mj.TeX({
-    packages: mj.AllPackages.filter((p) => p !== 'noerrors' && p !== 'noundefined'),
+    packages: mj.packages,
     formatError: (jax, error) => { throw error; },
 });
 const svg = new mj.SVG({fontCache: 'none'});
