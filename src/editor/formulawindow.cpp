@@ -171,6 +171,12 @@ void FormulaWindow::showReply(int id, const EquationReply& reply) {
         showError(reply.error);
         return;
     }
+    // An empty source draws nothing, and nothing is no formula to take.
+    if (reply.size.isEmpty()) {
+        m_preview->clear();
+        m_previewPicture = {};
+        return;
+    }
     m_result = EquationDocument{m_source->toPlainText(), options(), reply.svg, reply.size};
     showPreview(*m_result);
     m_ok->setEnabled(true);

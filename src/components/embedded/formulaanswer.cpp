@@ -52,10 +52,6 @@ void TFormulaAnswer::fitToFormula() {
         setBounds(QRect(pos(), m_content.autoSize()));
 }
 
-void TFormulaAnswer::SetNormal() {
-    TComponent::SetNormal();
-}
-
 void TFormulaAnswer::applyDefaults(bool autoSize, bool transparent, int background,
                                    const EquationDocument& document, const NewAnswerKind& kind,
                                    int balls, const QStringList& actions) {

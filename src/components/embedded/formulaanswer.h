@@ -29,9 +29,6 @@ public:
     void setEquation(const EquationDocument& document) override;
     PicturePart* snapshot() const { return m_snapshot; }
 
-    // Hides the frame.
-    void SetNormal() override;
-
     // The formula-answer sample's autosize and transparency, black on the
     // sample's background, the formula a new answer starts with, the page's
     // answer kind, the default points and the default action list.

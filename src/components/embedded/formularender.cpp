@@ -8,7 +8,10 @@ namespace zl {
 
 QImage renderFormula(const QByteArray& svg, const QSize& size, const QColor& ink,
                      const QColor& background) {
-    if (size.isEmpty())
+    // A formula has no pictures of its own: an SVG that names other files is
+    // not drawn, so a page from elsewhere cannot pull the author's files
+    // into its snapshot.
+    if (size.isEmpty() || svg.contains("<image"))
         return {};
     // The stroke colour is written into the SVG itself, so every stroke takes
     // exactly the colour asked for, whatever the SVG reader makes of

@@ -10,7 +10,7 @@ namespace zl {
 // Draws a formula's SVG (drawn in currentColor) scaled to the whole picture
 // of `size`: the strokes in `ink`, on `background`, anti-aliased, so that an
 // edge pixel is the mix of the two in the share the stroke covers. A null
-// image when the SVG cannot be read or the size is empty.
+// image when the SVG cannot be read, holds pictures, or the size is empty.
 QImage renderFormula(const QByteArray& svg, const QSize& size, const QColor& ink,
                      const QColor& background);
 

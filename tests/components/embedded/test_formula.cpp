@@ -198,6 +198,38 @@ private slots:
         QCOMPARE(snapshotOf(answer).size(), expected - QSize(2, 2));
     }
 
+    // Only the formula's own strokes are drawn: an SVG that names a file
+    // (as a page from elsewhere might) leaves the snapshot as it was.
+    void svgNamingFilesNotDrawn_data() {
+        QTest::addColumn<QByteArray>("svg");
+        QTest::addColumn<bool>("drawn");
+        const QByteArray head = "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"10px\" "
+                                "height=\"10px\" viewBox=\"0 0 10 10\">";
+        QTest::newRow("strokes") << head + "<rect width=\"5\" height=\"5\" "
+                                           "fill=\"currentColor\"/></svg>"
+                                 << true;
+        QTest::newRow("picture of a file")
+            << head + "<image xlink:href=\"/etc/passwd.png\" width=\"10\" height=\"10\"/></svg>"
+            << false;
+        QTest::newRow("not an SVG") << QByteArray("<html/>") << false;
+    }
+    void svgNamingFilesNotDrawn() {
+        QFETCH(QByteArray, svg);
+        QFETCH(bool, drawn);
+        QCOMPARE(!renderFormula(svg, {10, 10}, Qt::black, Qt::white).isNull(), drawn);
+        EditorState state;
+        TFormula formula(&state);
+        formula.setBounds({0, 0, 40, 70});
+        formula.setBgColor(kWhite);
+        formula.setEquation(defaultEquation());
+        const QByteArray before = formula.formula().snapshotData();
+        EquationDocument document = defaultEquation();
+        document.svg = svg;
+        formula.setEquation(document);
+        QCOMPARE(formula.formula().snapshotData() != before, drawn);
+    }
+
     void withoutAutosizeTheFormulaFillsTheBounds() {
         EditorState state;
         TFormula formula(&state);
