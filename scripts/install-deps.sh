@@ -15,7 +15,10 @@ PACKAGES=(
   fonts-liberation2
   xvfb xauth
   clang libclang-rt-14-dev
+  nodejs
 )
+# Debian's npm, unless node came with its own (it then conflicts with npm).
+command -v npm >/dev/null 2>&1 || PACKAGES+=(npm)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -28,4 +31,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -q
   $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# MathJax for the equation server, as pinned by its lock file.
+EQUATION_DIR="$(cd "$(dirname "$0")/.." && pwd)/tools/equation"
+if [ ! -f "$EQUATION_DIR/node_modules/mathjax-full/package.json" ] ||
+   [ "$EQUATION_DIR/package-lock.json" -nt "$EQUATION_DIR/node_modules/.package-lock.json" ]; then
+  (cd "$EQUATION_DIR" && npm ci --no-audit --no-fund)
 fi

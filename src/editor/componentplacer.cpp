@@ -84,6 +84,11 @@ PlacementDefaults placementDefaultsOf(const ProgramSettings& settings) {
     defaults.imageAnswerTransparent = settings.imageAnswer.transparent;
     defaults.imageAnswerPicture = samplePicture(programDirectory(), QStringLiteral("ImageAnswer"));
     defaults.imageAnswerActions = settings.imageAnswerActions;
+    defaults.formulaAutoSize = settings.formula.autoSize;
+    defaults.formulaTransparent = settings.formula.transparent;
+    defaults.formulaAnswerAutoSize = settings.formulaAnswer.autoSize;
+    defaults.formulaAnswerTransparent = settings.formulaAnswer.transparent;
+    defaults.formulaAnswerActions = settings.formulaAnswerActions;
     defaults.universalButton = labelSampleOf(settings.universalButton);
     defaults.universalButtonActions = settings.universalButtonActions;
     defaults.editAnswer = settings.editAnswer;

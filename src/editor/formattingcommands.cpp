@@ -7,6 +7,7 @@
 #include "components/core/textcomponent.h"
 #include "components/media/flash.h"
 #include "components/media/imagelabel.h"
+#include "components/embedded/formulaholder.h"
 #include "components/parts/textpart.h"
 #include "editor/componentmenu.h"
 #include "editor/maintoolbars.h"
@@ -30,7 +31,7 @@ namespace {
 using P = FormatProperty;
 using C = EditorCommand;
 
-// Pictures and picture answers take transparency and autosize alike.
+// Pictures, picture answers and formulas take transparency and autosize alike.
 template <class Picture> void setPictureSwitch(Picture& picture, FormatProperty property, bool on) {
     if (property == P::Transparency)
         picture.setTransparent(on);
@@ -284,6 +285,12 @@ void FormattingCommands::chooseFontColor() {
     m_lastColor = *chosen;
     const int color = toWinColor(*chosen);
     editTexts(P::FontColor, [color](LabelText& text, ComponentType) { text.font.color = color; });
+    if (currentSample())
+        return;
+    for (TComponent* component : selectedComponents()) {
+        if (auto* formula = dynamic_cast<FormulaHolder*>(component))
+            formula->setFontColor(color);
+    }
 }
 
 void FormattingCommands::chooseFillColor() {
@@ -310,6 +317,8 @@ void FormattingCommands::chooseFillColor() {
     for (TComponent* component : selectedComponents()) {
         if (auto* pointer = qobject_cast<TMyPointer*>(component))
             pointer->setColor(color);
+        else if (auto* formula = dynamic_cast<FormulaHolder*>(component))
+            formula->setBgColor(color);
     }
 }
 
@@ -327,7 +336,9 @@ void FormattingCommands::applyToggle(FormatProperty property, bool on) {
     if (currentSample())
         return;
     for (TComponent* component : selectedComponents()) {
-        if (auto* answer = qobject_cast<TImageAnswer*>(component))
+        if (auto* formula = dynamic_cast<FormulaHolder*>(component))
+            setPictureSwitch(*formula, property, on);
+        else if (auto* answer = qobject_cast<TImageAnswer*>(component))
             setPictureSwitch(*answer, property, on);
         else if (auto* picture = qobject_cast<TImageLabel*>(component))
             setPictureSwitch(*picture, property, on);
@@ -399,6 +410,8 @@ void FormattingCommands::showCurrentLook() {
             showSwitches(answer->transparent(), answer->autoSize());
         else if (const auto* picture = qobject_cast<const TImageLabel*>(component))
             showSwitches(picture->transparent(), picture->autoSize());
+        else if (const auto* formula = dynamic_cast<const FormulaHolder*>(component))
+            showSwitches(formula->transparent(), formula->autoSize());
         return;
     }
     MainToolBars& bars = m_form.toolBars();

@@ -9,6 +9,7 @@
 #include "editor/conditioncommands.h"
 #include "editor/formattingcommands.h"
 #include "editor/loadcommand.h"
+#include "editor/formulacommand.h"
 #include "editor/mainactions.h"
 #include "editor/maintoolbars.h"
 #include "editor/pagecanvas.h"
@@ -199,8 +200,9 @@ void TForm1::createPageCommands() {
     auto* pageRoles = new PageRoleCommands(*this, *deleter);
     new ComponentSettings(*this, *pageRoles);
     new FormattingCommands(*this);
-    new TextCommand(*this);
+    auto* text = new TextCommand(*this);
     new LoadCommand(*this);
+    new FormulaCommand(*this, [text] { text->editSelection(); });
     new ScoringCommands(*this);
     new ActionCommands(*this);
     new ConditionCommands(*this);

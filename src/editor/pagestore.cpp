@@ -3,6 +3,7 @@
 #include "components/core/component.h"
 #include "components/core/editorstate.h"
 #include "components/core/pagecomponents.h"
+#include "components/embedded/objectwithoutserver.h"
 #include "editor/mainwindow.h"
 #include "editor/maintoolbars.h"
 #include "editor/pagecanvas.h"
@@ -162,12 +163,11 @@ void PageStore::LoadPage(int n) {
     PageComponents page =
         buildPageComponents(content, document, &m_state, sectionContext(),
                             [this](ComponentType type) {
-                                // Nothing here plays Flash, with or without a server: a
-                                // Flash component shows its placeholder either way.
-                                return type == ComponentType::Flash ||
+                                return readsWithoutServer(type) ||
                                        m_form.serverPresentFor(componentTypeInfo(type).typeName);
                             });
     m_kept = page.kept;
+    m_keptSnapshots.show(m_form.canvas(), m_kept);
     const int count = int(page.built.size());
     for (int i = 0; i < count; ++i) {
         m_progress.ShowProgress(kLoading, count, i + 1);
@@ -181,6 +181,7 @@ void PageStore::clearCanvas() {
     m_state.resetComponentCounter();
     m_actions = PageActions{};
     m_kept.clear();
+    m_keptSnapshots.clear();
     m_matchedFolder.clear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/core/componentsection.h"
+#include "editor/keptsnapshots.h"
 #include "project/pagefile.h"
 
 #include <QList>
@@ -45,6 +46,7 @@ public:
     PageActions& pageActions();
     const PageActions& pageActions() const { return m_actions; }
     const QList<StoredSection>& keptSections() const { return m_kept; }
+    const KeptSnapshots& keptSnapshots() const { return m_keptSnapshots; }
 
     SectionContext sectionContext() const;
     QString folderOf(int n) const;
@@ -61,6 +63,7 @@ private:
     ProgressDisplay& m_progress;
     PageActions m_actions;
     QList<StoredSection> m_kept;
+    KeptSnapshots m_keptSnapshots;
     // The folder whose files hold the page as the canvas shows it, as long
     // as the page editor has seen no change; empty for none.
     QString m_matchedFolder;

@@ -4,6 +4,8 @@
 #include "components/choicegroups/checked.h"
 #include "components/roles/description.h"
 #include "components/answers/editanswer.h"
+#include "components/embedded/formula.h"
+#include "components/embedded/formulaanswer.h"
 #include "components/labels/exttextlabel.h"
 #include "components/roles/group.h"
 #include "components/answers/imageanswer.h"
@@ -24,8 +26,6 @@ namespace zl {
 bool isComponentBuilt(ComponentType type) {
     using T = ComponentType;
     switch (type) {
-    case T::Formula:
-    case T::FormulaAnswer:
     case T::Excel:
         return false;
     default:
@@ -72,6 +72,10 @@ std::unique_ptr<TComponent> createComponent(ComponentType type, EditorState* edi
         return std::make_unique<TMyBevel>(editor);
     case T::Flash:
         return std::make_unique<TFlash>(editor);
+    case T::Formula:
+        return std::make_unique<TFormula>(editor);
+    case T::FormulaAnswer:
+        return std::make_unique<TFormulaAnswer>(editor);
     default:
         return nullptr;
     }

@@ -3,6 +3,9 @@
 #include "components/roles/anchor.h"
 #include "components/choicegroups/choicegroup.h"
 #include "components/answers/editanswer.h"
+#include "components/embedded/defaultequation.h"
+#include "components/embedded/formula.h"
+#include "components/embedded/formulaanswer.h"
 #include "components/labels/exttextlabel.h"
 #include "components/answers/imageanswer.h"
 #include "components/media/imagelabel.h"
@@ -77,6 +80,15 @@ void applyPlacementDefaults(TComponent& component, const PlacementDefaults& defa
             defaults.imageAnswerAutoSize, defaults.imageAnswerTransparent,
             defaults.imageAnswerPicture, answerKindOf(page.components), defaults.ball,
             defaults.imageAnswerActions);
+    case T::Formula:
+        return static_cast<TFormula&>(component).applyDefaults(
+            defaults.formulaAutoSize, defaults.formulaTransparent, defaults.formulaBackground,
+            defaultEquation());
+    case T::FormulaAnswer:
+        return static_cast<TFormulaAnswer&>(component).applyDefaults(
+            defaults.formulaAnswerAutoSize, defaults.formulaAnswerTransparent,
+            defaults.formulaBackground, defaultEquation(), answerKindOf(page.components),
+            defaults.ball, defaults.formulaAnswerActions);
     case T::EditAnswer:
         return static_cast<TEditAnswer&>(component).applyDefaults(defaults.editAnswer);
     case T::MyPointer:

@@ -36,6 +36,14 @@ struct PlacementDefaults {
     bool imageAnswerTransparent = false;
     QString imageAnswerPicture; // the sample picture file, empty when there is none
     QStringList imageAnswerActions;
+    // Formulas: the samples' autosize and transparency, on the samples'
+    // background (RGB 254, 255, 255, a Windows colour value).
+    bool formulaAutoSize = false;
+    bool formulaTransparent = false;
+    bool formulaAnswerAutoSize = false;
+    bool formulaAnswerTransparent = false;
+    int formulaBackground = 0xFFFFFE;
+    QStringList formulaAnswerActions;
     LabelSample universalButton;
     QStringList universalButtonActions;
     FontSpec editAnswer;

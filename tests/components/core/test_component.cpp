@@ -317,7 +317,7 @@ private slots:
         QVERIFY(isComponentBuilt(ComponentType::ScrollTextLabel));
         QVERIFY(isComponentBuilt(ComponentType::Input));
         QVERIFY(isComponentBuilt(ComponentType::ImageLabel));
-        QVERIFY(!isComponentBuilt(ComponentType::FormulaAnswer));
+        QVERIFY(isComponentBuilt(ComponentType::FormulaAnswer));
         // Classes not built take no number.
         QCOMPARE(state.componentCounter(), built);
     }

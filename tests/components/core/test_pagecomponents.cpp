@@ -39,9 +39,10 @@ PageDocument pageOf(const QList<const TComponent*>& components,
     return writePage(2, {{"Next"}, 0}, pageSectionWriters(components, kept, cipherContext()));
 }
 
-PageComponents readBack(const PageDocument& document, EditorState& state) {
+PageComponents readBack(const PageDocument& document, EditorState& state,
+                        const TypeAvailable& available = everyType) {
     return buildPageComponents(readPage(2, document), document, &state,
-                               cipherContext(), everyType);
+                               cipherContext(), available);
 }
 
 // One of each built class, the labels with properties away from their
@@ -216,7 +217,7 @@ private slots:
         QCOMPARE(saved.structIni.readString("0", "Type"), "X");
     }
 
-    // A section whose class is missing here is skipped on the canvas: the
+    // A section whose class or server is missing here is skipped on the canvas: the
     // numbers stay consecutive and the next section reaches the next
     // component. The section itself goes back to the file where it was.
     void unbuildableSectionsAreKeptInPlace() {
@@ -237,7 +238,9 @@ private slots:
         document.payloads.insert("1.ole", "BDOC formula");
 
         state.resetComponentCounter();
-        const PageComponents read = readBack(document, state);
+        const PageComponents read = readBack(document, state, [](ComponentType type) {
+            return type != ComponentType::Formula;
+        });
         QCOMPARE(read.built.size(), size_t(2));
         QCOMPARE(read.built[0]->componentName(), "TextLabel_1");
         QCOMPARE(read.built[1]->componentName(), "ScrollTextLabel_2");

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "project/equationdocument.h"
+
+namespace zl {
+
+// The formula a newly placed formula or formula answer starts with.
+EquationDocument defaultEquation();
+
+} // namespace zl

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QSizeF>
+#include <QString>
+
+class QProcess;
+
+namespace zl {
+
+// How the equation server sets a formula.
+struct EquationOptions {
+    bool display = true; // display style (large fractions and limits), else inline
+    int em = 16;         // pixels to the em: 12 points at 96 dots per inch
+
+    bool operator==(const EquationOptions&) const = default;
+};
+
+// What the server made of one TeX source: an SVG drawn in currentColor and
+// its size in pixels, or the TeX error (or why there was no answer).
+struct EquationReply {
+    bool ok = false;
+    QByteArray svg;
+    QSizeF size;
+    QString error;
+};
+
+// The equation server `zelanto-equation`: one long-running helper that turns
+// TeX into SVG, spoken to in JSON lines over its standard input and output.
+// It is started on the first request and kept; when it dies, the requests
+// it left unanswered fail and the next request starts it again.
+class EquationServer : public QObject {
+    Q_OBJECT
+public:
+    explicit EquationServer(const QString& program, QObject* parent = nullptr);
+    ~EquationServer() override;
+
+    QString program() const { return m_program; }
+
+    // Sends a request and returns its number; the answer comes through
+    // replied(). A server that cannot be started answers at once with an
+    // error.
+    int request(const QString& tex, const EquationOptions& options = {});
+    // Sends a request and waits for its answer at most `timeoutMs`.
+    EquationReply render(const QString& tex, const EquationOptions& options = {},
+                         int timeoutMs = 10000);
+
+    bool isRunning() const;
+    // How often the server was started: a restart after its death counts.
+    int startCount() const { return m_starts; }
+    // The process id of the running server, 0 when none runs.
+    qint64 processId() const;
+    // Ends the running server and waits for it.
+    void stop();
+
+signals:
+    void replied(int id, const EquationReply& reply);
+    // The server could not start or ended; `message` says why, in the
+    // author's words.
+    void failed(const QString& message);
+
+private:
+    bool ensureStarted();
+    void sendLine(int id, const QString& tex, const EquationOptions& options);
+    void readLines();
+    void handleLine(const QByteArray& line);
+    void settle(int id, const EquationReply& reply);
+    void failPending(const QString& message);
+    void onFinished();
+
+    QString m_program;
+    QProcess* m_process = nullptr;
+    int m_nextId = 0;
+    int m_starts = 0;
+    QByteArray m_buffer;
+    QString m_fatal;
+    QSet<int> m_pending;
+    // Answers to render() calls that arrived while it was waiting.
+    QHash<int, EquationReply> m_settled;
+    int m_waitingFor = -1;
+};
+
+} // namespace zl
+
+Q_DECLARE_METATYPE(zl::EquationReply)
