@@ -39,8 +39,9 @@ QGroupBox* optionGroup(const QString& title, const QList<std::pair<Value, QStrin
                        Value current, QMap<Value, QRadioButton*>& buttons, Apply apply) {
     auto* group = new QGroupBox(title);
     auto* layout = new QVBoxLayout(group);
-    for (const auto& [value, caption] : options) {
-        auto* button = new QRadioButton(caption);
+    for (const auto& option : options) {
+        const Value value = option.first;
+        auto* button = new QRadioButton(option.second);
         button->setChecked(value == current);
         QObject::connect(button, &QRadioButton::toggled, group, [apply, value](bool on) {
             if (on)
