@@ -103,13 +103,7 @@ ComponentPlacer::ComponentPlacer(EditorState& state, const ProgramSettings& sett
     : m_state(state), m_settings(settings), m_project(project) {}
 
 PageFacts ComponentPlacer::pageFacts() const {
-    PageFacts facts;
-    facts.currentPage = m_project.CurrentPage;
-    const QList<TPartOfMyQuestion>& pages = m_project.Questions.Pages;
-    if (facts.currentPage >= 0 && facts.currentPage < pages.size())
-        facts.currentAnchor = pages[facts.currentPage].Anchor;
-    facts.lastPage = m_project.Questions.Last;
-    return facts;
+    return pageFactsOf(m_project);
 }
 
 std::optional<PlacementRule> ComponentPlacer::refusal(const QList<TComponent*>& page,

@@ -3,6 +3,7 @@
 #include "components/answers/choiceanswer.h"
 #include "components/answers/editanswer.h"
 #include "components/choicegroups/choicegroup.h"
+#include "components/core/editorstate.h"
 #include "components/dialogs/answersettingsdialog.h"
 #include "components/dialogs/beveldialog.h"
 #include "components/dialogs/choicegroupdialog.h"
@@ -18,9 +19,14 @@
 #include "components/roles/input.h"
 #include "editor/actioncommands.h"
 #include "editor/componentmenu.h"
+#include "editor/groupcommands.h"
 #include "editor/mainwindow.h"
+#include "editor/maintoolbars.h"
 #include "editor/pageeditor.h"
 #include "editor/pagerolecommands.h"
+
+#include <QAction>
+#include <QToolBar>
 
 namespace zl {
 namespace {
@@ -29,11 +35,44 @@ bool confirmed(QDialog& dialog) {
     return dialog.exec() == QDialog::Accepted;
 }
 
+bool hasSettingsDialog(ComponentType type) {
+    using T = ComponentType;
+    switch (type) {
+    case T::ExtTextLabel:
+    case T::ScrollTextLabel:
+    case T::Anchor:
+    case T::Group:
+    case T::EditAnswer:
+    case T::Input:
+    case T::TextAnswer:
+    case T::ImageAnswer:
+    case T::FormulaAnswer:
+    case T::Checked:
+    case T::Number:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 ComponentSettings::ComponentSettings(TForm1& form, PageRoleCommands& pageRoles)
     : QObject(&form), m_form(form), m_pageRoles(pageRoles) {
     form.pageEditor().commands().add(EditorCommand::Settings, [this] { openCurrent(); });
+    offerToolbarButton();
+}
+
+void ComponentSettings::offerToolbarButton() {
+    QAction* button =
+        m_form.toolBars().redakt->findChild<QAction*>(QStringLiteral("ToolButtonSettings"));
+    if (!button)
+        return;
+    connect(button, &QAction::triggered, this, &ComponentSettings::openCurrent);
+    connect(&m_form.editorState(), &EditorState::currentObjectChanged, this, [this, button] {
+        const TComponent* component = m_form.pageEditor().currentComponent();
+        button->setEnabled(component && hasSettingsDialog(component->type()));
+    });
 }
 
 void ComponentSettings::openCurrent() {
@@ -49,6 +88,8 @@ void ComponentSettings::openFor(TComponent& component) {
         return openScrollingLabel(static_cast<TScrollTextLabel&>(component));
     case ComponentType::Anchor:
         return m_pageRoles.configureAnchor(static_cast<TAnchor&>(component));
+    case ComponentType::Group:
+        return editQuestionGroups(m_form);
     case ComponentType::EditAnswer:
         return openTypedAnswer(static_cast<TEditAnswer&>(component));
     case ComponentType::Input:

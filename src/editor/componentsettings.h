@@ -29,6 +29,9 @@ public:
 
 private:
     void openCurrent();
+    // The editing toolbar's "Индивидуальная настройка компонента" follows
+    // the current object: offered for the components that have settings.
+    void offerToolbarButton();
     // A right-button press on the dialog's sample opens the component menu
     // with the entries that style the sample.
     void offerSampleMenu(LabelSettingsDialog& dialog, ComponentMenu::Sample sample);

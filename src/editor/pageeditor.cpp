@@ -4,7 +4,6 @@
 #include "components/core/component.h"
 #include "components/core/editorstate.h"
 #include "components/parts/shapepart.h"
-#include "components/roles/anchor.h"
 #include "editor/commandmenu.h"
 #include "editor/componentmenu.h"
 #include "editor/componentpalette.h"
@@ -17,6 +16,7 @@
 #include "editor/pagetabs.h"
 #include "editor/typesets.h"
 #include "platform/gui/dialogservice.h"
+#include "project/pagekinds.h"
 #include "project/project.h"
 #include "shell/programsettings.h"
 
@@ -616,8 +616,7 @@ void TPageEditor::openComponentMenu(TComponent& component, const QPoint& pos) {
     if (m_selection.count() == 1) {
         ComponentMenu::Subject subject;
         subject.type = component.type();
-        const TPartOfMyQuestion* page = m_project.currentPageEntry();
-        subject.onFinalPage = page && page->Anchor == TAnchor::kFinal;
+        subject.onFinalPage = isFinalPage(m_project, m_project.CurrentPage);
         if (const auto* answer = dynamic_cast<const ChoiceAnswer*>(&component))
             subject.answerType = answer->answerType();
         m_menu->showFor(subject);

@@ -8,6 +8,7 @@
 #include "editor/pagetabs.h"
 #include "platform/gui/dialogservice.h"
 #include "project/pagefolders.h"
+#include "project/pagekinds.h"
 #include "project/pageorder.h"
 
 #include <QAction>
@@ -19,9 +20,6 @@
 
 namespace zl {
 namespace {
-
-constexpr int kStartAnchor = 1;
-constexpr int kFinalAnchor = -1;
 
 QPixmap markerPicture() {
     QPixmap picture(11, 7);
@@ -162,13 +160,11 @@ void PageManager::deletePage() {
 }
 
 bool PageManager::refusesMove(int source, int target) {
-    const TMyQuestion& questions = m_form.project().Questions;
-    const int rules[][2] = {{source, kStartAnchor},
-                            {target, kStartAnchor},
-                            {source, kFinalAnchor},
-                            {target, kFinalAnchor}};
+    const Project& project = m_form.project();
+    const bool refused[] = {isStartPage(project, source), isStartPage(project, target),
+                            isFinalPage(project, source), isFinalPage(project, target)};
     for (int rule = 0; rule < 4; ++rule) {
-        if (questions.Pages[rules[rule][0]].Anchor == rules[rule][1]) {
+        if (refused[rule]) {
             DialogService::instance().information(&m_form, moveRefusal(rule + 1, target));
             return true;
         }

@@ -10,6 +10,7 @@
 #include "editor/mainwindow.h"
 #include "editor/pageeditor.h"
 #include "platform/gui/dialogservice.h"
+#include "project/pagekinds.h"
 #include "project/project.h"
 #include "testlogic/scoring.h"
 
@@ -122,7 +123,7 @@ void ScoringCommands::applyValue(int value) {
 }
 
 void ScoringCommands::showPageMaximum() {
-    const TPartOfMyQuestion* record = m_form.project().currentPageEntry();
+    const TPartOfMyQuestion* record = editedPageRecord(m_form.project());
     const int maximum = currentPageMaximum(m_form.pageEditor().components(),
                                            record ? *record : TPartOfMyQuestion());
     DialogService::instance().information(

@@ -1,6 +1,7 @@
 #include "project/actionmodel.h"
 
 #include "platform/inifile.h"
+#include "project/pagekinds.h"
 #include "project/project.h"
 
 #include <QFileInfo>
@@ -112,15 +113,13 @@ QString withBareSoundName(const QString& text) {
 }
 
 QString targetLabel(const Project& project, int page) {
-    const TMyQuestion& pages = project.Questions;
-    if (page == pages.Last)
+    if (isFinalPage(project, page))
         return QStringLiteral("финальной странице");
     if (const TGroups* group = project.groupOf(page))
         return QStringLiteral("группе '") + group->Name + QLatin1Char('\'');
-    const TPartOfMyQuestion& entry = pages.Pages[page];
-    if (entry.Explanation)
+    if (isDescriptionPage(project, page))
         return QStringLiteral("описанию №") + QString::number(project.DisplayNumber(page));
-    if (page == 1 && entry.Anchor == 1)
+    if (isStartPage(project, page))
         return QStringLiteral("стартовой странице");
     return QStringLiteral("вопросу №") + QString::number(project.DisplayNumber(page));
 }

@@ -4,6 +4,7 @@
 #include "project/actionmodel.h"
 #include "project/pagefolders.h"
 #include "project/project.h"
+#include "project/questiongroups.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -86,6 +87,7 @@ void deletePage(Project& project, const PageFolders& folders, int n) {
     if (deletesFinalPage)
         questions.Last = 0;
     questions.fitPages();
+    keepGroupsWithinPages(project);
     project.RefreshPageLabels();
     renumberPageFiles(project, folders, n, questions.Count);
     remapJumpTargets(folders, questions.Count, renumberingForDelete(oldCount, n));

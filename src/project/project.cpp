@@ -1,5 +1,7 @@
 #include "project/project.h"
 
+#include "project/pagekinds.h"
+
 namespace zl {
 
 Project::Project() {
@@ -27,6 +29,8 @@ void Project::newTest() {
 }
 
 int Project::DisplayNumber(int p) const {
+    if (!isPage(*this, p))
+        return 0;
     const int group = Questions.Pages[p].Group;
     const bool grouped = Questions.Pages[p].hasGroup();
     int number = 0;
@@ -39,11 +43,18 @@ int Project::DisplayNumber(int p) const {
 }
 
 void Project::RefreshPageLabels() {
+    for (int g = 0; g < GroupCount && g < Groups.size(); ++g) {
+        Groups[g].QParent = -1;
+        Groups[g].Count = 0;
+    }
     for (int p = 1; p <= Questions.Count; ++p) {
         TPartOfMyQuestion& page = Questions.Pages[p];
         page.Name = QString::number(DisplayNumber(p));
         TGroups* group = groupOf(p);
-        if (group && page.Name == QLatin1String("1")) {
+        if (!group)
+            continue;
+        ++group->Count;
+        if (group->QParent < 0) {
             page.Name = group->Name;
             group->QParent = p;
         }
@@ -70,18 +81,13 @@ int Project::findPageByLabel(const QString& label, int group) const {
 }
 
 const TGroups* Project::groupOf(int p) const {
-    const int group = Questions.Pages[p].Group;
-    return group >= 0 && group < Groups.size() ? &Groups[group] : nullptr;
+    const TPartOfMyQuestion* page = pageRecord(*this, p);
+    const int group = page ? page->Group : -1;
+    return group >= 0 && group < GroupCount && group < Groups.size() ? &Groups[group] : nullptr;
 }
 
 TGroups* Project::groupOf(int p) {
     return const_cast<TGroups*>(std::as_const(*this).groupOf(p));
-}
-
-TPartOfMyQuestion* Project::currentPageEntry() {
-    if (CurrentPage <= 0 || CurrentPage >= Questions.Pages.size())
-        return nullptr;
-    return &Questions.Pages[CurrentPage];
 }
 
 } // namespace zl

@@ -22,11 +22,12 @@ public:
     void newTest();
 
     // The number of page p among the ungrouped pages, or among the pages of
-    // its group, counting pages 1..p.
+    // its group, counting pages 1..p; 0 for a number that is no page.
     int DisplayNumber(int p) const;
 
     // Relabels every page by its display number; the first page of a group
-    // takes the group's name and becomes the group's QParent.
+    // takes the group's name and becomes the group's QParent. Each group's
+    // page count is counted again on the way.
     void RefreshPageLabels();
 
     // The caption of page p's tab: grouped pages get a trailing blank, so
@@ -37,14 +38,10 @@ public:
     // or -1. The label "1" of a group stands for the group's name.
     int findPageByLabel(const QString& label, int group) const;
 
-    // The group of page p, or nullptr when the page has none or names a
-    // group the table does not hold.
+    // The group of page p, or nullptr when p is no page, or the page has
+    // no group or names one the project does not hold.
     const TGroups* groupOf(int p) const;
     TGroups* groupOf(int p);
-
-    // The entry of the page being edited, null while the header and
-    // footer band is edited.
-    TPartOfMyQuestion* currentPageEntry();
 
     TMyQuestion Questions;
     TMyGroups Groups;

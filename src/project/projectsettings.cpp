@@ -187,6 +187,18 @@ TMyQuestion readPages(const IniFile& ini, int pageCount) {
     return questions;
 }
 
+// A page naming a group the file does not hold is in none, and a final page
+// number past the pages names none: nothing may point at what is not there.
+void dropDanglingReferences(TMyQuestion& questions, int groupCount) {
+    for (int n = 1; n <= questions.Count; ++n) {
+        int& group = questions.Pages[n].Group;
+        if (group < -1 || group >= groupCount)
+            group = -1;
+    }
+    if (questions.Last < 0 || questions.Last > questions.Count)
+        questions.Last = 0;
+}
+
 bool isTableSize(int size, int least) {
     return size >= least && size <= kMaxTableSize;
 }
@@ -224,6 +236,7 @@ bool ReadProjectSettings(Project& project, const IniFile& ini) {
     project.GroupCount = groupCount;
     project.Groups = readGroups(ini, groupCount);
     project.Questions = readPages(ini, pageCount);
+    dropDanglingReferences(project.Questions, groupCount);
     project.CurrentPage = 1;
     return true;
 }

@@ -8,10 +8,10 @@
 #include "project/pagedocument.h"
 #include "project/pagefile.h"
 #include "project/pagefolders.h"
+#include "project/pagekinds.h"
 #include "project/project.h"
 
 #include <QDir>
-#include <QSet>
 #include <algorithm>
 #include <limits>
 
@@ -60,10 +60,6 @@ int positiveAnswerPoints(const QList<ScoreItem>& items) {
             sum += item.balls;
     }
     return sum;
-}
-
-bool isQuestionPage(const TPartOfMyQuestion& page) {
-    return page.Anchor != 1 && page.Anchor != -1 && !page.Explanation;
 }
 
 // Picks the largest value again and again, the earliest on ties, as the
@@ -147,22 +143,17 @@ qint64 testMaximum(const Project& project, const QString& workingDirectory,
 
     // A group makes one unit, where its first question page stands.
     QList<std::optional<qint64>> units;
-    QSet<int> groupsCounted;
     for (int p = 1; p <= pages.Count; ++p) {
-        const TPartOfMyQuestion& page = pages.Pages[p];
-        if (!isQuestionPage(page))
+        if (!countsAsQuestion(project, p))
             continue;
         const TGroups* group = project.groupOf(p);
         if (!group) {
             units.append(pageMaxima[p]);
             continue;
         }
-        if (groupsCounted.contains(page.Group))
-            continue;
-        groupsCounted.insert(page.Group);
         QList<qint64> groupPages;
-        for (int q = 1; q <= pages.Count; ++q) {
-            if (pages.Pages[q].Group == page.Group && isQuestionPage(pages.Pages[q]))
+        for (int q = p; q <= pages.Count; ++q) {
+            if (project.groupOf(q) == group && isQuestionPage(project, q))
                 groupPages.append(pageMaxima[q].value_or(0));
         }
         units.append(groupWorth(*group, groupPages));

@@ -194,6 +194,9 @@ private slots:
         auto form = makeForm();
         buildPages(*form, 4, 2);
         form->project().Questions.Pages[page].Anchor = anchor;
+        // The project names its final page as well.
+        if (anchor == -1)
+            form->project().Questions.Last = page;
         form->pageManager().dropPage(4);
         QCOMPARE(dialogs->texts(), QStringList({message}));
         QCOMPARE(dialogs->messages.first().icon, MessageIcon::Information);

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QToolBar>
 
 using namespace zl;
 using namespace zl::test;
@@ -168,6 +169,13 @@ private slots:
             << QList<int>{int(T::Anchor)} << int(T::Input) << "Enter" << "";
         QTest::newRow("numbered answer, menu")
             << QList<int>{int(T::Number)} << int(T::TextAnswer) << "Настройка" << "zl::TForm5";
+        QTest::newRow("grouping, menu")
+            << QList<int>{} << int(T::Group) << "Настройка" << "zl::TFormGroup";
+        QTest::newRow("grouping, toolbar")
+            << QList<int>{} << int(T::Group) << "toolbar" << "zl::TFormGroup";
+        QTest::newRow("anchor, toolbar") << QList<int>{} << int(T::Anchor) << "toolbar" << "zl::TForm4";
+        QTest::newRow("label, toolbar: nothing")
+            << QList<int>{} << int(T::TextLabel) << "toolbar" << "";
     }
     void theSettingsCommandOpensEachTypesDialog() {
         QFETCH(QList<int>, before);
@@ -184,6 +192,8 @@ private slots:
                 page.doubleClick(inside(subject));
             else if (how == "Enter")
                 QTest::keyClick(page.editor().keyField(), Qt::Key_Return);
+            else if (how == "toolbar")
+                page.form->toolBars().redakt->findChild<QAction*>("ToolButtonSettings")->trigger();
             else
                 openMenuEntry(page, inside(subject), how);
         });

@@ -5,6 +5,7 @@
 #include "project/pageorder.h"
 #include "project/project.h"
 #include "project/soundimport.h"
+#include "project/projectlayout.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,36 +15,6 @@
 using namespace zl;
 
 namespace {
-
-// Pages 1..count; page p gets group groups[p-1] (-1 none), a leading 'D'
-// in `kinds` makes a description page, 'S' the start page, 'F' the final one.
-Project projectOf(const QString& kinds, const QList<int>& groups = {},
-                  const QStringList& groupNames = {}) {
-    Project project;
-    project.Questions.Count = int(kinds.size());
-    project.Questions.fitPages();
-    if (project.Groups.size() < groupNames.size())
-        project.Groups.resize(groupNames.size());
-    for (int i = 0; i < groupNames.size(); ++i)
-        project.Groups[i].Name = groupNames[i];
-    project.GroupCount = int(groupNames.size());
-    for (int p = 1; p <= kinds.size(); ++p) {
-        TPartOfMyQuestion& page = project.Questions.Pages[p];
-        page = TPartOfMyQuestion{};
-        page.Index = p;
-        page.Group = p - 1 < groups.size() ? groups[p - 1] : -1;
-        const QChar kind = kinds[p - 1];
-        page.Explanation = kind == 'D';
-        if (kind == 'S')
-            page.Anchor = 1;
-        if (kind == 'F') {
-            page.Anchor = -1;
-            project.Questions.Last = p;
-        }
-    }
-    project.RefreshPageLabels();
-    return project;
-}
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -136,6 +107,8 @@ private slots:
         QTest::newRow("description among groups")
             << "QQDD" << QList<int>{-1, 0, -1, -1} << 4 << "описанию №3";
         QTest::newRow("start") << "SQQ" << none << 1 << "стартовой странице";
+        QTest::newRow("start after a group")
+            << "QSQ" << QList<int>{0, -1, -1} << 2 << "стартовой странице";
         QTest::newRow("page 1 without anchor") << "QQQ" << none << 1 << "вопросу №1";
         QTest::newRow("question") << "SQQ" << none << 3 << "вопросу №3";
         QTest::newRow("question after a group")
@@ -157,6 +130,7 @@ private slots:
         if (project.Groups.isEmpty())
             project.Groups.resize(1);
         project.Groups[0].Name = "A";
+        project.GroupCount = 1;
         project.RefreshPageLabels();
         QCOMPARE(targetLabel(project, 4), QString("вопросу №3"));
         QCOMPARE(targetLabel(project, 5), QString("группе 'A'"));

@@ -3,6 +3,7 @@
 #include "project/pagefolders.h"
 #include "project/pageorder.h"
 #include "project/project.h"
+#include "project/questiongroups.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,6 +94,38 @@ private slots:
         // The next page is an ordinary last page, not put before a final one.
         QCOMPARE(addPage(f.project, f.folders), 3);
         QCOMPARE(f.project.Questions.Last, 0);
+    }
+
+    // Three pages, three groups; page `deleted` goes. Groups: A of page 1,
+    // B without pages, C of page 3. The project keeps no more groups than
+    // pages, so that its file opens again: an empty group goes, the last
+    // first.
+    void deletingAPageKeepsGroupsWithinPages_data() {
+        QTest::addColumn<int>("deleted");
+        QTest::addColumn<QStringList>("groups");
+        QTest::addColumn<QList<int>>("pageGroups");
+        QTest::newRow("the page without group") << 2 << QStringList{"A", "C"}
+                                                << QList<int>{0, 1};
+        QTest::newRow("a page of a group") << 3 << QStringList{"A", "B"} << QList<int>{0, -1};
+    }
+    void deletingAPageKeepsGroupsWithinPages() {
+        QFETCH(int, deleted);
+        QFETCH(QStringList, groups);
+        QFETCH(QList<int>, pageGroups);
+        Fixture f(3);
+        for (const char* name : {"A", "B", "C"})
+            addGroup(f.project, name, 0);
+        addPagesToGroup(f.project, 0, {1});
+        addPagesToGroup(f.project, 2, {3});
+        deletePage(f.project, f.folders, deleted);
+        QStringList names;
+        for (int g = 0; g < f.project.GroupCount; ++g)
+            names << f.project.Groups[g].Name;
+        QCOMPARE(names, groups);
+        QList<int> groupsOfPages;
+        for (int p = 1; p <= f.project.Questions.Count; ++p)
+            groupsOfPages << f.project.Questions.Pages[p].Group;
+        QCOMPARE(groupsOfPages, pageGroups);
     }
 
     void deletingKeepsUserPlaceholders() {

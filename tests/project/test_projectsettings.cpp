@@ -58,6 +58,8 @@ private slots:
     void damagedCountsAreRefused();
     void asManyGroupsAsPagesAreRead();
     void hostileGroupCountIsRefused();
+    void danglingReferencesAreDropped_data();
+    void danglingReferencesAreDropped();
     void rewriteDropsRemovedPages();
     void passwordSettings_data();
     void passwordSettings();
@@ -268,6 +270,37 @@ void TestProjectSettings::hostileGroupCountIsRefused() {
     Project project;
     QVERIFY(!ReadProjectSettings(project, hostile));
     QCOMPARE(project.GroupCount, 0);
+}
+
+// Three pages, one group: a page naming a group the file does not hold is in
+// none, and a final page past the pages names none.
+void TestProjectSettings::danglingReferencesAreDropped_data() {
+    QTest::addColumn<QByteArray>("general");
+    QTest::addColumn<QByteArray>("pages");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("last");
+    QTest::newRow("a group past the last")
+        << QByteArray() << QByteArray("[2]\r\nGroup=1\r\n") << -1 << 0;
+    QTest::newRow("a negative group")
+        << QByteArray() << QByteArray("[2]\r\nGroup=-7\r\n") << -1 << 0;
+    QTest::newRow("the one group") << QByteArray() << QByteArray("[2]\r\nGroup=0\r\n") << 0 << 0;
+    QTest::newRow("a final page past the pages")
+        << QByteArray("Last=4\r\n") << QByteArray() << -1 << 0;
+    QTest::newRow("the last page final")
+        << QByteArray("Last=3\r\n") << QByteArray("[3]\r\nAnchor=-1\r\n") << -1 << 3;
+}
+
+void TestProjectSettings::danglingReferencesAreDropped() {
+    QFETCH(QByteArray, general);
+    QFETCH(QByteArray, pages);
+    QFETCH(int, group);
+    QFETCH(int, last);
+    const Project project = readBack(IniFile::fromBytes(
+        "[General]\r\nCount=3\r\nGlobalCount=1\r\n" + general + "[Name]\r\n0=A\r\n" + pages));
+    QCOMPARE(project.Questions.Pages[2].Group, group);
+    QCOMPARE(project.Questions.Last, last);
+    for (int p = 1; p <= 3; ++p)
+        QVERIFY(project.Questions.Pages[p].Group < project.GroupCount);
 }
 
 void TestProjectSettings::rewriteDropsRemovedPages() {

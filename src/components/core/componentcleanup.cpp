@@ -4,7 +4,9 @@
 #include "components/dialogs/answersettingsdialog.h"
 #include "components/roles/input.h"
 #include "components/roles/inputplaceholders.h"
+#include "project/pagekinds.h"
 #include "project/project.h"
+#include "project/questiongroups.h"
 
 namespace zl {
 namespace {
@@ -23,12 +25,12 @@ void makeAnswersPlain(const QList<TComponent*>& page) {
 }
 
 void forgetPageRole(ComponentType type, Project& project) {
-    TPartOfMyQuestion* page = project.currentPageEntry();
+    TPartOfMyQuestion* page = editedPageRecord(project);
     if (!page)
         return;
     switch (type) {
     case ComponentType::Anchor:
-        if (project.Questions.Last == project.CurrentPage)
+        if (isFinalPage(project, project.CurrentPage))
             project.Questions.Last = 0;
         page->Anchor = 0;
         break;
@@ -36,7 +38,7 @@ void forgetPageRole(ComponentType type, Project& project) {
         page->Explanation = false;
         break;
     case ComponentType::Group:
-        page->Group = -1;
+        removePagesFromGroup(project, {project.CurrentPage});
         break;
     default:
         break;

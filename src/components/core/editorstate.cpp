@@ -1,5 +1,6 @@
 #include "components/core/editorstate.h"
 
+#include "project/pagekinds.h"
 #include "project/project.h"
 
 #include "components/core/componenttypes.h"
@@ -38,7 +39,7 @@ int EditorState::objectListRow(const QString& displayName) const {
 }
 
 TPartOfMyQuestion* EditorState::currentPageEntry() const {
-    return m_project ? m_project->currentPageEntry() : nullptr;
+    return m_project ? editedPageRecord(*m_project) : nullptr;
 }
 
 } // namespace zl

@@ -2,6 +2,7 @@
 
 #include "components/roles/anchor.h"
 #include "components/dialogs/dialogbuttons.h"
+#include "project/pagekinds.h"
 #include "project/project.h"
 
 #include <QComboBox>
@@ -16,7 +17,7 @@ TForm4::TForm4(const Project& project, int page, int anchorKind, QWidget* parent
       m_finalCaption(new QLabel(QStringLiteral("Финальная страница №"))),
       m_finalNumber(new QLabel) {
     setWindowTitle(QStringLiteral("Дополнительная настройка"));
-    const int last = project.Questions.Last;
+    const int last = finalPage(project);
     if (last != 0) {
         m_finalNumber->setText(QString::number(project.DisplayNumber(last)));
     } else {

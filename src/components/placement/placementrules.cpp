@@ -1,5 +1,8 @@
 #include "components/placement/placementrules.h"
 
+#include "project/pagekinds.h"
+#include "project/project.h"
+
 #include <map>
 
 namespace zl {
@@ -10,9 +13,6 @@ using R = PlacementRule;
 
 enum class PageTest {
     StartOrFinal,
-    // In header mode the page number is 0, which would match the final page
-    // of a project without one.
-    StartOrFinalOutsideHeader,
     NotStartPage,
 };
 
@@ -76,7 +76,7 @@ std::map<ComponentType, QList<RuleStep>> buildRuleTable() {
     };
     table[T::QTimer] = {
         scan({{{T::QTimer}, R::R6}}),
-        test(PageTest::StartOrFinalOutsideHeader, R::R3),
+        startOrFinal,
     };
     table[T::Anchor] = {
         scan({{{T::Group, T::Anchor}, R::R7}, description}),
@@ -97,19 +97,12 @@ std::map<ComponentType, QList<RuleStep>> buildRuleTable() {
     return table;
 }
 
-bool isStartPage(const PageFacts& facts) {
-    return facts.currentAnchor == 1;
-}
-
 bool failsTest(PageTest test, const PageFacts& facts) {
-    const bool isFinal = facts.currentPage == facts.lastPage;
     switch (test) {
     case PageTest::StartOrFinal:
-        return isStartPage(facts) || isFinal;
-    case PageTest::StartOrFinalOutsideHeader:
-        return isStartPage(facts) || (isFinal && !facts.editingHeader());
+        return facts.startPage || facts.finalPage;
     case PageTest::NotStartPage:
-        return !isStartPage(facts);
+        return !facts.startPage;
     }
     return false;
 }
@@ -135,6 +128,10 @@ std::optional<PlacementRule> applyStep(const RuleStep& step, const QList<Compone
 }
 
 } // namespace
+
+PageFacts pageFactsOf(const Project& project) {
+    return {isStartPage(project, project.CurrentPage), isFinalPage(project, project.CurrentPage)};
+}
 
 QString placementMessage(PlacementRule rule) {
     switch (rule) {

@@ -9,6 +9,8 @@
 
 namespace zl {
 
+class Project;
+
 // The rules that keep each page one consistent question, by the message
 // each one gives when it refuses a new component.
 enum class PlacementRule {
@@ -35,12 +37,13 @@ QString placementMessage(PlacementRule rule);
 
 // What the rules need to know about the page beyond its components.
 struct PageFacts {
-    int currentPage = 1;   // 0 while the header and footer are edited
-    int currentAnchor = 0; // the current page's anchor value; 1 marks the start page
-    int lastPage = 0;      // the final page's number, 0 in a project without one
-
-    bool editingHeader() const { return currentPage == 0; }
+    bool startPage = false;
+    bool finalPage = false;
 };
+
+// The facts of the page being edited; the header band is neither the start
+// nor the final page.
+PageFacts pageFactsOf(const Project& project);
 
 // The rule that refuses a new component of type `placed` on a page holding
 // components of the types `page`, in page order; nothing when it may go there.

@@ -2,6 +2,7 @@
 
 #include "components/roles/anchor.h"
 #include "platform/gui/dialogservice.h"
+#include "project/pagekinds.h"
 #include "project/project.h"
 
 namespace zl {
@@ -48,7 +49,7 @@ void RemoveIncompatibleComponents(TAnchor& anchor, const QList<TComponent*>& pag
 
 void anchorAtDisplayNumber(Project& project, TAnchor& anchor, int page) {
     anchor.setAnchor(project.DisplayNumber(page));
-    if (project.Questions.Last == page)
+    if (isFinalPage(project, page))
         project.Questions.Last = 0;
 }
 

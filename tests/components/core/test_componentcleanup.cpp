@@ -12,6 +12,7 @@
 #include "components/roles/inputplaceholders.h"
 #include "components/choicegroups/number.h"
 #include "components/answers/textanswer.h"
+#include "project/questiongroups.h"
 
 #include <QtTest>
 
@@ -122,6 +123,38 @@ private slots:
         QCOMPARE(text.answerType(), TAnswerType::taNormal);
         QCOMPARE(picture.answerType(), TAnswerType::taNormal);
         QVERIFY(text.markVisible());
+    }
+
+    // Page 2 leads group "Пул" of pages 2, 3 and 4, all of which are shown.
+    // Deleting a grouping takes its page out of the group, and the group
+    // keeps its first page, count, names and shown count right.
+    void aDeletedGroupingTakesItsPageOutOfTheGroup_data() {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("the first page") << 2 << "3 2 2" << QStringList{"1", "2", "Пул", "2"};
+        QTest::newRow("a later page") << 4 << "2 2 2" << QStringList{"1", "Пул", "2", "2"};
+    }
+    void aDeletedGroupingTakesItsPageOutOfTheGroup() {
+        QFETCH(int, current);
+        QFETCH(QString, first);
+        QFETCH(QStringList, names);
+        Project project = projectOf(4, current);
+        addGroup(project, QStringLiteral("Пул"), 0);
+        addPagesToGroup(project, 0, {2, 3, 4});
+        setShownCount(project, 0, 3);
+        EditorState state;
+        state.setProject(&project);
+        TGroup grouping(&state);
+        cleanUpAfterDeleting(grouping, {&grouping}, project);
+        QCOMPARE(project.Questions.Pages[current].Group, -1);
+        const TGroups& group = project.Groups[0];
+        QCOMPARE(QStringLiteral("%1 %2 %3").arg(group.QParent).arg(group.Count).arg(group.Vis),
+                 first);
+        QStringList labels;
+        for (int p = 1; p <= 4; ++p)
+            labels << project.Questions.Pages[p].Name;
+        QCOMPARE(labels, names);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "components/placement/placementrules.h"
+#include "project/project.h"
 
 #include <QtTest>
 
@@ -29,11 +30,21 @@ char* toString(const NewAnswerKind& kind) {
 
 namespace {
 
-const PageFacts kQuestionPage{3, 0, 0};
-const PageFacts kStartPage{1, 1, 0};
-const PageFacts kFinalPage{5, 0, 5};
-const PageFacts kHeaderWithoutFinalPage{0, 0, 0};
-const PageFacts kHeaderWithFinalPage{0, 0, 5};
+const PageFacts kQuestionPage{false, false};
+const PageFacts kStartPage{true, false};
+const PageFacts kFinalPage{false, true};
+
+// The header band is edited as page 0 of a five-page test.
+PageFacts headerFacts(int finalPage) {
+    Project project;
+    project.Questions.Count = 5;
+    project.Questions.fitPages();
+    project.Questions.Last = finalPage;
+    if (finalPage)
+        project.Questions.Pages[finalPage].Anchor = -1;
+    project.CurrentPage = 0;
+    return pageFactsOf(project);
+}
 
 const std::optional<PlacementRule> kAllowed;
 
@@ -124,10 +135,10 @@ private slots:
         // Timer.
         row("timer on a question page", {}, kQuestionPage, T::QTimer, kAllowed);
         row("second timer", {T::QTimer}, kQuestionPage, T::QTimer, R::R6);
-        row("second timer in header mode", {T::QTimer}, kHeaderWithoutFinalPage, T::QTimer, R::R6);
-        row("timer in header mode without a final page", {}, kHeaderWithoutFinalPage, T::QTimer,
+        row("second timer in header mode", {T::QTimer}, headerFacts(0), T::QTimer, R::R6);
+        row("timer in header mode without a final page", {}, headerFacts(0), T::QTimer,
             kAllowed);
-        row("timer in header mode with a final page", {}, kHeaderWithFinalPage, T::QTimer,
+        row("timer in header mode with a final page", {}, headerFacts(5), T::QTimer,
             kAllowed);
         row("timer on the final page", {}, kFinalPage, T::QTimer, R::R3);
         row("timer on the start page", {}, kStartPage, T::QTimer, R::R3);
@@ -157,7 +168,7 @@ private slots:
 
         // Input field.
         row("input field on the start page", {T::Anchor}, kStartPage, T::Input, kAllowed);
-        row("input field on page 1 without an anchor", {}, PageFacts{1, 0, 0}, T::Input, R::R17);
+        row("input field on page 1 without an anchor", {}, PageFacts{false, false}, T::Input, R::R17);
         row("input field on a question page", {}, kQuestionPage, T::Input, R::R17);
         row("input field on the final page", {}, kFinalPage, T::Input, R::R17);
 

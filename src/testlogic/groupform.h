@@ -1,0 +1,97 @@
+#pragma once
+
+#include "project/project.h"
+
+#include <QDialog>
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace zl {
+
+// "Настройка групп": the question groups of the test, their names, colours,
+// page order and shown count, and their pages. The dialog edits a copy of
+// the project's page and group tables; OK hands the copy over, "Отмена"
+// leaves the project as it was.
+class TFormGroup : public QDialog {
+    Q_OBJECT
+public:
+    // Asks for a group name: title, prompt, proposed text; nothing when the
+    // author cancels.
+    using NameAsker = std::function<std::optional<QString>(
+        const QString& title, const QString& prompt, const QString& proposed)>;
+
+    // `project` is the open project, whose current page the dialog starts at.
+    explicit TFormGroup(const Project& project, QWidget* parent = nullptr);
+
+    void setNameAsker(NameAsker asker) { m_askName = std::move(asker); }
+
+    // The tables as the author left them.
+    const Project& edited() const { return m_project; }
+
+    // The commands of the buttons.
+    void addGroup();
+    void renameGroup();
+    void deleteGroup();
+    void addPages();
+    void removePages();
+    void chooseColor();
+
+    // The group shown in the left box, -1 for none.
+    int currentGroup() const;
+    void selectGroup(int group);
+
+    QComboBox* groupList() const { return m_groupList; }
+    QTreeWidget* tree() const { return m_tree; }
+    QListWidget* freePageList() const { return m_freePages; }
+    QSpinBox* shownCount() const { return m_shown; }
+    QRadioButton* randomChoice() const { return m_random; }
+    QRadioButton* sequentialChoice() const { return m_sequential; }
+    QPushButton* colorPanel() const { return m_colorPanel; }
+    QCheckBox* recolorTree() const { return m_recolor; }
+    QToolButton* addPagesButton() const { return m_addPages; }
+    QToolButton* removePagesButton() const { return m_removePages; }
+
+private:
+    QWidget* buildGroupBox();
+    QWidget* buildPagesBox();
+    std::optional<QString> askName(const QString& title, const QString& prompt,
+                                   const QString& proposed) const;
+    bool nameTakenByAnother(const QString& name, int group) const;
+    void fillGroupList();
+    void showGroup();
+    void refresh();
+    void refreshControls();
+    void refreshFreePages();
+    void refreshTree();
+    void paintTree();
+    void selectTreeGroup(int group);
+    int treeTargetGroup() const;
+
+    Project m_project;
+    NameAsker m_askName;
+    QComboBox* m_groupList;
+    QToolButton* m_addGroup;
+    QToolButton* m_renameGroup;
+    QToolButton* m_deleteGroup;
+    QPushButton* m_colorPanel;
+    QRadioButton* m_random;
+    QRadioButton* m_sequential;
+    QSpinBox* m_shown;
+    QTreeWidget* m_tree;
+    QListWidget* m_freePages;
+    QToolButton* m_addPages;
+    QToolButton* m_removePages;
+    QCheckBox* m_recolor;
+};
+
+} // namespace zl
