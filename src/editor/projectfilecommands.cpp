@@ -11,7 +11,7 @@
 #include "platform/inifile.h"
 #include "project/projectarchive.h"
 #include "project/projectsettings.h"
-#include "testlogic/passwordform.h"
+#include "platform/gui/passwordform.h"
 
 #include <QAction>
 #include <QCoreApplication>
