@@ -77,6 +77,8 @@ int runPlayer(const Invocation& invocation, const PlayerRunHooks& hooks) {
     options.seed = invocation.seed ? *invocation.seed : AttemptRandom::freshSeed();
     options.settings = PlayerSettings::read(programDir);
     options.resultsFolder = invocation.resultsFolder;
+    options.cursors = PlayerCursors::load(
+        QDir(programDir).filePath(QString::fromLatin1(package::kCursorsFolder)));
     options.play = [&media](const QString& file) { media.play(file); };
     options.startProgram = startDetached;
     options.openWithDesktop = openWithDesktop;

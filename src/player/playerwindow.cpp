@@ -45,6 +45,7 @@ namespace {
 constexpr int kControlBarHeight = 40;
 constexpr int kMaxAutomaticJumps = 100;
 constexpr int kMaxFieldLength = 255;
+constexpr qint64 kListRetryMs = 100;
 const QSize kFirstStartCanvas(505, 273);
 
 QString keyword(const QString& action) {
@@ -247,6 +248,13 @@ void PlayerWindow::start() {
         m_maximum += m_states[i].maximum;
         m_facts.append(std::move(loaded.facts));
     }
+    if (!m_source.preview && project.Parameters.BlockSystemKeyboard) {
+        const bool wasVisible = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint);
+        if (wasVisible)
+            show();
+        m_keyboardLock = QStringLiteral("unavailable");
+    }
     if (!m_source.preview && project.Parameters.TestFullScreen)
         showFullScreen();
     else
@@ -299,10 +307,10 @@ void PlayerWindow::placeComponents(Shown& shown, QWidget* canvas) {
             answer->pointsLabel()->hide();
             answer->markLabel()->hide();
             answer->markLabel()->setGeometry(component->geometry().adjusted(1, 1, -1, -1));
-            component->setCursor(Qt::PointingHandCursor);
+            component->setCursor(answerCursor(shown));
         }
         if (auto* button = dynamic_cast<TUniversalButton*>(component))
-            button->setCursor(Qt::PointingHandCursor);
+            button->setCursor(m_options.cursors.hand);
         if (auto* animated = dynamic_cast<AnimatedLabel*>(component))
             animated->setInterval(animated->tag());
         auto* box = dynamic_cast<TextComponent*>(component);
@@ -358,6 +366,21 @@ void PlayerWindow::showPage(int page) {
     m_page->page = page;
     m_page->loaded = loadPage(pageFolderOf(m_source.folder, page), page);
     placeComponents(*m_page, m_pageCanvas);
+    if (m_page->loaded.facts.kind == AnswerKind::Pointer)
+        m_pageCanvas->setCursor(m_options.cursors.pointer);
+    else
+        m_pageCanvas->unsetCursor();
+}
+
+QCursor PlayerWindow::answerCursor(const Shown& shown) const {
+    switch (shown.loaded.facts.kind) {
+    case AnswerKind::Checked:
+        return m_options.cursors.checked;
+    case AnswerKind::Numbered:
+        return m_options.cursors.number;
+    default:
+        return m_options.cursors.hand;
+    }
 }
 
 const PlayerPageFacts& PlayerWindow::currentFacts() const {
@@ -571,15 +594,23 @@ void PlayerWindow::startTimers(const PlayerPageFacts& facts, bool band) {
     for (const ListOwnerFact& timer : facts.timers) {
         if (timer.time <= 0 || timer.time > 9999)
             continue;
-        const ActionList list = timer.actions;
-        m_timerIds.append(m_clock->singleShot(qint64(timer.time) * 1000, [this, list, position, visit] {
-            if (m_ended || m_position != position || m_states.at(position).visits != visit)
-                return;
-            m_autoJumps = 0;
-            runList(list, list.backLimit);
-        }));
+        scheduleList(timer.actions, qint64(timer.time) * 1000, position, visit);
     }
     Q_UNUSED(band);
+}
+
+// Lists never run at once: a timer that falls due while another list waits
+// on a message runs once that list is done, and not at all when the page
+// has changed meanwhile.
+void PlayerWindow::scheduleList(const ActionList& list, qint64 ms, int position, int visit) {
+    m_timerIds.append(m_clock->singleShot(ms, [this, list, position, visit] {
+        if (m_ended || m_position != position || m_states.at(position).visits != visit)
+            return;
+        if (m_listDepth > 0)
+            return scheduleList(list, kListRetryMs, position, visit);
+        m_autoJumps = 0;
+        runList(list, list.backLimit);
+    }));
 }
 
 void PlayerWindow::stopTimers() {
@@ -1193,7 +1224,7 @@ void PlayerWindow::finish(int code) {
     stopTimers();
     if (m_options.play)
         m_options.play(QString());
-    if (windowHandle())
+    if (windowHandle() && m_keyboardLock == u"granted")
         windowHandle()->setKeyboardGrabEnabled(false);
     emit finished(code);
     hide();

@@ -3,6 +3,7 @@
 #include "player/judge.h"
 #include "player/pagefacts.h"
 #include "player/placeholders.h"
+#include "player/playercursors.h"
 #include "player/playersettings.h"
 #include "player/resultswriter.h"
 #include "player/sequence.h"
@@ -35,6 +36,7 @@ struct PlayerOptions {
     std::uint64_t seed = 0;
     PlayerSettings settings;
     QString resultsFolder; // the command line's; empty: the settings'
+    PlayerCursors cursors;
     // Plays a sound file; empty stops playback.
     std::function<void(const QString& file)> play;
     // Starts a program detached; false when it could not be started.
@@ -118,12 +120,14 @@ private:
     void leaveCurrent(bool judgeInput);
     void showPage(int page);
     void placeComponents(Shown& shown, QWidget* canvas);
+    QCursor answerCursor(const Shown& shown) const;
     void restoreInput();
     void refreshTexts();
     void refreshClockTexts();
     void refreshButtons();
     void refreshBuiltInButtons();
     void startTimers(const PlayerPageFacts& facts, bool band);
+    void scheduleList(const ActionList& list, qint64 ms, int position, int visit);
     void stopTimers();
     void startTestClock();
     void timeUp();

@@ -354,6 +354,23 @@ private slots:
         QVERIFY(QDir(driver.results.path()).entryList(QDir::Files).isEmpty());
     }
 
+    void blockedKeysRefuseClosing() {
+        ProjectBuilder builder(2);
+        builder.answer(1, 1);
+        builder.project.Parameters.TestFullScreen = true;
+        builder.project.Parameters.BlockSystemKeyboard = true;
+        PlayerDriver driver(builder);
+        PlayerWindow& player = driver.run();
+        QVERIFY(player.isFullScreen());
+        QVERIFY(!player.close());
+        QVERIFY(!player.ended());
+        QVERIFY(driver.dialogs->texts().isEmpty());
+        player.clickSection(0);
+        player.nextButton()->click();
+        QCOMPARE(driver.resultIni().readString("Result", "KeyboardLock"), QStringLiteral("unavailable"));
+        QCOMPARE(driver.resultIni().readString("Result", "FullScreen"), QStringLiteral("1"));
+    }
+
     void passwordTries() {
         ProjectBuilder builder(1);
         builder.project.Parameters.PasswordOfTest = QStringLiteral("Тест1");
