@@ -371,6 +371,104 @@ private slots:
         QCOMPARE(driver.resultIni().readString("Result", "FullScreen"), QStringLiteral("1"));
     }
 
+    void jumpsToGroupsAndRefusedJumps_data() {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("event");
+        QTest::newRow("a group's page") << 4 << 3 << "";
+        QTest::newRow("never set") << 0 << 2 << "Goto 0 refused";
+        QTest::newRow("no such page") << 9 << 2 << "Goto 9 refused";
+    }
+    void jumpsToGroupsAndRefusedJumps() {
+        QFETCH(int, target);
+        QFETCH(int, page);
+        QFETCH(QString, event);
+        ProjectBuilder builder(4);
+        builder.answer(1, 1).setActionList(ProjectBuilder::listOf({QStringLiteral("GotoГруппа")}, target, false));
+        const int group = builder.addGroup(QStringLiteral("Группа"), 1, false);
+        builder.page(3).Group = group;
+        builder.page(4).Group = group;
+        PlayerDriver driver(builder);
+        PlayerWindow& player = driver.run();
+        QCOMPARE(player.sequence().pages, (QList<int>{1, 2, 3}));
+        player.clickSection(0);
+        QCOMPARE(player.currentPage(), page);
+        if (!event.isEmpty())
+            QVERIFY(player.events().last().contains(event));
+    }
+
+    void bandButtonFollowsTheScore() {
+        ProjectBuilder builder(2);
+        builder.project.Geometry.HeaderHeight = 250;
+        TUniversalButton& next = builder.button(0, {QStringLiteral("Next")});
+        next.setScoreCondition({ScoreCondition::kBetween, 0, 5, false});
+        builder.answer(1, 10);
+        PlayerDriver driver(builder);
+        PlayerWindow& player = driver.run();
+        QVERIFY(player.isShown(0, true));
+        player.clickSection(0);
+        QCOMPARE(player.currentPage(), 2);
+        QVERIFY(!player.isShown(0, true));
+        QVERIFY(!player.nextButton()->isHidden());
+    }
+
+    void bandLabelsCountQuestionsAndTime() {
+        ProjectBuilder builder(3);
+        builder.project.Geometry.HeaderHeight = 60;
+        builder.label(0, QStringLiteral("#NumberOfQuestion# / #CountAllQuestions#"));
+        builder.label(0, QStringLiteral("#TimeToTestDown#"));
+        for (int p = 1; p <= 3; ++p)
+            builder.answer(p, 1);
+        PlayerDriver driver(builder);
+        PlayerWindow& player = driver.run();
+        QCOMPARE(player.shownText(0, true), QStringLiteral("1 / 3"));
+        player.clickSection(0);
+        QCOMPARE(player.shownText(0, true), QStringLiteral("2 / 3"));
+        driver.clock.advance(65000);
+        QCOMPARE(player.shownText(1, true), QStringLiteral("00:01:05"));
+    }
+
+    void resultsFallBackToTheUsersFolder() {
+        QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        ProjectBuilder builder(1);
+        builder.answer(1, 1);
+        PlayerDriver driver(builder);
+        // A folder that cannot be made, whoever runs the test: a file stands in its way.
+        QFile blocker(driver.results.filePath(QStringLiteral("taken")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        driver.options.resultsFolder = blocker.fileName() + QStringLiteral("/results");
+        PlayerWindow& player = driver.run();
+        player.clickSection(0);
+        const QString fallback = data.path() + QStringLiteral("/zelanto/results");
+        QCOMPARE(driver.dialogs->texts().first(),
+                 QStringLiteral("Результаты сохранены в каталог \"%1\".").arg(fallback));
+        QCOMPARE(QDir(fallback).entryList({"*_КЛАСС1_*.ini"}, QDir::Files).size(), 1);
+        QCOMPARE(player.exitCode(), 0);
+        qunsetenv("XDG_DATA_HOME");
+    }
+
+    void resultsWrittenNowhere() {
+        QTemporaryDir data;
+        QFile dataBlocker(data.filePath(QStringLiteral("zelanto")));
+        QVERIFY(dataBlocker.open(QIODevice::WriteOnly));
+        dataBlocker.close();
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        ProjectBuilder builder(1);
+        builder.answer(1, 1);
+        PlayerDriver driver(builder);
+        driver.options.resultsFolder = dataBlocker.fileName() + QStringLiteral("/results");
+        PlayerWindow& player = driver.run();
+        QSignalSpy finished(&player, &PlayerWindow::finished);
+        player.clickSection(0);
+        QVERIFY(driver.dialogs->texts().first().startsWith(
+            QStringLiteral("Не удалось сохранить результаты тестирования: ")));
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().first().toInt(), int(kExitResultsLost));
+        qunsetenv("XDG_DATA_HOME");
+    }
+
     void passwordTries() {
         ProjectBuilder builder(1);
         builder.project.Parameters.PasswordOfTest = QStringLiteral("Тест1");
