@@ -676,6 +676,8 @@ void PlayerWindow::enterPosition(int position) {
     m_visitStartMs = m_clock->monotonicMs();
     refreshTexts();
     refreshButtons();
+    if (onFinal && m_interruptAction)
+        m_interruptAction->setText(QStringLiteral("Выход"));
     if (onFinal) {
         m_finished = m_clock->wallNow();
         if (m_status.isEmpty())

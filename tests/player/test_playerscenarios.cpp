@@ -66,6 +66,7 @@ private slots:
         QVERIFY(player.isShown(2));
         QCOMPARE(player.grade(), QStringLiteral("Отлично"));
         QVERIFY(!player.finishButton()->isHidden());
+        QCOMPARE(player.interruptAction()->text(), QStringLiteral("Выход"));
 
         QCOMPARE(driver.resultFiles(QStringLiteral(".ini")).size(), 1);
         QCOMPARE(driver.resultFiles(QStringLiteral(".html")).size(), 1);
@@ -467,6 +468,35 @@ private slots:
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.first().first().toInt(), int(kExitResultsLost));
         qunsetenv("XDG_DATA_HOME");
+    }
+
+    void previewReadsTheHandOverFile() {
+        ProjectBuilder builder(3);
+        builder.project.Geometry.Width = 400;
+        const QString folder = builder.write();
+        QTemporaryDir exchange;
+        const QString handover = exchange.filePath(QStringLiteral("Test.ini"));
+        IniFile ini;
+        ini.writeString("General", "NowPath", folder);
+        ini.writeInteger("General", "NowQ", 2);
+        ini.writeInteger("General", "MyPanelWidth", 640);
+        QVERIFY(ini.saveAs(handover));
+        ProjectSource source;
+        QVERIFY(source.openPreview(handover));
+        QCOMPARE(source.folder, folder);
+        QCOMPARE(source.nowPage, 2);
+        QCOMPARE(source.project.Geometry.Width, 640);
+        QCOMPARE(source.project.Geometry.Height, builder.project.Geometry.Height);
+
+        ProjectSource missing;
+        QVERIFY(!missing.openPreview(exchange.filePath(QStringLiteral("none.ini"))));
+        QCOMPARE(missing.error, QStringLiteral("Не найден файл предварительного просмотра ") +
+                                    exchange.filePath(QStringLiteral("none.ini")));
+        QCOMPARE(missing.exitCode, int(kExitCannotStart));
+        QVERIFY(QFile::remove(folder + QStringLiteral("/config.ini")));
+        ProjectSource damaged;
+        QVERIFY(!damaged.openPreview(handover));
+        QCOMPARE(damaged.error, QStringLiteral("Проект поврежден!"));
     }
 
     void passwordTries() {
