@@ -348,10 +348,11 @@ void PlayerWindow::placeComponents(Shown& shown, QWidget* canvas) {
             } else {
                 const int page = shown.page;
                 const QString name = box->caption();
+                // The results list the fields as the respondent met them.
+                if (!m_fieldOrder.contains(name))
+                    m_fieldOrder.append(name);
                 connect(edit, &QLineEdit::textChanged, this, [this, page, section, name](const QString& text) {
                     m_fieldValues[{page, section}] = text;
-                    if (!m_fieldOrder.contains(name))
-                        m_fieldOrder.append(name);
                     // The first field of a name gives its placeholder.
                     m_fields[name] = text;
                     refreshTexts();

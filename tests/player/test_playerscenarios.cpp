@@ -499,6 +499,25 @@ private slots:
         QCOMPARE(damaged.error, QStringLiteral("Проект поврежден!"));
     }
 
+    void resultsListFieldsInPageOrder() {
+        ProjectBuilder builder(2);
+        builder.setStart(1);
+        builder.setFinal(2);
+        for (const QString& name : {QStringLiteral("Фамилия"), QStringLiteral("Класс")}) {
+            TInput& field = builder.add<TInput>(1, QRect(10, 10 + 30 * int(name.size()), 150, 20));
+            field.setCaption(name);
+        }
+        PlayerDriver driver(builder);
+        PlayerWindow& player = driver.run();
+        player.typeInto(1, QStringLiteral("9А"));
+        player.nextButton()->click();
+        const ResultRecord ini = driver.resultIni();
+        QCOMPARE(ini.readString("Respondent", "Name1"), QStringLiteral("Фамилия"));
+        QCOMPARE(ini.readString("Respondent", "Value1"), QString());
+        QCOMPARE(ini.readString("Respondent", "Name2"), QStringLiteral("Класс"));
+        QCOMPARE(ini.readString("Respondent", "Value2"), QStringLiteral("9А"));
+    }
+
     void passwordTries() {
         ProjectBuilder builder(1);
         builder.project.Parameters.PasswordOfTest = QStringLiteral("Тест1");
