@@ -33,7 +33,6 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSysInfo>
 #include <QVBoxLayout>
@@ -589,7 +588,7 @@ void PlayerWindow::refreshBuiltInButtons() {
 
 // ---- timers and clocks ----
 
-void PlayerWindow::startTimers(const PlayerPageFacts& facts, bool band) {
+void PlayerWindow::startTimers(const PlayerPageFacts& facts) {
     const int visit = m_states.at(m_position).visits;
     const int position = m_position;
     for (const ListOwnerFact& timer : facts.timers) {
@@ -597,7 +596,6 @@ void PlayerWindow::startTimers(const PlayerPageFacts& facts, bool band) {
             continue;
         scheduleList(timer.actions, qint64(timer.time) * 1000, position, visit);
     }
-    Q_UNUSED(band);
 }
 
 // Lists never run at once: a timer that falls due while another list waits
@@ -686,9 +684,9 @@ void PlayerWindow::enterPosition(int position) {
         writeResults(m_status);
     }
     if (!onFinal) {
-        startTimers(currentFacts(), false);
+        startTimers(currentFacts());
         if (page != m_sequence.roles.start)
-            startTimers(m_bandFacts, true);
+            startTimers(m_bandFacts);
     }
     refreshBuiltInButtons();
     // The page's own list, on every entry.
@@ -702,7 +700,7 @@ void PlayerWindow::enterPosition(int position) {
             note(QStringLiteral("Page %1: automatic jumps stopped").arg(page));
             return;
         }
-        runList(list, false, true);
+        runList(list, false);
     }
 }
 
@@ -833,8 +831,7 @@ void PlayerWindow::refuse(const QString& what) {
 
 // ---- actions ----
 
-PlayerWindow::Outcome PlayerWindow::runList(const ActionList& list, bool closesOnLeave,
-                                            bool fromPageList) {
+PlayerWindow::Outcome PlayerWindow::runList(const ActionList& list, bool closesOnLeave) {
     const int position = m_position;
     ++m_listDepth;
     if (m_listDepth == 1)
@@ -862,7 +859,6 @@ PlayerWindow::Outcome PlayerWindow::runList(const ActionList& list, bool closesO
             break; // the first navigation ends the list, whether it went or not
     }
     --m_listDepth;
-    Q_UNUSED(fromPageList);
     return outcome;
 }
 

@@ -126,7 +126,7 @@ private:
     void refreshClockTexts();
     void refreshButtons();
     void refreshBuiltInButtons();
-    void startTimers(const PlayerPageFacts& facts, bool band);
+    void startTimers(const PlayerPageFacts& facts);
     void scheduleList(const ActionList& list, qint64 ms, int position, int visit);
     void stopTimers();
     void startTestClock();
@@ -135,7 +135,7 @@ private:
 
     // Actions.
     enum class Outcome { None, Navigated, Refused, Ended };
-    Outcome runList(const ActionList& list, bool closesOnLeave, bool fromPageList = false);
+    Outcome runList(const ActionList& list, bool closesOnLeave);
     Outcome goNext(bool closeCurrent);
     Outcome goBack(bool closeCurrent);
     Outcome goTo(int target, bool closeCurrent);
