@@ -23,7 +23,8 @@ constexpr int kRounds = 5;
 // label row and an input-free mix, 20 components in all.
 void fillPage(ProjectBuilder& builder, int p) {
     for (int i = 0; i < 12; ++i) {
-        TTextLabel& label = builder.add<TTextLabel>(p, QRect(10 + (i % 3) * 160, 10 + (i / 3) * 25, 150, 22));
+        TTextLabel& label =
+            builder.add<TTextLabel>(p, QRect(10 + (i % 3) * 160, 10 + (i / 3) * 25, 150, 22));
         label.setCaption(QStringLiteral("Строка %1 страницы %2 #NowBalls#").arg(i).arg(p));
         label.setScoreCondition(ScoreCondition::placed());
     }

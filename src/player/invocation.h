@@ -15,7 +15,7 @@ struct Invocation {
         Choose,      // no file named: the program directory's test, or ask
     };
     Mode mode = Mode::Choose;
-    QString path;     // the project file, or the preview's hand-over file when given
+    QString path; // the project file, or the preview's hand-over file when given
     std::optional<std::uint64_t> seed;
     QString resultsFolder;
     QString error; // not empty: a usage error, told on standard error

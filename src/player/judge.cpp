@@ -44,8 +44,9 @@ Verdict judgeTyped(const TypedFact& typed, const QString& text) {
             if (matched[row])
                 continue;
             const bool holds = std::any_of(
-                typed.variants[row].cbegin(), typed.variants[row].cend(),
-                [&](const QString& v) { return !normalized(v).isEmpty() && normalized(v.toUpper()) == part; });
+                typed.variants[row].cbegin(), typed.variants[row].cend(), [&](const QString& v) {
+                    return !normalized(v).isEmpty() && normalized(v.toUpper()) == part;
+                });
             if (holds) {
                 matched[row] = true;
                 break;
@@ -113,8 +114,9 @@ Verdict judgePointer(const PlayerPageFacts& facts, const QPoint& point) {
 
 QList<int> expectedOrder(const PlayerPageFacts& facts) {
     QList<AnswerFact> answers = facts.answers;
-    std::stable_sort(answers.begin(), answers.end(),
-                     [](const AnswerFact& a, const AnswerFact& b) { return a.sequence < b.sequence; });
+    std::stable_sort(answers.begin(), answers.end(), [](const AnswerFact& a, const AnswerFact& b) {
+        return a.sequence < b.sequence;
+    });
     QList<int> order;
     for (const AnswerFact& answer : answers)
         order.append(answer.section);

@@ -23,7 +23,7 @@ struct PageInput {
 struct Verdict {
     int raw = 0;
     bool right = false;
-    bool answered = true;  // false: an empty typed text answers nothing
+    bool answered = true;   // false: an empty typed text answers nothing
     QList<int> matchedRows; // typed: the rows matched, from 1
     int hit = -1;           // pointer: the section hit, -1 for none
 };

@@ -57,7 +57,7 @@ const AnswerFact* PlayerPageFacts::answerAt(int section) const {
 }
 
 PlayerPageFacts factsOf(const std::vector<std::unique_ptr<TComponent>>& components,
-                  const QList<int>& sections) {
+                        const QList<int>& sections) {
     PlayerPageFacts facts;
     QList<AnswerFact> choiceAnswers;
     QList<AnswerFact> pointers;
@@ -89,7 +89,7 @@ PlayerPageFacts factsOf(const std::vector<std::unique_ptr<TComponent>>& componen
     }
     if (group) {
         facts.kind = group->answerType() == TAnswerType::taNumber ? AnswerKind::Numbered
-                                                                   : AnswerKind::Checked;
+                                                                  : AnswerKind::Checked;
         facts.answers = choiceAnswers;
         facts.individual = group->markVisible();
         facts.allRight = group->allRight();

@@ -77,6 +77,6 @@ LoadedPage loadPage(const QString& folder, int page);
 
 // The facts of already built components.
 PlayerPageFacts factsOf(const std::vector<std::unique_ptr<TComponent>>& components,
-                  const QList<int>& sections);
+                        const QList<int>& sections);
 
 } // namespace zl

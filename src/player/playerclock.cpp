@@ -47,7 +47,8 @@ void ManualClock::advance(qint64 ms) {
     for (;;) {
         auto next = m_pending.end();
         for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
-            if (it->second.due <= target && (next == m_pending.end() || it->second.due < next->second.due))
+            if (it->second.due <= target &&
+                (next == m_pending.end() || it->second.due < next->second.due))
                 next = it;
         }
         if (next == m_pending.end())

@@ -24,7 +24,9 @@ std::optional<QCursor> readCursorFile(const QString& path) {
     const QByteArray bytes = file.readAll();
     if (bytes.size() < kHeaderSize + kEntrySize)
         return std::nullopt;
-    const auto word = [&bytes](int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
+    const auto word = [&bytes](int at) {
+        return qFromLittleEndian<quint16>(bytes.constData() + at);
+    };
     if (word(2) != kCursorType || word(4) < 1)
         return std::nullopt;
     // In a cursor file the first entry's planes and bit count hold the hot spot.

@@ -37,9 +37,9 @@ QString chooseFile(const QString& programDirectory) {
     const QString own = QDir(programDirectory).filePath(QString::fromLatin1(package::kProject));
     if (QFileInfo(own).isFile())
         return own;
-    return DialogService::instance().openFileName(
-        nullptr, QStringLiteral("Открыть тест"), QDir::homePath(),
-        QStringLiteral("Файлы \"Зеланто 2.0\" (*.zlt)"));
+    return DialogService::instance().openFileName(nullptr, QStringLiteral("Открыть тест"),
+                                                  QDir::homePath(),
+                                                  QStringLiteral("Файлы \"Зеланто 2.0\" (*.zlt)"));
 }
 
 } // namespace
@@ -63,9 +63,9 @@ int runPlayer(const Invocation& invocation, const PlayerRunHooks& hooks) {
         return source.exitCode;
     }
     if (!source.preview) {
-        const ProjectSource::PasswordPrompt prompt =
-            hooks.askPassword ? hooks.askPassword
-                              : [] { return TPasswordForm::ask(nullptr, TPasswordForm::TestPassword); };
+        const ProjectSource::PasswordPrompt prompt = hooks.askPassword ? hooks.askPassword : [] {
+            return TPasswordForm::ask(nullptr, TPasswordForm::TestPassword);
+        };
         if (!source.checkPassword(prompt))
             return kExitPasswordRefused;
     }

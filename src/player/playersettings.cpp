@@ -6,17 +6,19 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSysInfo>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 namespace zl {
 
 PlayerSettings PlayerSettings::read(const QString& programDirectory) {
-    const QString own = QDir(programDirectory).filePath(QString::fromLatin1(package::kPlayerSettings));
+    const QString own =
+        QDir(programDirectory).filePath(QString::fromLatin1(package::kPlayerSettings));
     if (QFileInfo(own).isFile())
         return readFile(own);
     const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                         QStringLiteral("/zelanto/") + QString::fromLatin1(package::kPlayerSettings);
+                         QStringLiteral("/zelanto/") +
+                         QString::fromLatin1(package::kPlayerSettings);
     return readFile(user);
 }
 
@@ -26,7 +28,8 @@ PlayerSettings PlayerSettings::readFile(const QString& path) {
     if (QFileInfo(path).isFile()) {
         const IniFile ini(path);
         settings.compName = decipherText(ini.readString(general, QStringLiteral("CompName")));
-        settings.dataBaseDir = ini.readString(QStringLiteral("Zelanto"), QStringLiteral("DataBaseDir"));
+        settings.dataBaseDir =
+            ini.readString(QStringLiteral("Zelanto"), QStringLiteral("DataBaseDir"));
         settings.soundLimit = ini.readBool(general, QStringLiteral("SoundLimit"), false);
         settings.menuFile = ini.readBool(general, QStringLiteral("MenuFile"), true);
         settings.saveIni = ini.readBool(general, QStringLiteral("SaveIni"), true);

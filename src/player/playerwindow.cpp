@@ -350,12 +350,13 @@ void PlayerWindow::placeComponents(Shown& shown, QWidget* canvas) {
                 // The results list the fields as the respondent met them.
                 if (!m_fieldOrder.contains(name))
                     m_fieldOrder.append(name);
-                connect(edit, &QLineEdit::textChanged, this, [this, page, section, name](const QString& text) {
-                    m_fieldValues[{page, section}] = text;
-                    // The first field of a name gives its placeholder.
-                    m_fields[name] = text;
-                    refreshTexts();
-                });
+                connect(edit, &QLineEdit::textChanged, this,
+                        [this, page, section, name](const QString& text) {
+                            m_fieldValues[{page, section}] = text;
+                            // The first field of a name gives its placeholder.
+                            m_fields[name] = text;
+                            refreshTexts();
+                        });
             }
         }
     }
@@ -643,13 +644,15 @@ void PlayerWindow::timeUp() {
         leaveCurrent(true);
         m_position = -1;
         endAttempt(QStringLiteral("timeout"), false);
-        DialogService::instance().information(this, QStringLiteral("Время, отведённое на тест, истекло!"));
+        DialogService::instance().information(
+            this, QStringLiteral("Время, отведённое на тест, истекло!"));
         finish(m_exitCode);
         return;
     }
     m_status = QStringLiteral("timeout");
     moveTo(m_sequence.positionOf(final), false);
-    DialogService::instance().information(this, QStringLiteral("Время, отведённое на тест, истекло!"));
+    DialogService::instance().information(this,
+                                          QStringLiteral("Время, отведённое на тест, истекло!"));
 }
 
 // ---- entering and leaving ----
@@ -866,7 +869,8 @@ void PlayerWindow::playSound(const QString& name) {
     if (m_options.settings.soundLimit || !m_options.play)
         return;
     QString file = name;
-    file = file.mid(std::max(file.lastIndexOf(QLatin1Char('/')), file.lastIndexOf(QLatin1Char('\\'))) + 1);
+    file = file.mid(
+        std::max(file.lastIndexOf(QLatin1Char('/')), file.lastIndexOf(QLatin1Char('\\'))) + 1);
     const QString path = QDir(m_source.folder).filePath(QStringLiteral("Sounds/") + file);
     if (file.isEmpty() || !QFile::exists(path)) {
         note(QStringLiteral("Play %1: no such sound").arg(name));
@@ -1062,7 +1066,8 @@ void PlayerWindow::interrupt() {
         return;
     }
     const Answer answer = DialogService::instance().question(
-        this, QStringLiteral("Прервать тестирование? Результаты будут сохранены как незавершённые."),
+        this,
+        QStringLiteral("Прервать тестирование? Результаты будут сохранены как незавершённые."),
         MessageButtons::YesNo);
     if (answer != Answer::Yes)
         return;
@@ -1132,9 +1137,11 @@ AttemptResult PlayerWindow::resultOf(const QString& status) const {
     r.started = m_started;
     r.finished = m_finished.isValid() ? m_finished : m_clock->wallNow();
     if (m_testStartMs >= 0)
-        r.testSeconds = ((m_testStopMs >= 0 ? m_testStopMs : m_clock->monotonicMs()) - m_testStartMs) / 1000;
+        r.testSeconds =
+            ((m_testStopMs >= 0 ? m_testStopMs : m_clock->monotonicMs()) - m_testStartMs) / 1000;
     const TestParameters& parameters = project.Parameters;
-    r.timeLimitSeconds = parameters.TestTimeCheck ? qint64(parameters.TestTimeMin) * 60 + parameters.TestTimeSec : 0;
+    r.timeLimitSeconds =
+        parameters.TestTimeCheck ? qint64(parameters.TestTimeMin) * 60 + parameters.TestTimeSec : 0;
     r.seed = m_options.seed;
     r.total = total();
     r.maximum = m_maximum;
@@ -1150,8 +1157,8 @@ AttemptResult PlayerWindow::resultOf(const QString& status) const {
         const PlayerPageFacts& facts = m_facts[i];
         PositionResult p;
         p.page = page;
-        p.role = page == m_sequence.roles.start   ? QStringLiteral("start")
-                 : page == m_sequence.roles.final ? QStringLiteral("final")
+        p.role = page == m_sequence.roles.start          ? QStringLiteral("start")
+                 : page == m_sequence.roles.final        ? QStringLiteral("final")
                  : PageRoles::description(project, page) ? QStringLiteral("description")
                                                          : QStringLiteral("question");
         if (m_sequence.isQuestion(project, int(i))) {
@@ -1159,7 +1166,8 @@ AttemptResult PlayerWindow::resultOf(const QString& status) const {
             if (state.answered)
                 ++r.answered;
         }
-        if (const TGroups* group = project.groupOf(page); group && m_sequence.roles.grouped(project, page))
+        if (const TGroups* group = project.groupOf(page);
+            group && m_sequence.roles.grouped(project, page))
             p.group = group->Name;
         p.visits = state.visits;
         p.seconds = state.ms / 1000;
@@ -1188,7 +1196,8 @@ AttemptResult PlayerWindow::resultOf(const QString& status) const {
                 p.matchedRows = joined(state.verdict.matchedRows);
                 break;
             case AnswerKind::Pointer:
-                p.answer = QStringLiteral("%1,%2").arg(state.input.point.x()).arg(state.input.point.y());
+                p.answer =
+                    QStringLiteral("%1,%2").arg(state.input.point.x()).arg(state.input.point.y());
                 p.pointer = QString::number(state.verdict.hit);
                 break;
             case AnswerKind::None:

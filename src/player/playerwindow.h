@@ -40,8 +40,7 @@ struct PlayerOptions {
     // Plays a sound file; empty stops playback.
     std::function<void(const QString& file)> play;
     // Starts a program detached; false when it could not be started.
-    std::function<bool(const QString& program, const QStringList& arguments,
-                       const QString& folder)>
+    std::function<bool(const QString& program, const QStringList& arguments, const QString& folder)>
         startProgram;
     // Hands a text to the desktop's opener; false on failure.
     std::function<bool(const QString& text, const QString& folder)> openWithDesktop;
@@ -176,7 +175,7 @@ private:
     int m_position = -1;
     qint64 m_maximum = 0;
     QString m_grade;
-    QMap<QString, QString> m_fields; // name -> value
+    QMap<QString, QString> m_fields;                  // name -> value
     QMap<std::pair<int, int>, QString> m_fieldValues; // (page, section) -> value
     QStringList m_fieldOrder;
 

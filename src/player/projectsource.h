@@ -42,8 +42,8 @@ public:
     bool checkPassword(const PasswordPrompt& prompt) const;
 
     Project project;
-    QString folder;        // config.ini, question/<n>/, Sounds/
-    QString projectFile;   // the file opened, empty in a preview
+    QString folder;      // config.ini, question/<n>/, Sounds/
+    QString projectFile; // the file opened, empty in a preview
     bool preview = false;
     bool compiled = false; // the file lies in the program directory
     int nowPage = 1;       // the preview's first page

@@ -32,7 +32,9 @@ QString iniValue(const QString& value) {
 
 class IniText {
 public:
-    void section(const QString& name) { m_text += QLatin1Char('[') + name + QStringLiteral("]\r\n"); }
+    void section(const QString& name) {
+        m_text += QLatin1Char('[') + name + QStringLiteral("]\r\n");
+    }
     void key(const QString& key, const QString& value) {
         m_text += key + QLatin1Char('=') + iniValue(value) + QStringLiteral("\r\n");
     }
@@ -165,11 +167,13 @@ QByteArray ResultsWriter::iniRecord(const AttemptResult& r) {
 QByteArray ResultsWriter::htmlReport(const AttemptResult& r) {
     const auto e = [](const QString& text) { return text.toHtmlEscaped(); };
     const QString title = r.testName.isEmpty() ? QStringLiteral("Тестирование") : r.testName;
-    QString html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"ru\"><head><meta charset=\"utf-8\">"
-                                  "<title>%1</title></head><body>\n<h1>%1</h1>\n<table>\n")
-                       .arg(e(title));
+    QString html =
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"ru\"><head><meta charset=\"utf-8\">"
+                       "<title>%1</title></head><body>\n<h1>%1</h1>\n<table>\n")
+            .arg(e(title));
     const auto row = [&](const QString& name, const QString& value) {
-        html += QStringLiteral("<tr><th align=\"left\">%1</th><td>%2</td></tr>\n").arg(e(name), e(value));
+        html += QStringLiteral("<tr><th align=\"left\">%1</th><td>%2</td></tr>\n")
+                    .arg(e(name), e(value));
     };
     row(QStringLiteral("Состояние"), statusWords(r.status));
     row(QStringLiteral("Начало"), r.started.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
@@ -187,7 +191,8 @@ QByteArray ResultsWriter::htmlReport(const AttemptResult& r) {
     for (qsizetype i = 0; i < r.positions.size(); ++i) {
         const PositionResult& p = r.positions[i];
         const QString answer = p.answerText.isEmpty() ? p.answer : p.answerText;
-        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td></tr>\n")
+        html += QStringLiteral(
+                    "<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td></tr>\n")
                     .arg(i + 1)
                     .arg(p.page)
                     .arg(e(p.group), e(answer))
@@ -207,12 +212,14 @@ QStringList ResultsWriter::write(const AttemptResult& result, const QString& fol
     const QString base = baseName(result);
     QStringList written;
     if (withIni) {
-        const QString ini = writeFresh(folder, base, QStringLiteral(".ini"), iniRecord(result), error);
+        const QString ini =
+            writeFresh(folder, base, QStringLiteral(".ini"), iniRecord(result), error);
         if (ini.isEmpty())
             return {};
         written.append(ini);
     }
-    const QString html = writeFresh(folder, base, QStringLiteral(".html"), htmlReport(result), error);
+    const QString html =
+        writeFresh(folder, base, QStringLiteral(".html"), htmlReport(result), error);
     if (html.isEmpty()) {
         for (const QString& file : written)
             QFile::remove(file);

@@ -150,7 +150,8 @@ public:
             if (equals < 0)
                 continue;
             QString value = line.mid(equals + 1);
-            if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+            if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) &&
+                value.endsWith(QLatin1Char('"')))
                 value = value.mid(1, value.size() - 2);
             m_values.insert(section + QLatin1Char('/') + line.left(equals), value);
         }
@@ -204,7 +205,8 @@ public:
     }
     ResultRecord resultIni() const {
         const QStringList files = resultFiles(QStringLiteral(".ini"));
-        return files.isEmpty() ? ResultRecord() : ResultRecord(QDir(results.path()).filePath(files.first()));
+        return files.isEmpty() ? ResultRecord()
+                               : ResultRecord(QDir(results.path()).filePath(files.first()));
     }
 
     ScriptedDialogService::Scope dialogs;

@@ -49,7 +49,8 @@ private slots:
         QCOMPARE(player.maximum(), 15);
 
         player.clickSection(1);
-        QCOMPARE(driver.dialogs->texts(), QStringList{QStringLiteral("Заполните поле \"Фамилия\"!")});
+        QCOMPARE(driver.dialogs->texts(),
+                 QStringList{QStringLiteral("Заполните поле \"Фамилия\"!")});
         QCOMPARE(player.currentPage(), 1);
         player.typeInto(0, QStringLiteral("Иванов"));
         player.clickSection(1);
@@ -89,11 +90,21 @@ private slots:
         QTest::addColumn<QString>("example");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("digits") << int(TInput::kDigits) << "" << "12a" << "12";
-        QTest::newRow("latin") << int(TInput::kLatinLetters) << "" << "Ab-c1" << "Ab-c";
-        QTest::newRow("template") << int(TInput::kTemplate) << "АБВ" << "АГБ" << "АБ";
-        QTest::newRow("letters") << int(TInput::kLetters) << "" << "Анна Мария" << "Анна Мария";
-        QTest::newRow("cyrillic") << int(TInput::kCyrillicLetters) << "" << "Ёж Ann" << "Ёж ";
+        QTest::newRow("digits") << int(TInput::kDigits) << ""
+                                << "12a"
+                                << "12";
+        QTest::newRow("latin") << int(TInput::kLatinLetters) << ""
+                               << "Ab-c1"
+                               << "Ab-c";
+        QTest::newRow("template") << int(TInput::kTemplate) << "АБВ"
+                                  << "АГБ"
+                                  << "АБ";
+        QTest::newRow("letters") << int(TInput::kLetters) << ""
+                                 << "Анна Мария"
+                                 << "Анна Мария";
+        QTest::newRow("cyrillic") << int(TInput::kCyrillicLetters) << ""
+                                  << "Ёж Ann"
+                                  << "Ёж ";
     }
     void respondentFieldsAcceptOnlyTheirKind() {
         QFETCH(int, kind);
@@ -237,8 +248,10 @@ private slots:
 
     void backPassesOverClosedPages() {
         ProjectBuilder builder(3);
-        builder.answer(1, 1).setActionList(ProjectBuilder::listOf({QStringLiteral("Next")}, 0, false));
-        builder.answer(2, 1).setActionList(ProjectBuilder::listOf({QStringLiteral("Next")}, 0, true));
+        builder.answer(1, 1).setActionList(
+            ProjectBuilder::listOf({QStringLiteral("Next")}, 0, false));
+        builder.answer(2, 1).setActionList(
+            ProjectBuilder::listOf({QStringLiteral("Next")}, 0, true));
         builder.button(3, {QStringLiteral("Back")});
         builder.button(0, {QStringLiteral("Next")});
         builder.project.Geometry.HeaderHeight = 250;
@@ -260,7 +273,8 @@ private slots:
         builder.button(1, {QStringLiteral("Next")});
         TQTimer& timer = builder.add<TQTimer>(2, QRect(0, 0, 30, 30));
         timer.setTime(3);
-        timer.setActionList(ProjectBuilder::listOf({QStringLiteral("ShowВремя!"), QStringLiteral("Next")}));
+        timer.setActionList(
+            ProjectBuilder::listOf({QStringLiteral("ShowВремя!"), QStringLiteral("Next")}));
         builder.project.Parameters.TestTimeCheck = true;
         builder.project.Parameters.TestTimeSec = 10;
         PlayerDriver driver(builder);
@@ -275,7 +289,8 @@ private slots:
         QVERIFY(!player.nextButton()->isHidden());
         driver.clock.advance(7000);
         QCOMPARE(player.currentPage(), 4);
-        QCOMPARE(driver.dialogs->texts().last(), QStringLiteral("Время, отведённое на тест, истекло!"));
+        QCOMPARE(driver.dialogs->texts().last(),
+                 QStringLiteral("Время, отведённое на тест, истекло!"));
         QCOMPARE(driver.resultIni().readString("Result", "Status"), QStringLiteral("timeout"));
         QCOMPARE(driver.resultIni().readInteger("Result", "TestSeconds", 0), 10);
     }
@@ -312,8 +327,8 @@ private slots:
 
     void actionsPlayShowAndRun() {
         ProjectBuilder builder(3);
-        builder.setPageActions(1, {QStringLiteral("Playa.wav"), QStringLiteral("ShowДа"),
-                                   QStringLiteral("Next")});
+        builder.setPageActions(
+            1, {QStringLiteral("Playa.wav"), QStringLiteral("ShowДа"), QStringLiteral("Next")});
         builder.button(2, {QStringLiteral("Run_prog arg"), QStringLiteral("Playnone.wav")});
         PlayerDriver driver(builder);
         QFile sound(driver.source.folder + QStringLiteral("/Sounds/a.wav"));
@@ -368,7 +383,8 @@ private slots:
         QVERIFY(driver.dialogs->texts().isEmpty());
         player.clickSection(0);
         player.nextButton()->click();
-        QCOMPARE(driver.resultIni().readString("Result", "KeyboardLock"), QStringLiteral("unavailable"));
+        QCOMPARE(driver.resultIni().readString("Result", "KeyboardLock"),
+                 QStringLiteral("unavailable"));
         QCOMPARE(driver.resultIni().readString("Result", "FullScreen"), QStringLiteral("1"));
     }
 
@@ -385,7 +401,8 @@ private slots:
         QFETCH(int, page);
         QFETCH(QString, event);
         ProjectBuilder builder(4);
-        builder.answer(1, 1).setActionList(ProjectBuilder::listOf({QStringLiteral("GotoГруппа")}, target, false));
+        builder.answer(1, 1).setActionList(
+            ProjectBuilder::listOf({QStringLiteral("GotoГруппа")}, target, false));
         const int group = builder.addGroup(QStringLiteral("Группа"), 1, false);
         builder.page(3).Group = group;
         builder.page(4).Group = group;

@@ -91,8 +91,8 @@ private slots:
         QTest::addColumn<int>("limit");
         QTest::addColumn<int>("length");
         QTest::addColumn<int>("pinnedAt");
-        QTest::newRow("limit 4") << 4 << 6 << 4;   // S, 3 free, pinned 5th, F
-        QTest::newRow("limit 2") << 2 << 4 << 2;   // S, 1 free, pinned last before F
+        QTest::newRow("limit 4") << 4 << 6 << 4; // S, 3 free, pinned 5th, F
+        QTest::newRow("limit 2") << 2 << 4 << 2; // S, 1 free, pinned last before F
     }
     void pinnedPagesAndTheLimit() {
         QFETCH(int, limit);
@@ -215,11 +215,16 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("raw");
         QTest::addColumn<bool>("answered");
-        QTest::newRow("two parts, repeated") << "," << "москва, Париж,москва" << 8 << true;
-        QTest::newRow("wrong") << "," << "лондон" << -2 << true;
-        QTest::newRow("empty") << "," << "" << 0 << false;
-        QTest::newRow("no separator") << "" << "петр  первый" << 4 << true;
-        QTest::newRow("blank separator") << " " << "париж москва" << 8 << true;
+        QTest::newRow("two parts, repeated") << ","
+                                             << "москва, Париж,москва" << 8 << true;
+        QTest::newRow("wrong") << ","
+                               << "лондон" << -2 << true;
+        QTest::newRow("empty") << ","
+                               << "" << 0 << false;
+        QTest::newRow("no separator") << ""
+                                      << "петр  первый" << 4 << true;
+        QTest::newRow("blank separator") << " "
+                                         << "париж москва" << 8 << true;
     }
     void typedJudging() {
         QFETCH(QString, separator);
@@ -320,11 +325,13 @@ private slots:
         values.testSpentSeconds = 65;
         values.testName = QStringLiteral("Тест");
         values.fields.insert(QStringLiteral("Фамилия"), QStringLiteral("Иванов"));
-        QCOMPARE(substitutePlaceholders(QStringLiteral("#NumberOfQuestion# / #CountAllQuestions#"), values),
+        QCOMPARE(substitutePlaceholders(QStringLiteral("#NumberOfQuestion# / #CountAllQuestions#"),
+                                        values),
                  QStringLiteral("2 / 3"));
         QCOMPARE(substitutePlaceholders(QStringLiteral("#TimeToTestDown#"), values),
                  QStringLiteral("00:01:05"));
-        QCOMPARE(substitutePlaceholders(QStringLiteral("#TESTNAME#"), values), QStringLiteral("Тест"));
+        QCOMPARE(substitutePlaceholders(QStringLiteral("#TESTNAME#"), values),
+                 QStringLiteral("Тест"));
         QCOMPARE(substitutePlaceholders(QStringLiteral("Дата: #RealDateDDMMYYYY#."), values),
                  QStringLiteral("Дата: 22.01.2003."));
         QCOMPARE(substitutePlaceholders(QStringLiteral("#фамилия#, 5 # 3 #Нет#"), values),
@@ -337,9 +344,11 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("ok");
         QTest::newRow("none") << QStringList{} << int(Invocation::Mode::Choose) << "" << true;
-        QTest::newRow("preview") << QStringList{"Test"} << int(Invocation::Mode::Preview) << "" << true;
+        QTest::newRow("preview") << QStringList{"Test"} << int(Invocation::Mode::Preview) << ""
+                                 << true;
         QTest::newRow("preview, hand-over")
-            << QStringList{"Test", "/tmp/a.ini"} << int(Invocation::Mode::Preview) << "/tmp/a.ini" << true;
+            << QStringList{"Test", "/tmp/a.ini"} << int(Invocation::Mode::Preview) << "/tmp/a.ini"
+            << true;
         QTest::newRow("file") << QStringList{"--seed", "12", "a.zlt"}
                               << int(Invocation::Mode::ProjectFile) << "a.zlt" << true;
         QTest::newRow("bad seed") << QStringList{"--seed", "x1", "a.zlt"} << 0 << "" << false;
@@ -372,7 +381,8 @@ private slots:
         const QStringList second = ResultsWriter::write(result, folder.path(), true, &error);
         QCOMPARE(first.size(), 2);
         QCOMPARE(second.size(), 2);
-        QVERIFY(first.first().endsWith(QStringLiteral("2024-05-17_10-42-05_КЛАСС_1_Иванов__b__1234abcd.ini")));
+        QVERIFY(first.first().endsWith(
+            QStringLiteral("2024-05-17_10-42-05_КЛАСС_1_Иванов__b__1234abcd.ini")));
         QVERIFY(second.first().endsWith(QStringLiteral("1234abcd-2.ini")));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 4);
         QFile html(first.last());

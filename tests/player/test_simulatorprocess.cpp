@@ -51,7 +51,8 @@ private slots:
         QTemporaryDir results;
         const Run run = runSimulator({"--results", results.path(), "--seed", "7", file});
         QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.errors.contains(QStringLiteral("Тестирование завершено!")), qPrintable(run.errors));
+        QVERIFY2(run.errors.contains(QStringLiteral("Тестирование завершено!")),
+                 qPrintable(run.errors));
         const QStringList written = QDir(results.path()).entryList({"*.ini"}, QDir::Files);
         QCOMPARE(written.size(), 1);
         QVERIFY(written.first().endsWith(QStringLiteral("_00000007.ini")));
