@@ -28,11 +28,12 @@ ArchiveStatus statusOf(const QProcess& process) {
 
 } // namespace
 
-ArchiveRunner::ArchiveRunner(const QString& programFolder, const QString& password)
-    : m_programFolder(programFolder), m_password(password) {}
+ArchiveRunner::ArchiveRunner(const QString& programFolder, const QString& password,
+                             const QString& archiverName)
+    : m_programFolder(programFolder), m_password(password), m_archiverName(archiverName) {}
 
 QString ArchiveRunner::archiverPath() const {
-    return QDir(m_programFolder).filePath(QStringLiteral("Cryptext"));
+    return QDir(m_programFolder).filePath(m_archiverName);
 }
 
 bool ArchiveRunner::archiverExists() const {

@@ -24,12 +24,14 @@ struct ArchiveResult {
     bool ok() const { return status == ArchiveStatus::Ok; }
 };
 
-// Runs the console archiver `Cryptext` from a program folder. The password
-// travels on the archiver's standard input, never on its command line, where
-// every user of the machine could read it.
+// Runs the console archiver from a program folder: `Cryptext` beside the
+// editor, its copy `Arh` inside a compiled test. The password travels on the
+// archiver's standard input, never on its command line, where every user of
+// the machine could read it.
 class ArchiveRunner {
 public:
-    ArchiveRunner(const QString& programFolder, const QString& password);
+    ArchiveRunner(const QString& programFolder, const QString& password,
+                  const QString& archiverName = QStringLiteral("Cryptext"));
 
     QString archiverPath() const;
     bool archiverExists() const;
@@ -45,6 +47,7 @@ private:
 
     QString m_programFolder;
     QString m_password;
+    QString m_archiverName;
 };
 
 } // namespace zl

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "testlogic/passwordform.h"
+#include "platform/gui/passwordform.h"
 
 #include <QString>
 #include <functional>

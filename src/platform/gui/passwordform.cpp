@@ -1,4 +1,4 @@
-#include "testlogic/passwordform.h"
+#include "platform/gui/passwordform.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

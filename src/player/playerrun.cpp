@@ -1,0 +1,102 @@
+#include "player/playerrun.h"
+
+#include "platform/folders.h"
+#include "platform/gui/dialogservice.h"
+#include "platform/gui/passwordform.h"
+#include "platform/packagelayout.h"
+#include "player/attemptrandom.h"
+#include "player/mediaplayer.h"
+#include "player/playerclock.h"
+#include "player/playersettings.h"
+#include "player/playerwindow.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+namespace zl {
+namespace {
+
+bool startDetached(const QString& program, const QStringList& arguments, const QString& folder) {
+    return QProcess::startDetached(program, arguments, folder);
+}
+
+bool openWithDesktop(const QString& text, const QString& folder) {
+    const QFileInfo relative(QDir(folder), text);
+    const QUrl url = relative.exists() ? QUrl::fromLocalFile(relative.absoluteFilePath())
+                                       : QUrl::fromUserInput(text, folder);
+    return url.isValid() && QDesktopServices::openUrl(url);
+}
+
+// The file to run when none is named: the program directory's test, or
+// the one the respondent picks.
+QString chooseFile(const QString& programDirectory) {
+    const QString own = QDir(programDirectory).filePath(QString::fromLatin1(package::kProject));
+    if (QFileInfo(own).isFile())
+        return own;
+    return DialogService::instance().openFileName(nullptr, QStringLiteral("Открыть тест"),
+                                                  QDir::homePath(),
+                                                  QStringLiteral("Файлы \"Зеланто 2.0\" (*.zlt)"));
+}
+
+} // namespace
+
+int runPlayer(const Invocation& invocation, const PlayerRunHooks& hooks) {
+    const QString programDir = programDirectory();
+    ProjectSource source;
+    bool opened = false;
+    if (invocation.mode == Invocation::Mode::Preview) {
+        opened = source.openPreview(invocation.path);
+    } else {
+        const QString file = invocation.mode == Invocation::Mode::ProjectFile
+                                 ? invocation.path
+                                 : chooseFile(programDir);
+        if (file.isEmpty())
+            return kExitNormal;
+        opened = source.openFile(file, programDir);
+    }
+    if (!opened) {
+        DialogService::instance().error(nullptr, source.error);
+        return source.exitCode;
+    }
+    if (!source.preview) {
+        const ProjectSource::PasswordPrompt prompt = hooks.askPassword ? hooks.askPassword : [] {
+            return TPasswordForm::ask(nullptr, TPasswordForm::TestPassword);
+        };
+        if (!source.checkPassword(prompt))
+            return kExitPasswordRefused;
+    }
+
+    SystemClock systemClock;
+    MediaPlayer media;
+    PlayerOptions options;
+    options.clock = hooks.clock ? hooks.clock : &systemClock;
+    options.seed = invocation.seed ? *invocation.seed : AttemptRandom::freshSeed();
+    options.settings = PlayerSettings::read(programDir);
+    options.resultsFolder = invocation.resultsFolder;
+    options.cursors = PlayerCursors::load(
+        QDir(programDir).filePath(QString::fromLatin1(package::kCursorsFolder)));
+    options.play = [&media](const QString& file) { media.play(file); };
+    options.startProgram = startDetached;
+    options.openWithDesktop = openWithDesktop;
+
+    PlayerWindow window(source, options);
+    QEventLoop loop;
+    int code = kExitNormal;
+    QObject::connect(&window, &PlayerWindow::finished, &loop, [&](int exitCode) {
+        code = exitCode;
+        loop.quit();
+    });
+    window.show();
+    window.start();
+    if (!window.ended())
+        loop.exec();
+    else
+        code = window.exitCode();
+    return code;
+}
+
+} // namespace zl

@@ -1,0 +1,1263 @@
+#include "player/playerwindow.h"
+
+#include "components/answers/choiceanswer.h"
+#include "components/answers/editanswer.h"
+#include "components/answers/mypointer.h"
+#include "components/core/barcomponent.h"
+#include "components/core/component.h"
+#include "components/core/iconcomponent.h"
+#include "components/labels/animatedlabel.h"
+#include "components/labels/textlabel.h"
+#include "components/parts/markpart.h"
+#include "components/roles/input.h"
+#include "components/roles/universalbutton.h"
+#include "platform/gui/dialogservice.h"
+#include "platform/gui/guiconvert.h"
+#include "player/attemptrandom.h"
+#include "player/inputfilter.h"
+#include "player/pagecanvas.h"
+#include "player/playerclock.h"
+#include "player/projectsource.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSysInfo>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace zl {
+namespace {
+
+constexpr int kControlBarHeight = 40;
+constexpr int kMaxAutomaticJumps = 100;
+constexpr int kMaxFieldLength = 255;
+constexpr qint64 kListRetryMs = 100;
+const QSize kFirstStartCanvas(505, 273);
+
+QString keyword(const QString& action) {
+    return action.left(4);
+}
+
+bool listMovesOn(const ActionList& list, int pageCount) {
+    for (const QString& action : list.actions) {
+        if (action == u"Next")
+            return true;
+        if (keyword(action) == u"Goto" && list.tag >= 1 && list.tag <= pageCount)
+            return true;
+    }
+    return false;
+}
+
+bool isHiddenKind(const TComponent* component) {
+    return dynamic_cast<const IconComponent*>(component) ||
+           dynamic_cast<const BarComponent*>(component) ||
+           dynamic_cast<const TMyPointer*>(component);
+}
+
+void hideWhole(TComponent* component) {
+    for (QWidget* part : component->stackingOrder())
+        part->hide();
+    component->hide();
+}
+
+void showWhole(TComponent* component, bool shown) {
+    for (QWidget* part : component->stackingOrder())
+        part->setVisible(shown);
+    component->setVisible(shown);
+}
+
+QString kindName(AnswerKind kind) {
+    switch (kind) {
+    case AnswerKind::Plain:
+        return QStringLiteral("plain");
+    case AnswerKind::Checked:
+        return QStringLiteral("checked");
+    case AnswerKind::Numbered:
+        return QStringLiteral("numbered");
+    case AnswerKind::Typed:
+        return QStringLiteral("typed");
+    case AnswerKind::Pointer:
+        return QStringLiteral("pointer");
+    case AnswerKind::None:
+        break;
+    }
+    return QStringLiteral("none");
+}
+
+QString joined(const QList<int>& numbers) {
+    QStringList texts;
+    for (int n : numbers)
+        texts.append(QString::number(n));
+    return texts.join(QLatin1Char(','));
+}
+
+} // namespace
+
+struct PlayerWindow::Shown {
+    LoadedPage loaded;
+    int page = 0;
+    QHash<int, TComponent*> bySection;
+    QHash<int, QString> captions; // as stored, before placeholders
+    QHash<int, QPointer<QLineEdit>> edits;
+    QList<int> hidden; // sections the player never shows
+
+    ~Shown() {
+        for (const QPointer<QLineEdit>& edit : std::as_const(edits))
+            delete edit.data();
+    }
+};
+
+PlayerWindow::PlayerWindow(ProjectSource& source, const PlayerOptions& options, QWidget* parent)
+    : QWidget(parent), m_source(source), m_options(options), m_clock(options.clock) {
+    const QString name = m_source.project.Parameters.NameOfTest;
+    if (m_source.preview)
+        setWindowTitle(QStringLiteral("Предварительный просмотр - ") + name);
+    else
+        setWindowTitle(name.isEmpty() ? QStringLiteral("Тестирование") : name);
+    buildWindow();
+}
+
+PlayerWindow::~PlayerWindow() {
+    stopTimers();
+    if (m_limitTimer)
+        m_clock->cancel(m_limitTimer);
+    if (m_tickTimer)
+        m_clock->cancel(m_tickTimer);
+    m_page.reset();
+    m_band.reset();
+}
+
+void PlayerWindow::buildWindow() {
+    const PageGeometry& geometry = m_source.project.Geometry;
+    const int width = geometry.Width > 0 ? geometry.Width : kFirstStartCanvas.width();
+    const int height = geometry.Height > 0 ? geometry.Height : kFirstStartCanvas.height();
+    const QColor color = toQColor(geometry.Color);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    if (m_options.settings.menuFile) {
+        m_menuBar = new QMenuBar(this);
+        QMenu* file = m_menuBar->addMenu(QStringLiteral("Файл"));
+        m_interruptAction = file->addAction(QStringLiteral("Прервать тестирование"));
+        connect(m_interruptAction, &QAction::triggered, this, &PlayerWindow::interrupt);
+        outer->setMenuBar(m_menuBar);
+    }
+
+    m_content = new QWidget;
+    auto* column = new QVBoxLayout(m_content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_bandCanvas = new PageCanvas;
+    m_bandCanvas->setColor(color);
+    m_bandCanvas->setFixedSize(width, std::max(0, geometry.HeaderHeight));
+    m_bandCanvas->setVisible(geometry.HeaderHeight > 0);
+    m_bandCanvas->onPress = [this](const QPoint& point) { onCanvasPress(m_bandCanvas, point); };
+    m_pageCanvas = new PageCanvas;
+    m_pageCanvas->setColor(color);
+    m_pageCanvas->setFixedSize(width, height);
+    m_pageCanvas->onPress = [this](const QPoint& point) { onCanvasPress(m_pageCanvas, point); };
+    column->addWidget(m_bandCanvas);
+    column->addWidget(m_pageCanvas);
+
+    auto* bar = new QWidget;
+    bar->setFixedSize(width, kControlBarHeight);
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(8, 4, 8, 4);
+    m_statusLabel = new QLabel;
+    m_answerButton = new QPushButton(QStringLiteral("Ответить"));
+    m_nextButton = new QPushButton(QStringLiteral("Далее"));
+    m_finishButton = new QPushButton(QStringLiteral("Завершить"));
+    for (QPushButton* button : {m_answerButton, m_nextButton, m_finishButton}) {
+        button->setAutoDefault(false);
+        button->hide();
+    }
+    barLayout->addWidget(m_statusLabel, 1);
+    barLayout->addWidget(m_answerButton);
+    barLayout->addWidget(m_nextButton);
+    barLayout->addWidget(m_finishButton);
+    column->addWidget(bar);
+    connect(m_answerButton, &QPushButton::clicked, this, [this] {
+        if (m_listDepth == 0 && !m_ended && readyToAnswer())
+            answerEvent();
+    });
+    connect(m_nextButton, &QPushButton::clicked, this, [this] {
+        if (m_listDepth == 0 && !m_ended) {
+            m_autoJumps = 0;
+            goNext(false);
+        }
+    });
+    connect(m_finishButton, &QPushButton::clicked, this, [this] { finish(m_exitCode); });
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(m_content);
+    scroll->setAlignment(Qt::AlignCenter);
+    scroll->setFrameShape(QFrame::NoFrame);
+    QPalette surround = scroll->palette();
+    surround.setColor(QPalette::Window, color);
+    scroll->setPalette(surround);
+    scroll->setBackgroundRole(QPalette::Window);
+    scroll->viewport()->setAutoFillBackground(false);
+    outer->addWidget(scroll);
+    m_content->adjustSize();
+    const QSize client = m_content->sizeHint();
+    resize(client.width(), client.height() + (m_menuBar ? m_menuBar->sizeHint().height() : 0));
+}
+
+QWidget* PlayerWindow::pageCanvas() const {
+    return m_pageCanvas;
+}
+
+QWidget* PlayerWindow::bandCanvas() const {
+    return m_bandCanvas;
+}
+
+// ---- starting ----
+
+void PlayerWindow::start() {
+    const Project& project = m_source.project;
+    m_started = m_clock->wallNow();
+    if (m_source.preview) {
+        m_sequence = previewSequence(project, m_source.nowPage);
+    } else {
+        AttemptRandom random(m_options.seed);
+        m_sequence = buildSequence(project, random);
+    }
+    m_states = QList<PositionState>(m_sequence.pages.size());
+    m_facts.clear();
+    for (qsizetype i = 0; i < m_sequence.pages.size(); ++i) {
+        const int page = m_sequence.pages[i];
+        LoadedPage loaded = loadPage(pageFolderOf(m_source.folder, page), page);
+        if (!loaded.facts.versionOk)
+            note(QStringLiteral("Page %1 empty: no page file").arg(page));
+        m_states[i].maximum = pageMaximum(loaded.facts, project.Questions.Pages.at(page));
+        m_maximum += m_states[i].maximum;
+        m_facts.append(std::move(loaded.facts));
+    }
+    if (!m_source.preview && project.Parameters.BlockSystemKeyboard) {
+        const bool wasVisible = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint);
+        if (wasVisible)
+            show();
+        m_keyboardLock = QStringLiteral("unavailable");
+    }
+    if (!m_source.preview && project.Parameters.TestFullScreen)
+        showFullScreen();
+    else
+        setFixedSize(size());
+
+    m_band = std::make_unique<Shown>();
+    m_band->loaded = loadPage(pageFolderOf(m_source.folder, 0), 0);
+    m_bandFacts = m_band->loaded.facts;
+    placeComponents(*m_band, m_bandCanvas);
+
+    if (m_sequence.roles.start == 0)
+        startTestClock();
+    scheduleClockTick();
+    if (m_sequence.pages.isEmpty()) {
+        endAttempt(QStringLiteral("completed"), true);
+        return;
+    }
+    enterPosition(0);
+}
+
+bool PlayerWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !m_source.preview &&
+        m_source.project.Parameters.BlockSystemKeyboard && !m_ended) {
+        // The grab is given up whenever another window was active, so it is
+        // taken again each time the test window becomes active.
+        const bool x11 = QGuiApplication::platformName() == u"xcb";
+        const bool granted = x11 && windowHandle() && windowHandle()->setKeyboardGrabEnabled(true);
+        m_keyboardLock = granted ? QStringLiteral("granted") : QStringLiteral("unavailable");
+    }
+    return QWidget::event(event);
+}
+
+// ---- pages on screen ----
+
+void PlayerWindow::placeComponents(Shown& shown, QWidget* canvas) {
+    auto& components = shown.loaded.components;
+    for (size_t i = 0; i < components.size(); ++i) {
+        TComponent* component = components[i].get();
+        const int section = shown.loaded.sections.at(qsizetype(i));
+        shown.bySection.insert(section, component);
+        if (auto* text = dynamic_cast<TextComponent*>(component))
+            shown.captions.insert(section, text->caption());
+        component->PlaceOnPanel(canvas);
+        if (isHiddenKind(component)) {
+            hideWhole(component);
+            shown.hidden.append(section);
+            continue;
+        }
+        if (auto* answer = dynamic_cast<ChoiceAnswer*>(component)) {
+            answer->pointsLabel()->hide();
+            answer->markLabel()->hide();
+            answer->markLabel()->setGeometry(component->geometry().adjusted(1, 1, -1, -1));
+            component->setCursor(answerCursor(shown));
+        }
+        if (auto* button = dynamic_cast<TUniversalButton*>(component))
+            button->setCursor(m_options.cursors.hand);
+        if (auto* animated = dynamic_cast<AnimatedLabel*>(component))
+            animated->setInterval(animated->tag());
+        auto* box = dynamic_cast<TextComponent*>(component);
+        const bool typed = dynamic_cast<TEditAnswer*>(component) != nullptr;
+        auto* input = dynamic_cast<TInput*>(component);
+        if (typed)
+            static_cast<TEditAnswer*>(component)->pointsLabel()->hide();
+        if (box && (typed || input)) {
+            auto* edit = new QLineEdit(canvas);
+            edit->setObjectName(QStringLiteral("Edit%1").arg(section));
+            edit->setGeometry(component->geometry());
+            edit->setFont(toQFont(box->fontSpec()));
+            edit->setMaxLength(kMaxFieldLength);
+            if (input) {
+                edit->setPlaceholderText(box->caption());
+                edit->setToolTip(box->caption());
+                edit->setValidator(new InputValidator(input->typeInput(), input->example(), edit));
+            } else {
+                installUpperCase(edit);
+            }
+            edit->show();
+            edit->raise();
+            shown.edits.insert(section, edit);
+            if (typed) {
+                connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+                    current().input.typed = text;
+                    current().changed = true;
+                    m_autoJumps = 0;
+                    refreshBuiltInButtons();
+                });
+                connect(edit, &QLineEdit::returnPressed, this, [this] {
+                    if (m_listDepth == 0 && !m_ended)
+                        answerEvent();
+                });
+            } else {
+                const int page = shown.page;
+                const QString name = box->caption();
+                // The results list the fields as the respondent met them.
+                if (!m_fieldOrder.contains(name))
+                    m_fieldOrder.append(name);
+                connect(edit, &QLineEdit::textChanged, this,
+                        [this, page, section, name](const QString& text) {
+                            m_fieldValues[{page, section}] = text;
+                            // The first field of a name gives its placeholder.
+                            m_fields[name] = text;
+                            refreshTexts();
+                        });
+            }
+        }
+    }
+}
+
+void PlayerWindow::showPage(int page) {
+    m_page = std::make_unique<Shown>();
+    m_page->page = page;
+    m_page->loaded = loadPage(pageFolderOf(m_source.folder, page), page);
+    placeComponents(*m_page, m_pageCanvas);
+    if (m_page->loaded.facts.kind == AnswerKind::Pointer)
+        m_pageCanvas->setCursor(m_options.cursors.pointer);
+    else
+        m_pageCanvas->unsetCursor();
+}
+
+QCursor PlayerWindow::answerCursor(const Shown& shown) const {
+    switch (shown.loaded.facts.kind) {
+    case AnswerKind::Checked:
+        return m_options.cursors.checked;
+    case AnswerKind::Numbered:
+        return m_options.cursors.number;
+    default:
+        return m_options.cursors.hand;
+    }
+}
+
+const PlayerPageFacts& PlayerWindow::currentFacts() const {
+    return m_facts.at(m_position);
+}
+
+void PlayerWindow::restoreInput() {
+    const PositionState& state = m_states.at(m_position);
+    for (auto it = m_page->edits.cbegin(); it != m_page->edits.cend(); ++it) {
+        QLineEdit* edit = it.value();
+        const int section = it.key();
+        if (currentFacts().kind == AnswerKind::Typed && section == currentFacts().typed.section)
+            edit->setText(state.input.typed.toUpper());
+        else
+            edit->setText(m_fieldValues.value({m_page->page, section}));
+    }
+    showMarks();
+}
+
+void PlayerWindow::showMarks() {
+    const PlayerPageFacts& facts = currentFacts();
+    const PageInput& input = m_states.at(m_position).input;
+    for (const AnswerFact& fact : facts.answers) {
+        auto* answer = dynamic_cast<ChoiceAnswer*>(m_page->bySection.value(fact.section));
+        if (!answer)
+            continue;
+        MarkPart* mark = answer->markLabel();
+        QString text;
+        if (facts.kind == AnswerKind::Checked && input.ticked.contains(fact.section))
+            text = QString(QChar(0x2714));
+        else if (facts.kind == AnswerKind::Plain && input.chosen == fact.section &&
+                 m_states.at(m_position).answered)
+            text = QString(QChar(0x2714));
+        else if (facts.kind == AnswerKind::Numbered && input.numbered.contains(fact.section))
+            text = QString::number(input.numbered.indexOf(fact.section) + 1);
+        const int height = m_page->bySection.value(fact.section)->height();
+        mark->setFont(mark->fontName(), std::max(6, int(height / 1.3 * 0.75)));
+        mark->setText(text);
+        mark->setVisible(!text.isEmpty());
+        mark->raise();
+    }
+}
+
+PlaceholderValues PlayerWindow::placeholderValues() const {
+    PlaceholderValues values;
+    const Project& project = m_source.project;
+    values.now = m_clock->wallNow();
+    int number = 0;
+    int count = 0;
+    for (qsizetype i = 0; i < m_sequence.pages.size(); ++i) {
+        if (!m_sequence.isQuestion(project, int(i)))
+            continue;
+        ++count;
+        if (i <= m_position)
+            ++number;
+    }
+    values.questionNumber = number;
+    values.questionCount = count;
+    values.maxBalls = m_maximum;
+    values.nowBalls = total();
+    const TestParameters& parameters = project.Parameters;
+    values.testLimitSeconds =
+        parameters.TestTimeCheck ? parameters.TestTimeMin * 60 + parameters.TestTimeSec : 0;
+    if (m_testStartMs >= 0) {
+        const qint64 end = m_testStopMs >= 0 ? m_testStopMs : m_clock->monotonicMs();
+        values.testSpentSeconds = (end - m_testStartMs) / 1000;
+    }
+    int questionTime = 0;
+    if (m_position >= 0) {
+        for (const ListOwnerFact& timer : currentFacts().timers)
+            questionTime = questionTime ? questionTime : timer.time;
+        values.questionSpentSeconds = (m_clock->monotonicMs() - m_visitStartMs) / 1000;
+    }
+    for (const ListOwnerFact& timer : m_bandFacts.timers)
+        questionTime = questionTime ? questionTime : timer.time;
+    values.questionLimitSeconds = questionTime;
+    values.testName = parameters.NameOfTest;
+    values.testComment = parameters.CommentOfTest;
+    values.fields = m_fields;
+    return values;
+}
+
+void PlayerWindow::refreshTexts() {
+    const PlaceholderValues values = placeholderValues();
+    for (Shown* shown : {m_band.get(), m_page.get()}) {
+        if (!shown)
+            continue;
+        for (auto it = shown->captions.cbegin(); it != shown->captions.cend(); ++it) {
+            auto* text = dynamic_cast<TextComponent*>(shown->bySection.value(it.key()));
+            if (!text || dynamic_cast<TInput*>(text))
+                continue;
+            const QString substituted = substitutePlaceholders(it.value(), values);
+            if (dynamic_cast<TEditAnswer*>(text)) {
+                if (QLineEdit* edit = shown->edits.value(it.key()))
+                    edit->setPlaceholderText(substituted);
+                continue;
+            }
+            if (text->caption() != substituted)
+                text->setCaption(substituted);
+        }
+    }
+}
+
+void PlayerWindow::refreshClockTexts() {
+    bool any = false;
+    for (Shown* shown : {m_band.get(), m_page.get()}) {
+        if (!shown)
+            continue;
+        for (const QString& caption : std::as_const(shown->captions))
+            any = any || holdsClockPlaceholder(caption);
+    }
+    if (any)
+        refreshTexts();
+    const TestParameters& parameters = m_source.project.Parameters;
+    if (m_testStartMs >= 0 && m_testStopMs < 0 && parameters.TestTimeCheck) {
+        const qint64 limit = qint64(parameters.TestTimeMin) * 60 + parameters.TestTimeSec;
+        const qint64 spent = (m_clock->monotonicMs() - m_testStartMs) / 1000;
+        if (limit > 0)
+            m_statusLabel->setText(QStringLiteral("Осталось: ") + clockText(limit - spent));
+    }
+}
+
+void PlayerWindow::scheduleClockTick() {
+    m_tickTimer = m_clock->singleShot(1000, [this] {
+        m_tickTimer = 0;
+        if (m_ended)
+            return;
+        refreshClockTexts();
+        scheduleClockTick();
+    });
+}
+
+void PlayerWindow::refreshButtons() {
+    const bool onFinal = currentPage() == m_sequence.roles.final && m_sequence.roles.final != 0;
+    const qint64 points = total();
+    const int percentage = percent();
+    for (Shown* shown : {m_band.get(), m_page.get()}) {
+        if (!shown)
+            continue;
+        for (TComponent* component : std::as_const(shown->bySection)) {
+            if (auto* button = dynamic_cast<TUniversalButton*>(component))
+                showWhole(button, conditionHolds(button->scoreCondition(), points, percentage));
+        }
+    }
+    if (!onFinal || !m_page)
+        return;
+    m_grade.clear();
+    const PlaceholderValues values = placeholderValues();
+    QList<int> sections = m_page->bySection.keys();
+    std::sort(sections.begin(), sections.end());
+    for (int section : sections) {
+        auto* label = dynamic_cast<TTextLabel*>(m_page->bySection.value(section));
+        if (!label)
+            continue;
+        const bool holds = conditionHolds(label->scoreCondition(), points, percentage);
+        showWhole(label, holds);
+        if (holds && label->ocenka() && m_grade.isEmpty())
+            m_grade = substitutePlaceholders(m_page->captions.value(section), values);
+    }
+}
+
+bool PlayerWindow::readyToAnswer() const {
+    const PlayerPageFacts& facts = currentFacts();
+    if (facts.kind == AnswerKind::Numbered)
+        return m_states.at(m_position).input.numbered.size() == facts.answers.size();
+    return facts.kind == AnswerKind::Checked || facts.kind == AnswerKind::Typed;
+}
+
+bool PlayerWindow::pageHasWayForward() const {
+    const PlayerPageFacts& facts = currentFacts();
+    if (facts.kind != AnswerKind::None)
+        return true;
+    const int pages = m_source.project.Questions.Count;
+    const int page = currentPage();
+    const bool bandActive = page != m_sequence.roles.start && page != m_sequence.roles.final;
+    for (Shown* shown : {m_band.get(), m_page.get()}) {
+        if (!shown)
+            continue;
+        const PlayerPageFacts& ownFacts = shown == m_page.get() ? facts : m_bandFacts;
+        for (const ListOwnerFact& button : ownFacts.buttons) {
+            TComponent* widget = shown->bySection.value(button.section);
+            if (widget && widget->isVisibleTo(this) && listMovesOn(button.actions, pages))
+                return true;
+        }
+        if (shown == m_band.get() && !bandActive)
+            continue;
+        for (const ListOwnerFact& timer : ownFacts.timers) {
+            if (timer.time > 0 && listMovesOn(timer.actions, pages))
+                return true;
+        }
+    }
+    return false;
+}
+
+void PlayerWindow::refreshBuiltInButtons() {
+    const bool onFinal = currentPage() == m_sequence.roles.final && m_sequence.roles.final != 0;
+    const AnswerKind kind = currentFacts().kind;
+    const bool answers = !onFinal && (kind == AnswerKind::Checked || kind == AnswerKind::Numbered ||
+                                      kind == AnswerKind::Typed);
+    m_answerButton->setVisible(answers);
+    m_answerButton->setEnabled(answers && readyToAnswer());
+    m_nextButton->setVisible(!onFinal && !pageHasWayForward());
+    m_finishButton->setVisible(onFinal);
+}
+
+// ---- timers and clocks ----
+
+void PlayerWindow::startTimers(const PlayerPageFacts& facts) {
+    const int visit = m_states.at(m_position).visits;
+    const int position = m_position;
+    for (const ListOwnerFact& timer : facts.timers) {
+        if (timer.time <= 0 || timer.time > 9999)
+            continue;
+        scheduleList(timer.actions, qint64(timer.time) * 1000, position, visit);
+    }
+}
+
+// Lists never run at once: a timer that falls due while another list waits
+// on a message runs once that list is done, and not at all when the page
+// has changed meanwhile.
+void PlayerWindow::scheduleList(const ActionList& list, qint64 ms, int position, int visit) {
+    m_timerIds.append(m_clock->singleShot(ms, [this, list, position, visit] {
+        if (m_ended || m_position != position || m_states.at(position).visits != visit)
+            return;
+        if (m_listDepth > 0)
+            return scheduleList(list, kListRetryMs, position, visit);
+        m_autoJumps = 0;
+        runList(list, list.backLimit);
+    }));
+}
+
+void PlayerWindow::stopTimers() {
+    for (int id : std::as_const(m_timerIds))
+        m_clock->cancel(id);
+    m_timerIds.clear();
+}
+
+void PlayerWindow::startTestClock() {
+    if (m_testStartMs >= 0)
+        return;
+    m_testStartMs = m_clock->monotonicMs();
+    const TestParameters& parameters = m_source.project.Parameters;
+    const qint64 limit = qint64(parameters.TestTimeMin) * 60 + parameters.TestTimeSec;
+    if (parameters.TestTimeCheck && limit > 0) {
+        m_limitTimer = m_clock->singleShot(limit * 1000, [this] {
+            m_limitTimer = 0;
+            timeUp();
+        });
+        m_statusLabel->setText(QStringLiteral("Осталось: ") + clockText(limit));
+    }
+}
+
+void PlayerWindow::timeUp() {
+    if (m_ended)
+        return;
+    m_cancelLists = true;
+    note(QStringLiteral("Time limit reached"));
+    const int final = m_sequence.roles.final;
+    if (final == 0) {
+        leaveCurrent(true);
+        m_position = -1;
+        endAttempt(QStringLiteral("timeout"), false);
+        DialogService::instance().information(
+            this, QStringLiteral("Время, отведённое на тест, истекло!"));
+        finish(m_exitCode);
+        return;
+    }
+    m_status = QStringLiteral("timeout");
+    moveTo(m_sequence.positionOf(final), false);
+    DialogService::instance().information(this,
+                                          QStringLiteral("Время, отведённое на тест, истекло!"));
+}
+
+// ---- entering and leaving ----
+
+void PlayerWindow::enterPosition(int position) {
+    m_position = position;
+    PositionState& state = current();
+    ++state.visits;
+    m_history.append(position);
+    const int page = currentPage();
+    const bool onFinal = page == m_sequence.roles.final && page != 0;
+    stopTimers();
+    showPage(page);
+    restoreInput();
+    if (onFinal) {
+        m_testStopMs = m_testStartMs >= 0 ? m_clock->monotonicMs() : -1;
+        if (m_limitTimer) {
+            m_clock->cancel(m_limitTimer);
+            m_limitTimer = 0;
+        }
+        state.counted = true;
+    }
+    m_visitStartMs = m_clock->monotonicMs();
+    refreshTexts();
+    refreshButtons();
+    if (onFinal && m_interruptAction)
+        m_interruptAction->setText(QStringLiteral("Выход"));
+    if (onFinal) {
+        m_finished = m_clock->wallNow();
+        if (m_status.isEmpty())
+            m_status = QStringLiteral("completed");
+        writeResults(m_status);
+    }
+    if (!onFinal) {
+        startTimers(currentFacts());
+        if (page != m_sequence.roles.start)
+            startTimers(m_bandFacts);
+    }
+    refreshBuiltInButtons();
+    // The page's own list, on every entry.
+    const PageActions& actions = currentFacts().pageActions;
+    if (!actions.actions.isEmpty()) {
+        ActionList list;
+        list.actions = actions.actions;
+        list.tag = actions.tag;
+        list.backLimit = false;
+        if (++m_autoJumps > kMaxAutomaticJumps) {
+            note(QStringLiteral("Page %1: automatic jumps stopped").arg(page));
+            return;
+        }
+        runList(list, false);
+    }
+}
+
+void PlayerWindow::judgeCurrent() {
+    PositionState& state = current();
+    const Verdict verdict = judge(currentFacts(), state.input);
+    if (currentFacts().kind == AnswerKind::Typed && !verdict.answered) {
+        state.answered = false;
+        state.verdict = Verdict();
+        return;
+    }
+    state.verdict = verdict;
+    state.answered = true;
+}
+
+void PlayerWindow::leaveCurrent(bool judgeInput) {
+    if (m_position < 0)
+        return;
+    PositionState& state = current();
+    const AnswerKind kind = currentFacts().kind;
+    if (judgeInput && state.changed &&
+        (kind == AnswerKind::Checked || kind == AnswerKind::Numbered || kind == AnswerKind::Typed))
+        judgeCurrent();
+    state.changed = false;
+    state.counted = true;
+    state.ms += m_clock->monotonicMs() - m_visitStartMs;
+    stopTimers();
+    if (currentPage() == m_sequence.roles.start)
+        startTestClock();
+    m_page.reset();
+}
+
+bool PlayerWindow::requiredFieldsFilled() {
+    if (!m_page)
+        return true;
+    for (auto it = m_page->edits.cbegin(); it != m_page->edits.cend(); ++it) {
+        auto* input = dynamic_cast<TInput*>(m_page->bySection.value(it.key()));
+        if (!input || !input->stop() || !it.value()->text().trimmed().isEmpty())
+            continue;
+        DialogService::instance().information(
+            this, QStringLiteral("Заполните поле \"%1\"!").arg(input->caption()));
+        it.value()->setFocus();
+        return false;
+    }
+    return true;
+}
+
+PlayerWindow::Outcome PlayerWindow::moveTo(int position, bool closeCurrent) {
+    if (m_position >= 0 && !requiredFieldsFilled()) {
+        note(QStringLiteral("Leaving page %1 refused: required field empty").arg(currentPage()));
+        return Outcome::Refused;
+    }
+    if (closeCurrent && m_position >= 0)
+        m_closed.insert(currentPage());
+    leaveCurrent(true);
+    enterPosition(position);
+    return Outcome::Navigated;
+}
+
+PlayerWindow::Outcome PlayerWindow::goNext(bool closeCurrent) {
+    const int page = currentPage();
+    if (page == m_sequence.roles.final && page != 0) {
+        finish(m_exitCode);
+        return Outcome::Ended;
+    }
+    for (int p = m_position + 1; p < m_sequence.pages.size(); ++p) {
+        if (!m_closed.contains(m_sequence.pages[p]))
+            return moveTo(p, closeCurrent);
+    }
+    if (!requiredFieldsFilled())
+        return Outcome::Refused;
+    if (closeCurrent)
+        m_closed.insert(page);
+    leaveCurrent(true);
+    endAttempt(QStringLiteral("completed"), true);
+    return Outcome::Ended;
+}
+
+PlayerWindow::Outcome PlayerWindow::goBack(bool closeCurrent) {
+    const int page = currentPage();
+    if (page == m_sequence.roles.final && page != 0) {
+        refuse(QStringLiteral("Back refused on the final page"));
+        return Outcome::Refused;
+    }
+    for (qsizetype i = m_history.size() - 2; i >= 0; --i) {
+        const int position = m_history[i];
+        if (m_closed.contains(m_sequence.pages.value(position)) || position == m_position)
+            continue;
+        const QList<int> kept = m_history.mid(0, i);
+        const Outcome outcome = moveTo(position, closeCurrent);
+        if (outcome == Outcome::Navigated)
+            m_history = kept + QList<int>{position};
+        return outcome;
+    }
+    refuse(QStringLiteral("Back refused: no open page before"));
+    return Outcome::Refused;
+}
+
+PlayerWindow::Outcome PlayerWindow::goTo(int target, bool closeCurrent) {
+    const int page = currentPage();
+    if (page == m_sequence.roles.final && page != 0) {
+        refuse(QStringLiteral("Goto refused on the final page"));
+        return Outcome::Refused;
+    }
+    int position = target > 0 ? m_sequence.positionOf(target) : -1;
+    const Project& project = m_source.project;
+    if (position < 0 && target > 0 && target <= project.Questions.Count) {
+        const int group = project.Questions.Pages.at(target).Group;
+        if (m_sequence.groupBlockFirst.contains(group))
+            position = m_sequence.positionOf(m_sequence.groupBlockFirst.value(group));
+    }
+    if (position < 0) {
+        refuse(QStringLiteral("Goto %1 refused: page not in this attempt").arg(target));
+        return Outcome::Refused;
+    }
+    if (m_closed.contains(m_sequence.pages[position])) {
+        refuse(QStringLiteral("Goto %1 refused: page closed").arg(target));
+        return Outcome::Refused;
+    }
+    return moveTo(position, closeCurrent);
+}
+
+void PlayerWindow::refuse(const QString& what) {
+    note(what);
+    if (!m_options.settings.soundLimit)
+        DialogService::instance().beep();
+}
+
+// ---- actions ----
+
+PlayerWindow::Outcome PlayerWindow::runList(const ActionList& list, bool closesOnLeave) {
+    const int position = m_position;
+    ++m_listDepth;
+    if (m_listDepth == 1)
+        m_cancelLists = false;
+    Outcome outcome = Outcome::None;
+    for (const QString& action : list.actions.mid(0, ActionList::kSlots)) {
+        if (m_cancelLists || m_ended || m_position != position)
+            break;
+        const QString word = keyword(action);
+        const QString parameter = action.mid(4);
+        if (action == u"Next")
+            outcome = goNext(closesOnLeave);
+        else if (action == u"Back")
+            outcome = goBack(closesOnLeave);
+        else if (word == u"Goto")
+            outcome = goTo(list.tag, closesOnLeave);
+        else if (word == u"Play")
+            playSound(parameter);
+        else if (word == u"Run_")
+            runCommand(parameter.left(255));
+        else if (word == u"Show")
+            DialogService::instance().information(
+                this, substitutePlaceholders(parameter.left(255), placeholderValues()));
+        if (action == u"Next" || action == u"Back" || word == u"Goto")
+            break; // the first navigation ends the list, whether it went or not
+    }
+    --m_listDepth;
+    return outcome;
+}
+
+void PlayerWindow::playSound(const QString& name) {
+    if (m_options.settings.soundLimit || !m_options.play)
+        return;
+    QString file = name;
+    file = file.mid(
+        std::max(file.lastIndexOf(QLatin1Char('/')), file.lastIndexOf(QLatin1Char('\\'))) + 1);
+    const QString path = QDir(m_source.folder).filePath(QStringLiteral("Sounds/") + file);
+    if (file.isEmpty() || !QFile::exists(path)) {
+        note(QStringLiteral("Play %1: no such sound").arg(name));
+        return;
+    }
+    m_options.play(path);
+}
+
+void PlayerWindow::runCommand(const QString& commandLine) {
+    const QStringList parts = QProcess::splitCommand(commandLine);
+    if (!parts.isEmpty() && m_options.startProgram &&
+        m_options.startProgram(parts.first(), parts.mid(1), m_source.folder))
+        return;
+    if (m_options.openWithDesktop && m_options.openWithDesktop(commandLine, m_source.folder))
+        return;
+    note(QStringLiteral("Run_ %1 failed").arg(commandLine));
+}
+
+// ---- answers ----
+
+void PlayerWindow::onCanvasPress(QWidget* canvas, const QPoint& point) {
+    if (m_ended || m_listDepth > 0 || m_position < 0)
+        return;
+    const bool band = canvas == m_bandCanvas;
+    Shown* shown = band ? m_band.get() : m_page.get();
+    if (!shown)
+        return;
+    QList<int> sections = shown->bySection.keys();
+    std::sort(sections.begin(), sections.end(), std::greater<int>()); // topmost first
+    for (int section : sections) {
+        TComponent* component = shown->bySection.value(section);
+        if (!component->isVisibleTo(this) || !component->geometry().contains(point))
+            continue;
+        if (dynamic_cast<TUniversalButton*>(component))
+            return onButtonClicked(section, band);
+        if (band)
+            continue;
+        if (currentFacts().kind != AnswerKind::Pointer && dynamic_cast<ChoiceAnswer*>(component))
+            return onAnswerClicked(section);
+    }
+    if (band || currentFacts().kind != AnswerKind::Pointer)
+        return;
+    m_autoJumps = 0;
+    current().input.point = point;
+    answerEvent();
+}
+
+void PlayerWindow::onAnswerClicked(int section) {
+    m_autoJumps = 0;
+    PositionState& state = current();
+    switch (currentFacts().kind) {
+    case AnswerKind::Plain:
+        state.input.chosen = section;
+        answerEvent();
+        return;
+    case AnswerKind::Checked:
+        if (!state.input.ticked.removeOne(section))
+            state.input.ticked.append(section);
+        break;
+    case AnswerKind::Numbered:
+        if (!state.input.numbered.removeOne(section))
+            state.input.numbered.append(section);
+        break;
+    default:
+        return;
+    }
+    state.changed = true;
+    showMarks();
+    refreshBuiltInButtons();
+}
+
+void PlayerWindow::onButtonClicked(int section, bool band) {
+    m_autoJumps = 0;
+    const PlayerPageFacts& facts = band ? m_bandFacts : currentFacts();
+    for (const ListOwnerFact& button : facts.buttons) {
+        if (button.section == section) {
+            const ActionList list = button.actions;
+            runList(list, list.backLimit);
+            return;
+        }
+    }
+}
+
+void PlayerWindow::answerEvent() {
+    const PlayerPageFacts facts = currentFacts();
+    judgeCurrent();
+    PositionState& state = current();
+    state.changed = false;
+    state.counted = true;
+    showMarks();
+    refreshTexts();
+    refreshButtons();
+    ActionList list;
+    bool owned = false;
+    if (facts.kind == AnswerKind::Plain) {
+        if (const AnswerFact* chosen = facts.answerAt(state.input.chosen)) {
+            list = chosen->actions;
+            owned = true;
+        }
+    } else if (facts.kind == AnswerKind::Checked || facts.kind == AnswerKind::Numbered) {
+        list = state.verdict.right ? facts.rightList : facts.wrongList;
+        owned = true;
+    }
+    const int position = m_position;
+    if (owned && state.answered) {
+        const Outcome outcome = runList(list, list.backLimit);
+        if (outcome == Outcome::Navigated || outcome == Outcome::Ended || m_ended ||
+            m_position != position)
+            return;
+    }
+    if (m_ended || m_position != position)
+        return;
+    goNext(owned && list.backLimit);
+}
+
+// ---- the respondent's side, for drivers ----
+
+TComponent* PlayerWindow::component(int section, bool band) const {
+    const Shown* shown = band ? m_band.get() : m_page.get();
+    return shown ? shown->bySection.value(section) : nullptr;
+}
+
+QLineEdit* PlayerWindow::lineEdit(int section) const {
+    return m_page ? m_page->edits.value(section).data() : nullptr;
+}
+
+QString PlayerWindow::shownText(int section, bool band) const {
+    if (auto* text = dynamic_cast<TextComponent*>(component(section, band)))
+        return text->caption();
+    return {};
+}
+
+bool PlayerWindow::isShown(int section, bool band) const {
+    TComponent* shown = component(section, band);
+    return shown && shown->isVisibleTo(const_cast<PlayerWindow*>(this));
+}
+
+void PlayerWindow::clickSection(int section, bool band) {
+    if (TComponent* target = component(section, band))
+        onCanvasPress(band ? m_bandCanvas : m_pageCanvas, target->geometry().center());
+}
+
+void PlayerWindow::clickAt(const QPoint& pagePoint) {
+    onCanvasPress(m_pageCanvas, pagePoint);
+}
+
+void PlayerWindow::typeInto(int section, const QString& text) {
+    QLineEdit* edit = lineEdit(section);
+    if (!edit)
+        return;
+    edit->setFocus();
+    edit->clear();
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(edit, &press);
+    }
+}
+
+void PlayerWindow::pressEnter(int section) {
+    if (QLineEdit* edit = lineEdit(section))
+        emit edit->returnPressed();
+}
+
+// ---- the end ----
+
+qint64 PlayerWindow::total() const {
+    const Project& project = m_source.project;
+    qint64 sum = 0;
+    for (qsizetype i = 0; i < m_states.size(); ++i) {
+        const PositionState& state = m_states[i];
+        if (!state.counted)
+            continue;
+        const qint64 raw = state.answered ? state.verdict.raw : 0;
+        sum += pageScore(project.Questions.Pages.at(m_sequence.pages[i]), raw);
+    }
+    return sum;
+}
+
+int PlayerWindow::percent() const {
+    return percentOf(total(), m_maximum);
+}
+
+void PlayerWindow::interrupt() {
+    if (m_ended)
+        return;
+    if (m_source.preview) {
+        finish(kExitNormal);
+        return;
+    }
+    const bool onFinal = currentPage() == m_sequence.roles.final && m_sequence.roles.final != 0;
+    if (onFinal) {
+        finish(m_exitCode);
+        return;
+    }
+    const Answer answer = DialogService::instance().question(
+        this,
+        QStringLiteral("Прервать тестирование? Результаты будут сохранены как незавершённые."),
+        MessageButtons::YesNo);
+    if (answer != Answer::Yes)
+        return;
+    leaveCurrent(true);
+    m_position = -1;
+    endAttempt(QStringLiteral("interrupted"), false);
+    finish(m_exitCode);
+}
+
+void PlayerWindow::endAttempt(const QString& status, bool tellCompleted) {
+    if (m_testStartMs >= 0 && m_testStopMs < 0)
+        m_testStopMs = m_clock->monotonicMs();
+    m_finished = m_clock->wallNow();
+    stopTimers();
+    writeResults(status);
+    if (tellCompleted) {
+        DialogService::instance().information(this, QStringLiteral("Тестирование завершено!"));
+        finish(m_exitCode);
+    }
+}
+
+void PlayerWindow::writeResults(const QString& status) {
+    if (m_resultsWritten || m_source.preview)
+        return;
+    m_resultsWritten = true;
+    m_status = status;
+    const AttemptResult result = resultOf(status);
+    QString folder = m_options.resultsFolder;
+    if (folder.isEmpty() && !m_options.settings.dataBaseDir.isEmpty())
+        folder = QDir(QDir::homePath()).filePath(m_options.settings.dataBaseDir);
+    if (folder.isEmpty())
+        folder = ResultsWriter::defaultFolder();
+    QString error;
+    m_resultFiles = ResultsWriter::write(result, folder, m_options.settings.saveIni, &error);
+    if (!m_resultFiles.isEmpty())
+        return;
+    const QString fallback = ResultsWriter::defaultFolder();
+    if (QDir(fallback) != QDir(folder)) {
+        m_resultFiles = ResultsWriter::write(result, fallback, m_options.settings.saveIni, &error);
+        if (!m_resultFiles.isEmpty()) {
+            DialogService::instance().information(
+                this, QStringLiteral("Результаты сохранены в каталог \"%1\".").arg(fallback));
+            return;
+        }
+    }
+    m_exitCode = kExitResultsLost;
+    DialogService::instance().error(
+        this, QStringLiteral("Не удалось сохранить результаты тестирования: ") + error);
+}
+
+AttemptResult PlayerWindow::resultOf(const QString& status) const {
+    const Project& project = m_source.project;
+    AttemptResult r;
+    r.status = status;
+    r.mode = m_source.compiled ? QStringLiteral("compiled") : QStringLiteral("project");
+    r.projectFile = m_source.projectFile;
+    QFile file(m_source.projectFile);
+    if (!m_source.projectFile.isEmpty() && file.open(QIODevice::ReadOnly)) {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        hash.addData(&file);
+        r.projectSha256 = QString::fromLatin1(hash.result().toHex());
+    }
+    r.testName = project.Parameters.NameOfTest;
+    r.compName = m_options.settings.compName;
+    r.user = qEnvironmentVariable("USER");
+    r.host = QSysInfo::machineHostName();
+    r.started = m_started;
+    r.finished = m_finished.isValid() ? m_finished : m_clock->wallNow();
+    if (m_testStartMs >= 0)
+        r.testSeconds =
+            ((m_testStopMs >= 0 ? m_testStopMs : m_clock->monotonicMs()) - m_testStartMs) / 1000;
+    const TestParameters& parameters = project.Parameters;
+    r.timeLimitSeconds =
+        parameters.TestTimeCheck ? qint64(parameters.TestTimeMin) * 60 + parameters.TestTimeSec : 0;
+    r.seed = m_options.seed;
+    r.total = total();
+    r.maximum = m_maximum;
+    r.percent = percent();
+    r.grade = m_grade;
+    r.fullScreen = parameters.TestFullScreen;
+    r.keyboardLock = m_keyboardLock;
+    for (const QString& name : m_fieldOrder)
+        r.respondent.append({name, m_fields.value(name)});
+    for (qsizetype i = 0; i < m_sequence.pages.size(); ++i) {
+        const int page = m_sequence.pages[i];
+        const PositionState& state = m_states[i];
+        const PlayerPageFacts& facts = m_facts[i];
+        PositionResult p;
+        p.page = page;
+        p.role = page == m_sequence.roles.start          ? QStringLiteral("start")
+                 : page == m_sequence.roles.final        ? QStringLiteral("final")
+                 : PageRoles::description(project, page) ? QStringLiteral("description")
+                                                         : QStringLiteral("question");
+        if (m_sequence.isQuestion(project, int(i))) {
+            ++r.questions;
+            if (state.answered)
+                ++r.answered;
+        }
+        if (const TGroups* group = project.groupOf(page);
+            group && m_sequence.roles.grouped(project, page))
+            p.group = group->Name;
+        p.visits = state.visits;
+        p.seconds = state.ms / 1000;
+        p.kind = kindName(facts.kind);
+        p.maximum = state.maximum;
+        p.closed = m_closed.contains(page);
+        p.raw = state.answered ? state.verdict.raw : 0;
+        p.score = state.counted ? pageScore(project.Questions.Pages.at(page), p.raw) : 0;
+        p.choice = facts.kind == AnswerKind::Checked || facts.kind == AnswerKind::Numbered;
+        p.right = state.verdict.right;
+        if (state.answered) {
+            QList<int> given;
+            switch (facts.kind) {
+            case AnswerKind::Plain:
+                given = {state.input.chosen};
+                break;
+            case AnswerKind::Checked:
+                given = state.input.ticked;
+                std::sort(given.begin(), given.end());
+                break;
+            case AnswerKind::Numbered:
+                given = state.input.numbered;
+                break;
+            case AnswerKind::Typed:
+                p.answer = state.input.typed.toUpper();
+                p.matchedRows = joined(state.verdict.matchedRows);
+                break;
+            case AnswerKind::Pointer:
+                p.answer =
+                    QStringLiteral("%1,%2").arg(state.input.point.x()).arg(state.input.point.y());
+                p.pointer = QString::number(state.verdict.hit);
+                break;
+            case AnswerKind::None:
+                break;
+            }
+            if (!given.isEmpty()) {
+                p.answer = joined(given);
+                QStringList texts;
+                for (int section : given) {
+                    if (const AnswerFact* fact = facts.answerAt(section))
+                        texts.append(fact->caption);
+                }
+                p.answerText = texts.join(QLatin1Char('|'));
+            }
+        }
+        r.positions.append(p);
+    }
+    r.events = m_events;
+    return r;
+}
+
+void PlayerWindow::note(const QString& event) {
+    const qint64 seconds = m_testStartMs >= 0 ? (m_clock->monotonicMs() - m_testStartMs) / 1000 : 0;
+    m_events.append(clockText(seconds) + QLatin1Char(' ') + event);
+}
+
+void PlayerWindow::finish(int code) {
+    if (m_ended && m_exitCode == code && !isVisible())
+        return;
+    m_ended = true;
+    m_exitCode = code;
+    stopTimers();
+    if (m_options.play)
+        m_options.play(QString());
+    if (windowHandle() && m_keyboardLock == u"granted")
+        windowHandle()->setKeyboardGrabEnabled(false);
+    emit finished(code);
+    hide();
+}
+
+void PlayerWindow::closeEvent(QCloseEvent* event) {
+    if (m_ended || m_source.preview) {
+        finish(m_exitCode);
+        return event->accept();
+    }
+    event->ignore();
+    const bool onFinal = currentPage() == m_sequence.roles.final && m_sequence.roles.final != 0;
+    if (onFinal) {
+        finish(m_exitCode);
+        return;
+    }
+    // While the keys are blocked the only way out is the menu.
+    if (m_source.project.Parameters.BlockSystemKeyboard)
+        return;
+    interrupt();
+}
+
+void PlayerWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape and F11 do not leave full screen; nothing else is bound.
+    event->accept();
+}
+
+} // namespace zl
