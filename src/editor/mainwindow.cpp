@@ -19,6 +19,7 @@
 #include "editor/projectfilecommands.h"
 #include "editor/scoringcommands.h"
 #include "editor/textcommand.h"
+#include "output/testpreview.h"
 #include "platform/externalprograms.h"
 #include "platform/filetyperegistration.h"
 #include "platform/folders.h"
@@ -199,6 +200,7 @@ void TForm1::createPageCommands() {
     new TextCommand(*this);
     new ScoringCommands(*this);
     new ActionCommands(*this);
+    new TestPreview(*this);
 }
 
 void TForm1::prepareFolders() {

@@ -8,6 +8,7 @@ Project::Project() {
 
 void Project::newTest() {
     CurrentPage = 1;
+    PageBeforeBand = 1;
     FileName.clear();
     Parameters = TestParameters{};
 
