@@ -19,6 +19,7 @@
 #include "editor/projectfilecommands.h"
 #include "editor/scoringcommands.h"
 #include "editor/textcommand.h"
+#include "output/compiledialog.h"
 #include "output/testpreview.h"
 #include "platform/externalprograms.h"
 #include "platform/filetyperegistration.h"
@@ -201,6 +202,7 @@ void TForm1::createPageCommands() {
     new ScoringCommands(*this);
     new ActionCommands(*this);
     new TestPreview(*this);
+    new CompileCommand(*this);
 }
 
 void TForm1::prepareFolders() {
