@@ -6,6 +6,7 @@
 #include "platform/packagelayout.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -34,6 +35,19 @@ QFileDevice::Permissions withExecuteBits(QFileDevice::Permissions permissions) {
     if (permissions & QFileDevice::ReadOther)
         permissions |= QFileDevice::ExeOther;
     return permissions;
+}
+
+// Copies the files under `from` to the same places under `to`.
+bool copyFolder(const QString& from, const QString& to) {
+    const QDir source(from);
+    QDirIterator entries(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString file = entries.next();
+        const QString copy = QDir(to).filePath(source.relativeFilePath(file));
+        if (!QDir().mkpath(QFileInfo(copy).absolutePath()) || !QFile::copy(file, copy))
+            return false;
+    }
+    return true;
 }
 
 bool copyAll(QFile& from, QSaveFile& to) {
@@ -131,6 +145,16 @@ QString PackageStaging::prepare(const CompileSettings& settings) {
     for (const char* name : package::kCursorFiles) {
         const QString cursor = cursors + QString::fromLatin1(name);
         QFile::copy(programFile(cursor), stagedFile(cursor));
+    }
+
+    // The libraries the player needs where the editor is not installed; a
+    // program directory without them (a build without the module's runtime)
+    // makes a test that runs where Qt is installed.
+    const QString runtime = programFile(QString::fromLatin1(package::kRuntimeSource));
+    if (QFileInfo(runtime).isDir()) {
+        report(QStringLiteral("Копирование библиотек..."));
+        if (!copyFolder(runtime, stagedFile(QString::fromLatin1(package::kRuntimeFolder))))
+            return kCannotCompile;
     }
     return QString();
 }

@@ -36,6 +36,10 @@ public:
         QDir().mkpath(path("record"));
         write("Compil/Compil.dll", "MODULE\n");
         writeProgram("Simulator", "#!/bin/sh\nexit 0\n");
+        QDir().mkpath(path("Compil/Runtime/lib"));
+        QDir().mkpath(path("Compil/Runtime/plugins/platforms"));
+        write("Compil/Runtime/lib/libQt6Core.so.6", "library");
+        write("Compil/Runtime/plugins/platforms/libqxcb.so", "plugin");
         for (const char* cursor : {"Checked.cur", "Hand.cur", "Number.cur", "Pointer.bmp"})
             write(QStringLiteral("Cursors/") + cursor, QByteArray("cursor ") + cursor);
         setArchiver("");
@@ -207,6 +211,7 @@ private slots:
         const QString project = QDir(home.files()).filePath("Мой тест.zlt");
         QVERIFY(form->fileCommands().SaveProject(project, false));
         const QByteArray savedProject = fileBytes(project);
+        const QString currentFolder = QDir::currentPath();
 
         TfrmCompil* dialog = compileCommandOf(*form).showDialog();
         field<QLineEdit>(dialog, "Edit1")->setText("КЛАСС 5");
@@ -237,9 +242,11 @@ private slots:
         while (it.hasNext())
             files << QDir(program.path("record/package")).relativeFilePath(it.next());
         files.sort();
-        QCOMPARE(files, QStringList({"Arh", "Config/Config.INI", "Cursors/Checked.cur",
-                                     "Cursors/Hand.cur", "Cursors/Number.cur",
-                                     "Cursors/Pointer.bmp", "Simulator", "Test.zlt"}));
+        QCOMPARE(
+            files,
+            QStringList({"Arh", "Config/Config.INI", "Cursors/Checked.cur", "Cursors/Hand.cur",
+                         "Cursors/Number.cur", "Cursors/Pointer.bmp", "Runtime/lib/libQt6Core.so.6",
+                         "Runtime/plugins/platforms/libqxcb.so", "Simulator", "Test.zlt"}));
         QCOMPARE(fileBytes(program.package("Arh")), fileBytes(program.path("Cryptext")));
         QVERIFY(QFileInfo(program.package("Arh")).isExecutable());
         QVERIFY(QFileInfo(program.package("Simulator")).isExecutable());
@@ -264,6 +271,7 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Зеланто - Мой тест.zlt"));
         QCOMPARE(fileBytes(project), savedProject);
         QVERIFY(!form->fileCommands().compileMode());
+        QCOMPARE(QDir::currentPath(), currentFolder);
         // The dialog has gone and its values wait for the next compile.
         QTRY_VERIFY(!compileCommandOf(*form).dialog());
         const CompileSettings kept =
