@@ -74,15 +74,15 @@ QString TestPreview::ownHandOverPath() const {
 void TestPreview::Test() {
     if (isRunning())
         return;
-    setEditorLocked(true);
-    if (!bringWorkingDirectoryUpToDate() || !writeHandOverFiles()) {
-        setEditorLocked(false);
-        emit finished();
-        return;
+    // The editor is locked only while the player runs: a box shown by a
+    // disabled window would be disabled too, and nobody could answer it.
+    if (bringWorkingDirectoryUpToDate() && writeHandOverFiles()) {
+        m_form.pageEditor().deselectAll();
+        m_form.pageEditor().makeCanvasCurrent();
+        startPlayer();
     }
-    m_form.pageEditor().deselectAll();
-    m_form.pageEditor().makeCanvasCurrent();
-    startPlayer();
+    if (!isRunning())
+        emit finished();
 }
 
 bool TestPreview::bringWorkingDirectoryUpToDate() {
@@ -126,8 +126,6 @@ void TestPreview::startPlayer() {
     const QFileInfo player(playerPath());
     if (!player.isFile() || !player.isExecutable()) {
         DialogService::instance().error(&m_form, playerMissingMessage());
-        setEditorLocked(false);
-        emit finished();
         return;
     }
     m_player = new QProcess(this);
@@ -139,15 +137,15 @@ void TestPreview::startPlayer() {
     m_player->setProcessChannelMode(QProcess::ForwardedChannels);
     connect(m_player, &QProcess::finished, this, &TestPreview::playerEnded);
     m_player->start();
-    if (m_player->waitForStarted())
+    if (m_player->waitForStarted()) {
+        setEditorLocked(true);
         return;
+    }
     const QString reason = m_player->errorString();
     delete m_player;
     m_player = nullptr;
     DialogService::instance().error(&m_form, QStringLiteral("Не удалось запустить программу %1: %2")
                                                  .arg(player.absoluteFilePath(), reason));
-    setEditorLocked(false);
-    emit finished();
 }
 
 void TestPreview::playerEnded() {

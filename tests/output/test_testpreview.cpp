@@ -60,6 +60,30 @@ private:
     QTemporaryDir m_folder;
 };
 
+// Records whether the window each box belongs to can take the answer, and
+// the box's text.
+class ParentProbe final : public DialogService {
+public:
+    QList<bool> parentsEnabled;
+    QStringList texts;
+
+    void beep() override {}
+    Answer message(QWidget* parent, MessageIcon, const QString& text, MessageButtons) override {
+        parentsEnabled << (parent && parent->isEnabled());
+        texts << text;
+        return Answer::Ok;
+    }
+    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    QString folderName(QWidget*, const QString&, const QString&) override { return {}; }
+    std::optional<QFont> font(QWidget*, const QFont&) override { return {}; }
+    std::optional<QColor> color(QWidget*, const QColor&) override { return {}; }
+};
+
 TestPreview& previewOf(TForm1& form) {
     return *form.findChild<TestPreview*>();
 }
@@ -247,6 +271,41 @@ private slots:
         QCOMPARE(pageCountOf(form->workingDirectory()), 1);
         QCOMPARE(readGeneral(previewOf(*form).sharedHandOverPath(), "NowPath"),
                  form->workingDirectory());
+    }
+
+    // A box shown by a disabled window would be disabled too.
+    void theAuthorCanAnswerTheMessage_data() {
+        QTest::addColumn<QByteArray>("player");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << QByteArray() << playerMissingMessage();
+        QTest::newRow("cannot start") << QByteArray("#!/nonexistent/interpreter\n")
+                                      << QStringLiteral("Не удалось запустить программу ");
+    }
+    void theAuthorCanAnswerTheMessage() {
+        QFETCH(QByteArray, player);
+        QFETCH(QString, message);
+        EditorHome home;
+        auto* probe = new ParentProbe;
+        std::unique_ptr<DialogService> previous =
+            DialogService::install(std::unique_ptr<DialogService>(probe));
+        QTemporaryDir folder;
+        if (!player.isEmpty()) {
+            QFile script(folder.filePath("Simulator"));
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write(player);
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        {
+            auto form = makeForm();
+            previewOf(*form).setPlayerFolder(folder.path());
+            QVERIFY(previewAndWait(*form));
+            QVERIFY(form->isEnabled());
+        }
+        const std::unique_ptr<DialogService> mine = DialogService::install(std::move(previous));
+        QCOMPARE(probe->texts.size(), 1);
+        QVERIFY(probe->texts[0].startsWith(message));
+        QCOMPARE(probe->parentsEnabled, QList<bool>({true}));
     }
 
     // config.ini is replaced only by a complete new one: a write that fails
