@@ -286,28 +286,34 @@ private slots:
     }
 
     void aMissingPartIsNamed_data() {
+        const QString compiling =
+            QStringLiteral("Компиляция проекта (процесс может занять несколько минут)...");
         QTest::addColumn<QString>("missing");
         QTest::addColumn<QString>("failingCommand");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("status");
         QTest::newRow("archiver") << "Cryptext"
                                   << ""
-                                  << "Внешний архиватор не найден!";
+                                  << "Внешний архиватор не найден!"
+                                  << "";
         QTest::newRow("module") << "Compil/Compil.dll"
                                 << ""
-                                << "Не найден самораскрывающийся модуль!";
-        QTest::newRow("player")
-            << "Simulator"
-            << ""
-            << "Не найдена программа \"Vuruvuzo\" из комплекта \"Зеланто 2.0\"!";
+                                << "Не найден самораскрывающийся модуль!"
+                                << "";
+        QTest::newRow("player") << "Simulator"
+                                << ""
+                                << "Не найдена программа \"Vuruvuzo\" из комплекта \"Зеланто 2.0\"!"
+                                << "Копирование архиватора...";
         QTest::newRow("adding fails") << ""
-                                      << "a" << kCannotCompile + "\ndisk full";
+                                      << "a" << kCannotCompile + "\ndisk full" << compiling;
         QTest::newRow("locking fails") << ""
-                                       << "k" << kCannotCompile + "\ndisk full";
+                                       << "k" << kCannotCompile + "\ndisk full" << compiling;
     }
     void aMissingPartIsNamed() {
         QFETCH(QString, missing);
         QFETCH(QString, failingCommand);
         QFETCH(QString, message);
+        QFETCH(QString, status);
         EditorHome home;
         ScriptedDialogService::Scope dialogs;
         FakeProgramFolder program;
@@ -322,6 +328,7 @@ private slots:
         field<QPushButton>(dialog, "BitBtn1")->click();
         QCOMPARE(dialogs->texts(), QStringList({message}));
         QCOMPARE(dialogs->messages[0].icon, MessageIcon::Error);
+        QCOMPARE(field<QLabel>(dialog, "Label1")->text(), status);
         QCOMPARE(dialogs->beeps, 1);
         // Nothing is asked or written; the author may mend it and try again.
         QCOMPARE(dialogs->fileAnswers.size(), 1);
