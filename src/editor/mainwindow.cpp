@@ -23,6 +23,8 @@
 #include "editor/scoringcommands.h"
 #include "editor/testparametercommands.h"
 #include "editor/textcommand.h"
+#include "output/compiledialog.h"
+#include "output/testpreview.h"
 #include "platform/externalprograms.h"
 #include "platform/filetyperegistration.h"
 #include "platform/folders.h"
@@ -207,6 +209,8 @@ void TForm1::createPageCommands() {
     new ActionCommands(*this);
     new ConditionCommands(*this);
     new TestParameterCommands(*this);
+    new TestPreview(*this);
+    new CompileCommand(*this);
 }
 
 void TForm1::prepareFolders() {

@@ -160,20 +160,27 @@ bool ProjectFileCommands::writeProjectFiles() {
     Project& project = m_form.project();
     if (!m_store.SavePage(project.CurrentPage))
         return false;
-    takePageLookFromCanvas();
     m_progress.ShowProgress(kSaving, 100, 10);
-    IniFile config(QDir(m_form.workingDirectory()).filePath(QStringLiteral("config.ini")));
-    WriteProjectSettings(project, config);
-    if (!config.save()) {
-        DialogService::instance().error(
-            &m_form, QStringLiteral("Не удалось записать файл %1: %2")
-                         .arg(config.path(), config.errorString()));
+    if (!writeProjectSettingsFile())
         return false;
-    }
     m_progress.ShowProgress(kSaving, 100, 50);
     removeUnlistedSounds(m_form.workingDirectory(), project.Questions.Count);
     removeUnnamedMovies(m_form.workingDirectory(), project.Questions.Count);
     return true;
+}
+
+bool ProjectFileCommands::writeProjectSettingsFile() {
+    takePageLookFromCanvas();
+    // Written whole beside the old file and renamed over it: a failed write
+    // never leaves the working directory without its config.ini.
+    IniFile config(QDir(m_form.workingDirectory()).filePath(QStringLiteral("config.ini")));
+    WriteProjectSettings(m_form.project(), config);
+    if (config.save())
+        return true;
+    DialogService::instance().error(
+        &m_form,
+        QStringLiteral("Не удалось записать файл %1: %2").arg(config.path(), config.errorString()));
+    return false;
 }
 
 void ProjectFileCommands::takePageLookFromCanvas() {
@@ -212,6 +219,9 @@ bool ProjectFileCommands::SaveProject(const QString& fileName, bool quiet) {
         DialogService::instance().error(&m_form, message);
         return false;
     }
+    // A package's copy of the project is no new name for the author's file.
+    if (m_compileMode)
+        return true;
     m_form.project().FileName = target;
     m_form.updateCaption();
     return true;

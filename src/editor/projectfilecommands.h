@@ -33,6 +33,13 @@ public:
     void setPasswordPrompt(PasswordPrompt prompt) { m_askPassword = std::move(prompt); }
     // The folder that holds the archiver; the editor's own folder by default.
     void setArchiverFolder(const QString& folder) { m_archiverFolder = folder; }
+    // The archiver of that folder with the project files' password.
+    ArchiveRunner runner() const;
+
+    // While compiling, saving leaves the project's file name, the window
+    // caption and the recent list as they are.
+    void setCompileMode(bool on) { m_compileMode = on; }
+    bool compileMode() const { return m_compileMode; }
 
     // Replaces the open project with the one in the file. Returns whether
     // it was opened.
@@ -41,12 +48,15 @@ public:
     // quiet: an existing file is overwritten only when the author agrees.
     bool SaveProject(const QString& fileName, bool quiet);
 
+    // Rewrites the working directory's config.ini from the model, the page
+    // look taken from the canvas; false after telling the author.
+    bool writeProjectSettingsFile();
+
     void open();
     bool save();
     bool saveAs();
 
 private:
-    ArchiveRunner runner() const;
     bool archiverPresent(const ArchiveRunner& runner);
     void failOpen(const QString& message, bool error);
     bool unpacked(const ArchiveResult& result, const QString& file);
@@ -63,6 +73,7 @@ private:
     ProgressDisplay& m_progress;
     PasswordPrompt m_askPassword;
     QString m_archiverFolder;
+    bool m_compileMode = false;
 };
 
 } // namespace zl

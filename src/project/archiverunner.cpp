@@ -53,12 +53,25 @@ ArchiveResult ArchiveRunner::unpack(const QString& archive, const QString& folde
     return run({QStringLiteral("x"), QStringLiteral("-p"), archive, folder});
 }
 
-ArchiveResult ArchiveRunner::run(const QStringList& arguments) const {
+ArchiveResult ArchiveRunner::addFolderTo(const QString& archive, const QString& folder) const {
+    // Without a file argument the archiver takes its working directory.
+    return run({QStringLiteral("a"), QStringLiteral("-o+"), QStringLiteral("-r"),
+                QStringLiteral("-m0"), archive},
+               folder);
+}
+
+ArchiveResult ArchiveRunner::lock(const QString& archive) const {
+    return run({QStringLiteral("k"), archive});
+}
+
+ArchiveResult ArchiveRunner::run(const QStringList& arguments,
+                                 const QString& workingDirectory) const {
     if (!archiverExists())
         return {ArchiveStatus::ArchiverMissing, QString()};
     QProcess process;
     process.setProgram(archiverPath());
     process.setArguments(arguments);
+    process.setWorkingDirectory(workingDirectory);
     // Whichever channel the archiver gives its reason on, the author reads it.
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start();

@@ -42,8 +42,15 @@ public:
     // Recreates the archive's entries under `folder`.
     ArchiveResult unpack(const QString& archive, const QString& folder) const;
 
+    // Adds every file under `folder` (names relative to it, recursively),
+    // stored without compression, to `archive`, which may begin with a
+    // program: the package of a compiled test.
+    ArchiveResult addFolderTo(const QString& archive, const QString& folder) const;
+    // Locks the archive against changes.
+    ArchiveResult lock(const QString& archive) const;
+
 private:
-    ArchiveResult run(const QStringList& arguments) const;
+    ArchiveResult run(const QStringList& arguments, const QString& workingDirectory = {}) const;
 
     QString m_programFolder;
     QString m_password;

@@ -10,6 +10,7 @@ Project::Project() {
 
 void Project::newTest() {
     CurrentPage = 1;
+    PageBeforeBand = 1;
     FileName.clear();
     Parameters = TestParameters{};
 

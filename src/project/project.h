@@ -52,6 +52,9 @@ public:
     PageGeometry Geometry;
     int CurrentPage = 1; // 0 while the header and footer band is edited
     QString FileName;    // empty until the project is saved or opened
+    // The page that was current when band editing began: where the band
+    // editing returns to and where a preview started from the band begins.
+    int PageBeforeBand = 1;
 };
 
 } // namespace zl

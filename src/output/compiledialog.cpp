@@ -1,0 +1,227 @@
+#include "output/compiledialog.h"
+
+#include "editor/mainactions.h"
+#include "editor/mainwindow.h"
+#include "editor/projectfilecommands.h"
+#include "output/packagestaging.h"
+#include "platform/gui/dialogservice.h"
+#include "platform/inifile.h"
+#include "project/cipher.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zl {
+namespace {
+
+QString settingsFilePath(const TForm1& form) {
+    return QDir(form.folders().config).filePath(QStringLiteral("Config.INI"));
+}
+
+QGroupBox* groupOf(const QString& title, QWidget* parent) {
+    auto* group = new QGroupBox(title, parent);
+    new QHBoxLayout(group);
+    return group;
+}
+
+} // namespace
+
+TfrmCompil::TfrmCompil(TForm1& form, const QString& programFolder)
+    : QDialog(&form, Qt::Tool | Qt::WindowStaysOnTopHint), m_form(form),
+      m_programFolder(programFolder) {
+    setObjectName(QStringLiteral("frmCompil"));
+    setWindowTitle(QStringLiteral("Параметры компиляции"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    QGroupBox* nameGroup = groupOf(
+        QStringLiteral(" Имя данного компьютера (для идентификации при сетевом тестировании): "),
+        this);
+    m_computerName = new QLineEdit(nameGroup);
+    m_computerName->setObjectName(QStringLiteral("Edit1"));
+    m_computerName->setMaxLength(kComputerNameLength);
+    nameGroup->layout()->addWidget(m_computerName);
+    connect(m_computerName, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const int cursor = m_computerName->cursorPosition();
+        m_computerName->setText(text.toUpper());
+        m_computerName->setCursorPosition(cursor);
+    });
+
+    QGroupBox* folderGroup = groupOf(QStringLiteral(" Каталог разультатов теста: "), this);
+    m_resultsFolder = new QLineEdit(folderGroup);
+    m_resultsFolder->setObjectName(QStringLiteral("Edit2"));
+    m_resultsFolder->setToolTip(
+        QStringLiteral("Именно в этот каталог будут записываться результаты теста"));
+    auto* choose = new QPushButton(QStringLiteral("Выбрать"), folderGroup);
+    choose->setObjectName(QStringLiteral("Button1"));
+    folderGroup->layout()->addWidget(m_resultsFolder);
+    folderGroup->layout()->addWidget(choose);
+    connect(choose, &QPushButton::clicked, this, &TfrmCompil::chooseResultsFolder);
+
+    m_soundsOff = new QCheckBox(QStringLiteral("Отключить все звуки в тестах"), this);
+    m_soundsOff->setObjectName(QStringLiteral("CheckBox2"));
+    m_showLoading = new QCheckBox(QStringLiteral("Отображать процесс загрузки вопроса"), this);
+    m_showLoading->setObjectName(QStringLiteral("CheckBox4"));
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("Label1"));
+
+    m_ok = new QPushButton(QStringLiteral("ОК"), this);
+    m_ok->setObjectName(QStringLiteral("BitBtn1"));
+    m_ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
+    cancel->setObjectName(QStringLiteral("BitBtn2"));
+    connect(m_ok, &QPushButton::clicked, this, &TfrmCompil::compile);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(nameGroup);
+    layout->addWidget(folderGroup);
+    layout->addWidget(m_soundsOff);
+    layout->addWidget(m_showLoading);
+    layout->addWidget(m_status);
+    layout->addLayout(buttons);
+
+    setSettings(readCompileSettings(IniFile(settingsFilePath(form))));
+}
+
+CompileSettings TfrmCompil::settings() const {
+    CompileSettings settings;
+    settings.computerName = storedComputerName(m_computerName->text());
+    settings.resultsFolder = m_resultsFolder->text();
+    settings.soundsOff = m_soundsOff->isChecked();
+    settings.showLoading = m_showLoading->isChecked();
+    return settings;
+}
+
+void TfrmCompil::setSettings(const CompileSettings& settings) {
+    m_computerName->setText(storedComputerName(settings.computerName));
+    m_resultsFolder->setText(settings.resultsFolder);
+    m_soundsOff->setChecked(settings.soundsOff);
+    m_showLoading->setChecked(settings.showLoading);
+}
+
+void TfrmCompil::chooseResultsFolder() {
+    const QString folder = DialogService::instance().folderName(
+        this, QStringLiteral("Укажите расположение каталога с результатами тестов"),
+        m_resultsFolder->text());
+    if (!folder.isEmpty())
+        m_resultsFolder->setText(QDir::toNativeSeparators(folder));
+}
+
+void TfrmCompil::compile() {
+    m_ok->hide();
+    ProjectFileCommands& files = m_form.fileCommands();
+    files.setCompileMode(true);
+    const Outcome outcome = build();
+    files.setCompileMode(false);
+    switch (outcome) {
+    case Outcome::Saved:
+        keepSettings();
+        close();
+        break;
+    case Outcome::Discarded:
+        close();
+        break;
+    case Outcome::Failed:
+        // The author may mend the cause and try again.
+        m_ok->show();
+        break;
+    }
+}
+
+TfrmCompil::Outcome TfrmCompil::build() {
+    PackageStaging staging(m_programFolder, m_form.folders().temporary,
+                           m_form.settings().archivePassword);
+    staging.setStatusReport([this](const QString& status) { showStatus(status); });
+    if (const QString failure = staging.prepare(settings()); !failure.isEmpty()) {
+        fail(failure);
+        return Outcome::Failed;
+    }
+    showStatus(QStringLiteral("Компиляция проекта (процесс может занять несколько минут)..."));
+    // Saving tells the author itself why it could not.
+    if (!m_form.fileCommands().SaveProject(staging.projectFile(), true))
+        return Outcome::Failed;
+    if (const QString failure = staging.pack(); !failure.isEmpty()) {
+        fail(failure);
+        return Outcome::Failed;
+    }
+    m_form.activateWindow();
+    return saveCompiledTest(staging);
+}
+
+TfrmCompil::Outcome TfrmCompil::saveCompiledTest(const PackageStaging& staging) {
+    const QString projectFile = m_form.project().FileName;
+    const QString folder =
+        projectFile.isEmpty() ? QString() : QFileInfo(projectFile).absolutePath();
+    for (;;) {
+        const QString target = DialogService::instance().saveFileName(
+            this, QStringLiteral("Сохранить как"), folder, kCompiledTestFilter);
+        if (target.isEmpty())
+            return Outcome::Discarded;
+        // "No" is no reason to throw the compiled test away: the author picks
+        // another name.
+        if (QFileInfo::exists(target) &&
+            DialogService::instance().question(this,
+                                               QStringLiteral("Файл под именем ") + target +
+                                                   QStringLiteral(" уже существует, перезаписать?"),
+                                               MessageButtons::YesNo) != Answer::Yes)
+            continue;
+        if (const QString failure = staging.deliver(target); !failure.isEmpty()) {
+            fail(failure);
+            return Outcome::Failed;
+        }
+        return Outcome::Saved;
+    }
+}
+
+void TfrmCompil::fail(const QString& message) {
+    DialogService::instance().error(this, message);
+}
+
+void TfrmCompil::showStatus(const QString& status) {
+    m_status->setText(status);
+    m_status->repaint();
+}
+
+void TfrmCompil::keepSettings() {
+    const CompileSettings kept = settings();
+    m_form.writeSettingsFile([&kept](IniFile& ini) { writeCompileSettings(ini, kept); });
+    ProgramSettings& program = m_form.settings();
+    program.dataBaseDir = kept.resultsFolder;
+    program.testGeneral.compName = encipherText(kept.computerName);
+    program.testGeneral.soundLimit = kept.soundsOff;
+    program.testGeneral.showWait = kept.showLoading;
+}
+
+CompileCommand::CompileCommand(TForm1& form)
+    : QObject(&form), m_form(form), m_programFolder(QCoreApplication::applicationDirPath()) {
+    QAction* compile = form.actions().fileCompile;
+    compile->setEnabled(true);
+    connect(compile, &QAction::triggered, this, &CompileCommand::showDialog);
+}
+
+TfrmCompil* CompileCommand::showDialog() {
+    if (!m_dialog) {
+        m_dialog = new TfrmCompil(m_form, m_programFolder);
+        m_dialog->adjustSize();
+        m_dialog->move(m_form.geometry().center() - m_dialog->rect().center());
+    }
+    m_dialog->show();
+    m_dialog->raise();
+    m_dialog->activateWindow();
+    return m_dialog;
+}
+
+} // namespace zl

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "output/compilesettings.h"
+
+#include <QDialog>
+#include <QObject>
+#include <QPointer>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zl {
+
+class PackageStaging;
+class TForm1;
+
+// The filter of the save dialog for a compiled test: a program file, which
+// gets no suffix of its own.
+inline const QString kCompiledTestFilter = QStringLiteral("Тест (исполняемый файл) (*)");
+
+// "Параметры компиляции": the player settings of a compiled test, and the
+// compile itself on "ОК".
+class TfrmCompil : public QDialog {
+    Q_OBJECT
+public:
+    // `programFolder` holds the archiver, the player, the module and the
+    // cursors.
+    TfrmCompil(TForm1& form, const QString& programFolder);
+
+    CompileSettings settings() const;
+    void setSettings(const CompileSettings& settings);
+
+    // "ОК": builds the package and asks where the compiled test goes.
+    void compile();
+
+private:
+    enum class Outcome { Saved, Discarded, Failed };
+
+    void chooseResultsFolder();
+    Outcome build();
+    Outcome saveCompiledTest(const PackageStaging& staging);
+    void fail(const QString& message);
+    void showStatus(const QString& status);
+    void keepSettings();
+
+    TForm1& m_form;
+    QString m_programFolder;
+    QLineEdit* m_computerName;
+    QLineEdit* m_resultsFolder;
+    QCheckBox* m_soundsOff;
+    QCheckBox* m_showLoading;
+    QLabel* m_status;
+    QPushButton* m_ok;
+};
+
+// "Компилировать проект...": one compile dialog at a time.
+class CompileCommand : public QObject {
+    Q_OBJECT
+public:
+    explicit CompileCommand(TForm1& form);
+
+    // The folder of the programs a package is built from; the editor's own
+    // by default.
+    void setProgramFolder(const QString& folder) { m_programFolder = folder; }
+
+    // Shows the dialog, or brings the open one forward.
+    TfrmCompil* showDialog();
+    TfrmCompil* dialog() const { return m_dialog; }
+
+private:
+    TForm1& m_form;
+    QString m_programFolder;
+    QPointer<TfrmCompil> m_dialog;
+};
+
+} // namespace zl
