@@ -17,7 +17,7 @@ PicturePart* snapshotOf(const StoredSection& section, QWidget* canvas) {
     if (image.isEmpty() || !section.payloads.contains(image))
         return nullptr;
     auto picture = std::make_unique<PicturePart>();
-    if (!picture->setPicture(section.payloads.value(image)) || picture->isEmpty())
+    if (!picture->load(image, section.payloads.value(image)) || picture->isEmpty())
         return nullptr;
     picture->setStretch(false);
     const QRect bounds(ini.readInteger(kSection, QStringLiteral("Left"), 0),

@@ -10,6 +10,12 @@
 #include <cmath>
 
 namespace zl {
+namespace {
+
+// The snapshot is a bitmap the page file stores under the key `Image`.
+const QString kSnapshotName = QStringLiteral("Image.bmp");
+
+} // namespace
 
 FormulaContent::FormulaContent(PicturePart* snapshot) : m_snapshot(snapshot) {}
 
@@ -46,7 +52,7 @@ QByteArray FormulaContent::snapshotData() const {
 }
 
 bool FormulaContent::loadSnapshotData(const QByteArray& bytes) {
-    if (!m_snapshot->setPicture(bytes))
+    if (!m_snapshot->load(kSnapshotName, bytes))
         return false;
     m_stale = false;
     return true;
@@ -86,7 +92,7 @@ void FormulaContent::recolourForeign(int oldColor, int newColor) {
         return;
     QImage image = QImage::fromData(m_snapshot->bytes());
     ReplaceColor(image, oldColor, newColor);
-    m_snapshot->setPicture(bitmapBytes(image));
+    m_snapshot->load(kSnapshotName, bitmapBytes(image));
 }
 
 void FormulaContent::refresh(const QSize& size) {
@@ -98,7 +104,7 @@ void FormulaContent::refresh(const QSize& size) {
         renderFormula(m_document->svg, size, toQColor(m_fontColor), toQColor(m_bgColor));
     if (image.isNull())
         return;
-    m_snapshot->setPicture(bitmapBytes(image));
+    m_snapshot->load(kSnapshotName, bitmapBytes(image));
     m_stale = false;
 }
 
