@@ -2,12 +2,12 @@
 
 #include "components/core/editorstate.h"
 #include "components/labels/textlabel.h"
-#include "components/roles/anchor.h"
 #include "components/roles/universalbutton.h"
 #include "editor/maintoolbars.h"
 #include "editor/mainwindow.h"
 #include "editor/pagecanvas.h"
 #include "editor/pageeditor.h"
+#include "project/pagekinds.h"
 #include "project/project.h"
 #include "testlogic/formcondition.h"
 #include "testlogic/pageconditionform.h"
@@ -51,12 +51,12 @@ void ConditionCommands::offerToolbarButton() {
 // The header and footer band is no page and has no condition.
 bool ConditionCommands::pageEdited() const {
     return m_form.editorState().currentObject() == m_form.canvas() &&
-           m_form.project().currentPageEntry();
+           editedPageRecord(m_form.project());
 }
 
 bool ConditionCommands::onFinalPage() const {
-    const TPartOfMyQuestion* page = m_form.project().currentPageEntry();
-    return page && page->Anchor == TAnchor::kFinal;
+    const Project& project = m_form.project();
+    return isFinalPage(project, project.CurrentPage);
 }
 
 bool ConditionCommands::offered() const {
@@ -77,7 +77,7 @@ void ConditionCommands::editCurrent() {
 }
 
 void ConditionCommands::editPage() {
-    TPartOfMyQuestion* page = m_form.project().currentPageEntry();
+    TPartOfMyQuestion* page = editedPageRecord(m_form.project());
     TForm7 dialog(*page, &m_form);
     if (dialog.exec() == QDialog::Accepted)
         dialog.storeInto(*page);

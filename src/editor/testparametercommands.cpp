@@ -3,6 +3,7 @@
 #include "editor/mainactions.h"
 #include "editor/mainwindow.h"
 #include "editor/pagestore.h"
+#include "project/pagekinds.h"
 #include "project/project.h"
 #include "project/testparameterrules.h"
 #include "testlogic/formparametr.h"
@@ -25,7 +26,7 @@ void TestParameterCommands::editParameters() {
     // to its folder first.
     m_form.pageStore().SavePage(project.CurrentPage);
     ParametrContext context;
-    context.finalPage = hasFinalPage(project);
+    context.finalPage = finalPage(project) != 0;
     context.questions = questionCount(project);
     context.pageCount = project.Questions.Count;
     context.testMaximum = [this](const TestMaximumOptions& options) {

@@ -1,4 +1,5 @@
 #include "platform/inifile.h"
+#include "project/pagekinds.h"
 #include "project/project.h"
 #include "project/projectsettings.h"
 #include "project/testparameterrules.h"
@@ -94,13 +95,13 @@ private slots:
         QFETCH(bool, finalPage);
         const Project project = projectOf(pages);
         QCOMPARE(zl::questionCount(project), questions);
-        QCOMPARE(hasFinalPage(project), finalPage);
+        QCOMPARE(zl::finalPage(project) != 0, finalPage);
     }
 
     void finalPageOutsideTheTableIsNone() {
         Project project = projectOf(QStringLiteral("QQ"));
         project.Questions.Last = 3;
-        QVERIFY(!hasFinalPage(project));
+        QCOMPARE(zl::finalPage(project), 0);
     }
 
     void storableParameters_data() {
