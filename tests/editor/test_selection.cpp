@@ -2,6 +2,7 @@
 
 #include "components/core/editorstate.h"
 #include "components/dialogs/runninglabeldialog.h"
+#include "components/roles/anchor.h"
 #include "components/labels/scrolltextlabel.h"
 #include "components/labels/textlabel.h"
 #include "editor/componentmenu.h"
@@ -439,6 +440,8 @@ private slots:
         PageFixture page;
         Project& project = page.form->project();
         project.Questions.Pages[project.CurrentPage].Anchor = anchor;
+        if (anchor == TAnchor::kFinal)
+            project.Questions.Last = project.CurrentPage; // the project names its final page
         page.place(ComponentType(type), {100, 100}, {200, 130});
         page.press(QPoint(110, 105), Qt::RightButton);
         const ComponentMenu& menu = page.editor().componentMenu();

@@ -216,6 +216,7 @@ private slots:
         // Page 5 has become the second page of group A.
         Fixture f(5);
         f.project.Groups.resize(1);
+        f.project.GroupCount = 1;
         f.project.Groups[0].Name = "A";
         f.project.Questions.Pages[4].Group = 0;
         f.project.Questions.Pages[5].Group = 0;

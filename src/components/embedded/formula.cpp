@@ -67,7 +67,10 @@ bool TFormula::loadOleData(const QString&, const QByteArray& bytes) {
 }
 
 bool TFormula::loadSnapshotData(const QString&, const QByteArray& bytes) {
-    return m_content.loadSnapshotData(bytes);
+    if (!m_content.loadSnapshotData(bytes))
+        return false;
+    noteEdited();
+    return true;
 }
 
 void TFormula::layoutParts() {

@@ -72,7 +72,10 @@ bool TFormulaAnswer::loadOleData(const QString&, const QByteArray& bytes) {
 }
 
 bool TFormulaAnswer::loadSnapshotData(const QString&, const QByteArray& bytes) {
-    return m_content.loadSnapshotData(bytes);
+    if (!m_content.loadSnapshotData(bytes))
+        return false;
+    noteEdited();
+    return true;
 }
 
 void TFormulaAnswer::layoutParts() {

@@ -198,6 +198,7 @@ private slots:
 
     void aGroupingShowsItsPagesGroup() {
         Project project = projectOf(2, 2);
+        project.GroupCount = 2;
         project.Groups[1].Name = "Алгебра";
         project.Questions.Pages[2].Group = 1;
         EditorState state;
