@@ -134,7 +134,9 @@ FolderResult CreateWorkingDirectory(const QString& temporaryFolder,
 
 FolderResult exchangeFolder(const QString& temporaryFolder) {
     const QString path = QDir(temporaryFolder).filePath(QStringLiteral("toCopyZel"));
-    if (QFileInfo(path).isDir() || QDir().mkdir(path))
+    // Made first and checked after: another editor starting at the same
+    // moment may make it between a check and the making.
+    if (QDir().mkdir(path) || QFileInfo(path).isDir())
         return {path, QString()};
     return failure(QStringLiteral("Невозможно создать папку обмена \"%1\"!"), path);
 }

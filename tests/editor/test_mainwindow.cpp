@@ -52,6 +52,9 @@ class TestMainWindow : public QObject {
 
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<QTemporaryDir> m_data;
+    // A temporary folder of this test's own: editors of tests running beside
+    // it would otherwise share, and at their shutdown remove, its exchange folder.
+    std::unique_ptr<QTemporaryDir> m_runtime;
 
     QString configPath() const { return m_home->filePath(QStringLiteral("Config/Config.INI")); }
 
@@ -71,6 +74,8 @@ private slots:
         m_data = std::make_unique<QTemporaryDir>();
         qputenv("ZELANTO_HOME", m_home->path().toUtf8());
         qputenv("XDG_DATA_HOME", m_data->path().toUtf8());
+        m_runtime = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_RUNTIME_DIR", m_runtime->path().toUtf8());
     }
 
     void firstStartShowsTheBoxAndFirstCloseWritesCompleteSettings() {
