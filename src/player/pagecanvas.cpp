@@ -1,5 +1,8 @@
 #include "player/pagecanvas.h"
 
+#include "components/core/component.h"
+
+#include <QChildEvent>
 #include <QMouseEvent>
 
 namespace zl {
@@ -15,9 +18,32 @@ void PageCanvas::setColor(const QColor& color) {
 }
 
 void PageCanvas::mousePressEvent(QMouseEvent* event) {
+    if (!handOn(event, this))
+        QWidget::mousePressEvent(event);
+}
+
+void PageCanvas::childEvent(QChildEvent* event) {
+    if (event->added())
+        event->child()->installEventFilter(this);
+    QWidget::childEvent(event);
+}
+
+// The filter also sees presses that a component's own parts leave to it.
+bool PageCanvas::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && qobject_cast<TComponent*>(watched))
+        return handOn(static_cast<QMouseEvent*>(event), static_cast<QWidget*>(watched));
+    return QWidget::eventFilter(watched, event);
+}
+
+// A press may change the page and so delete the component it landed on:
+// it is handed on once Qt has finished delivering it.
+bool PageCanvas::handOn(QMouseEvent* event, const QWidget* receiver) {
     if (event->button() != Qt::LeftButton || !onPress)
-        return QWidget::mousePressEvent(event);
-    onPress(event->position().toPoint());
+        return false;
+    const QPoint point = receiver->mapTo(this, event->position().toPoint());
+    QMetaObject::invokeMethod(
+        this, [this, point] { onPress(point); }, Qt::QueuedConnection);
+    return true;
 }
 
 } // namespace zl
