@@ -23,12 +23,11 @@ void PageCanvas::mousePressEvent(QMouseEvent* event) {
 }
 
 void PageCanvas::childEvent(QChildEvent* event) {
-    if (event->added())
+    if (event->added() && qobject_cast<TComponent*>(event->child()))
         event->child()->installEventFilter(this);
     QWidget::childEvent(event);
 }
 
-// The filter also sees presses that a component's own parts leave to it.
 bool PageCanvas::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && qobject_cast<TComponent*>(watched))
         return handOn(static_cast<QMouseEvent*>(event), static_cast<QWidget*>(watched));

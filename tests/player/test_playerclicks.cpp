@@ -8,8 +8,8 @@ using namespace zl;
 using namespace zl::test;
 
 // The respondent clicks with the mouse: the press goes through the window to
-// whatever widget lies under it, as on a real screen, and must reach the
-// player whichever component it lands on.
+// the widget under it, as on a real screen, and must reach the player
+// whichever component it lands on.
 class PlayerClicks : public QObject {
     Q_OBJECT
 private slots:
@@ -38,7 +38,8 @@ private slots:
         QWidget* target = player.component(0);
         QVERIFY(target);
 
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+        QTest::mouseClick(player.windowHandle(), Qt::LeftButton, {},
+                          target->mapTo(&player, target->rect().center()));
 
         QTRY_COMPARE(player.currentPage(), 2);
         QCOMPARE(player.total(), total);
@@ -54,7 +55,8 @@ private slots:
         QWidget* answer = player.component(0);
         QWidget* page = answer->parentWidget();
 
-        QTest::mouseClick(page, Qt::LeftButton, {}, answer->geometry().bottomRight() + QPoint(40, 40));
+        QTest::mouseClick(player.windowHandle(), Qt::LeftButton, {},
+                          page->mapTo(&player, answer->geometry().bottomRight() + QPoint(40, 40)));
         QTest::qWait(50);
 
         QCOMPARE(player.currentPage(), 1);
