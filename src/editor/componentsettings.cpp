@@ -49,6 +49,7 @@ bool hasSettingsDialog(ComponentType type) {
     case T::FormulaAnswer:
     case T::Checked:
     case T::Number:
+    case T::MyBevel:
         return true;
     default:
         return false;

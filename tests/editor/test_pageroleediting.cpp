@@ -174,6 +174,8 @@ private slots:
         QTest::newRow("grouping, toolbar")
             << QList<int>{} << int(T::Group) << "toolbar" << "zl::TFormGroup";
         QTest::newRow("anchor, toolbar") << QList<int>{} << int(T::Anchor) << "toolbar" << "zl::TForm4";
+        QTest::newRow("frame, toolbar")
+            << QList<int>{} << int(T::MyBevel) << "toolbar" << "zl::TFormBevelTest";
         QTest::newRow("label, toolbar: nothing")
             << QList<int>{} << int(T::TextLabel) << "toolbar" << "";
     }
