@@ -402,8 +402,10 @@ void FormattingCommands::showCurrentLook() {
     const std::optional<LabelText> current = currentText();
     if (!current || selectedComponents().size() > 1) {
         const auto showSwitches = [this](bool transparent, bool autoSize) {
-            toggleButton(P::Transparency)->setChecked(transparent);
-            toggleButton(P::AutoSize)->setChecked(autoSize);
+            for (QAction* toggle : {toggleButton(P::Transparency), menuToggle(P::Transparency)})
+                toggle->setChecked(transparent);
+            for (QAction* toggle : {toggleButton(P::AutoSize), menuToggle(P::AutoSize)})
+                toggle->setChecked(autoSize);
         };
         const TComponent* component = m_editor.currentComponent();
         if (const auto* answer = qobject_cast<const TImageAnswer*>(component))

@@ -93,6 +93,26 @@ private slots:
         closeQuietly(*form);
     }
 
+    // The menu's switches show the component the menu is for, never the one
+    // before it: a stale tick would make the author's click do the opposite.
+    void theMenuSwitchesFollowTheCurrentPicture() {
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        auto form = makeForm();
+        auto* sized = place<TImageLabel>(*form, ComponentType::ImageLabel, {10, 10, 100, 80});
+        sized->setAutoSize(true);
+        sized->setTransparent(true);
+        auto* plain = place<TImageAnswer>(*form, ComponentType::ImageAnswer, {150, 10, 100, 80});
+        const ComponentMenu& menu = form->pageEditor().componentMenu();
+        for (TComponent* current : {static_cast<TComponent*>(sized), static_cast<TComponent*>(plain)}) {
+            form->editorState().setCurrentObject(current);
+            const bool on = current == sized;
+            QCOMPARE(menu.entry("Авторазмер")->isChecked(), on);
+            QCOMPARE(menu.entry("Прозрачность")->isChecked(), on);
+        }
+        closeQuietly(*form);
+    }
+
     void aFileThatIsNoPictureIsRefusedWithAMessage() {
         EditorHome home;
         ScriptedDialogService::Scope dialogs;
