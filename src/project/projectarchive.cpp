@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <sys/stat.h>
@@ -71,6 +72,21 @@ void takeOver(const struct stat& old, const QString& path) {
     ::chmod(name.constData(), old.st_mode & 07777);
 }
 
+// The entries 1..count a list holds, in order: a count read from a damaged
+// file may be far larger than the list.
+QList<int> listIndexes(const QStringList& keys, int count) {
+    QList<int> indexes;
+    for (const QString& key : keys) {
+        bool number = false;
+        const int index = key.toInt(&number);
+        if (number && index >= 1 && index <= count)
+            indexes.append(index);
+    }
+    std::sort(indexes.begin(), indexes.end());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    return indexes;
+}
+
 } // namespace
 
 QString projectFileName(const QString& name) {
@@ -97,7 +113,7 @@ QStringList listedSounds(const QString& workingDirectory, int pageCount) {
             continue;
         const IniFile sounds(path);
         const int count = sounds.readInteger(section, QStringLiteral("SoundCount"), 1);
-        for (int i = 1; i <= count; ++i) {
+        for (int i : listIndexes(sounds.keys(section), count)) {
             const QString name = sounds.readString(section, QString::number(i));
             if (!name.isEmpty())
                 names.append(name);

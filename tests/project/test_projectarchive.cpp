@@ -200,6 +200,16 @@ private slots:
         writeSounds(work + "/question/1/sounds.ini", {"a.wav", "b.wav"}, false);
         QCOMPARE(listedSounds(work, 1), QStringList({"a.wav"}));
     }
+
+    // A damaged or hostile list that claims two thousand million sounds is
+    // read by the entries it holds, in their order, not counted through.
+    void aHugeSoundCountReadsTheEntriesThere() {
+        QTemporaryDir root;
+        const QString work = makeWorkingDirectory(root.path());
+        writeBytes(work + "/question/1/sounds.ini",
+                   "[Sounds]\r\nSoundCount=2000000000\r\n7=b.wav\r\n1=a.wav\r\n-3=c.wav\r\n");
+        QCOMPARE(listedSounds(work, 1), QStringList({"a.wav", "b.wav"}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestProjectArchive)
