@@ -260,7 +260,7 @@ void PlayerWindow::start() {
         setFixedSize(size());
 
     m_band = std::make_unique<Shown>();
-    m_band->loaded = loadPage(pageFolderOf(m_source.folder, 0), 0);
+    m_band->loaded = loadNoting(0);
     m_bandFacts = m_band->loaded.facts;
     placeComponents(*m_band, m_bandCanvas);
 
@@ -362,10 +362,21 @@ void PlayerWindow::placeComponents(Shown& shown, QWidget* canvas) {
     }
 }
 
+// Nothing the respondent could do about a lost picture: its area stays
+// empty and only the results tell.
+LoadedPage PlayerWindow::loadNoting(int page) {
+    LoadedPage loaded = loadPage(pageFolderOf(m_source.folder, page), page);
+    for (int section : std::as_const(loaded.incomplete))
+        note(QStringLiteral("page %1 section %2: picture missing or unreadable")
+                 .arg(page)
+                 .arg(section));
+    return loaded;
+}
+
 void PlayerWindow::showPage(int page) {
     m_page = std::make_unique<Shown>();
     m_page->page = page;
-    m_page->loaded = loadPage(pageFolderOf(m_source.folder, page), page);
+    m_page->loaded = loadNoting(page);
     placeComponents(*m_page, m_pageCanvas);
     if (m_page->loaded.facts.kind == AnswerKind::Pointer)
         m_pageCanvas->setCursor(m_options.cursors.pointer);
@@ -644,15 +655,13 @@ void PlayerWindow::timeUp() {
         leaveCurrent(true);
         m_position = -1;
         endAttempt(QStringLiteral("timeout"), false);
-        DialogService::instance().information(
-            this, QStringLiteral("Время, отведённое на тест, истекло!"));
+        tell(QStringLiteral("Время, отведённое на тест, истекло!"));
         finish(m_exitCode);
         return;
     }
     m_status = QStringLiteral("timeout");
     moveTo(m_sequence.positionOf(final), false);
-    DialogService::instance().information(this,
-                                          QStringLiteral("Время, отведённое на тест, истекло!"));
+    tell(QStringLiteral("Время, отведённое на тест, истекло!"));
 }
 
 // ---- entering and leaving ----
@@ -743,8 +752,7 @@ bool PlayerWindow::requiredFieldsFilled() {
         auto* input = dynamic_cast<TInput*>(m_page->bySection.value(it.key()));
         if (!input || !input->stop() || !it.value()->text().trimmed().isEmpty())
             continue;
-        DialogService::instance().information(
-            this, QStringLiteral("Заполните поле \"%1\"!").arg(input->caption()));
+        tell(QStringLiteral("Заполните поле \"%1\"!").arg(input->caption()));
         it.value()->setFocus();
         return false;
     }
@@ -826,6 +834,15 @@ PlayerWindow::Outcome PlayerWindow::goTo(int target, bool closeCurrent) {
     return moveTo(position, closeCurrent);
 }
 
+// The tests' sounds may be switched off: then a message comes without the
+// beep the usual boxes start with.
+Answer PlayerWindow::tell(const QString& text, MessageIcon icon, MessageButtons buttons) {
+    DialogService& dialogs = DialogService::instance();
+    if (!m_options.settings.soundLimit)
+        dialogs.beep();
+    return dialogs.message(this, icon, text, buttons);
+}
+
 void PlayerWindow::refuse(const QString& what) {
     note(what);
     if (!m_options.settings.soundLimit)
@@ -856,8 +873,7 @@ PlayerWindow::Outcome PlayerWindow::runList(const ActionList& list, bool closesO
         else if (word == u"Run_")
             runCommand(parameter.left(255));
         else if (word == u"Show")
-            DialogService::instance().information(
-                this, substitutePlaceholders(parameter.left(255), placeholderValues()));
+            tell(substitutePlaceholders(parameter.left(255), placeholderValues()));
         if (action == u"Next" || action == u"Back" || word == u"Goto")
             break; // the first navigation ends the list, whether it went or not
     }
@@ -1065,10 +1081,9 @@ void PlayerWindow::interrupt() {
         finish(m_exitCode);
         return;
     }
-    const Answer answer = DialogService::instance().question(
-        this,
+    const Answer answer = tell(
         QStringLiteral("Прервать тестирование? Результаты будут сохранены как незавершённые."),
-        MessageButtons::YesNo);
+        MessageIcon::Question, MessageButtons::YesNo);
     if (answer != Answer::Yes)
         return;
     leaveCurrent(true);
@@ -1084,7 +1099,7 @@ void PlayerWindow::endAttempt(const QString& status, bool tellCompleted) {
     stopTimers();
     writeResults(status);
     if (tellCompleted) {
-        DialogService::instance().information(this, QStringLiteral("Тестирование завершено!"));
+        tell(QStringLiteral("Тестирование завершено!"));
         finish(m_exitCode);
     }
 }
@@ -1108,14 +1123,13 @@ void PlayerWindow::writeResults(const QString& status) {
     if (QDir(fallback) != QDir(folder)) {
         m_resultFiles = ResultsWriter::write(result, fallback, m_options.settings.saveIni, &error);
         if (!m_resultFiles.isEmpty()) {
-            DialogService::instance().information(
-                this, QStringLiteral("Результаты сохранены в каталог \"%1\".").arg(fallback));
+            tell(QStringLiteral("Результаты сохранены в каталог \"%1\".").arg(fallback));
             return;
         }
     }
     m_exitCode = kExitResultsLost;
-    DialogService::instance().error(
-        this, QStringLiteral("Не удалось сохранить результаты тестирования: ") + error);
+    tell(QStringLiteral("Не удалось сохранить результаты тестирования: ") + error,
+         MessageIcon::Error);
 }
 
 AttemptResult PlayerWindow::resultOf(const QString& status) const {

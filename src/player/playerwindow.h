@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/gui/dialogservice.h"
 #include "player/judge.h"
 #include "player/pagefacts.h"
 #include "player/placeholders.h"
@@ -117,6 +118,7 @@ private:
     void buildWindow();
     void enterPosition(int position);
     void leaveCurrent(bool judgeInput);
+    LoadedPage loadNoting(int page);
     void showPage(int page);
     void placeComponents(Shown& shown, QWidget* canvas);
     QCursor answerCursor(const Shown& shown) const;
@@ -140,6 +142,8 @@ private:
     Outcome goTo(int target, bool closeCurrent);
     Outcome moveTo(int position, bool closeCurrent);
     bool requiredFieldsFilled();
+    Answer tell(const QString& text, MessageIcon icon = MessageIcon::Information,
+                MessageButtons buttons = MessageButtons::Ok);
     void refuse(const QString& what);
     void playSound(const QString& name);
     void runCommand(const QString& commandLine);

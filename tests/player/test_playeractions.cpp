@@ -1,0 +1,147 @@
+#include "playerfixture.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+using namespace zl;
+using namespace zl::test;
+
+class PlayerActions : public QObject {
+    Q_OBJECT
+private slots:
+    // Pages 2..5 are questions, the limit keeps two units: page 2 and the
+    // group of pages 3 and 4, which shows one of them; page 5 is left out.
+    // A jump to a page left out of this attempt is refused and the answer
+    // moves on as if its list had no jump.
+    void jumpsWhenTheLimitDropsPages_data() {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("event");
+        QTest::newRow("a page the limit dropped") << 5 << 2 << "Goto 5 refused";
+        QTest::newRow("a group page its count dropped") << 4 << 3 << "";
+        QTest::newRow("a kept page") << 3 << 3 << "";
+    }
+    void jumpsWhenTheLimitDropsPages() {
+        QFETCH(int, target);
+        QFETCH(int, page);
+        QFETCH(QString, event);
+        ProjectBuilder builder(5);
+        builder.answer(1, 1).setActionList(
+            ProjectBuilder::listOf({QStringLiteral("GotoДальше")}, target, false));
+        const int group = builder.addGroup(QStringLiteral("Группа"), 1, false);
+        builder.page(3).Group = group;
+        builder.page(4).Group = group;
+        for (int p = 2; p <= 5; ++p)
+            builder.answer(p, 1);
+        builder.project.Parameters.LimitQCheck = true;
+        builder.project.Parameters.LimitQ = 3;
+        PlayerDriver driver(builder);
+        PlayerWindow& player = driver.run();
+        QCOMPARE(player.sequence().pages, (QList<int>{1, 2, 3}));
+        const QStringList before = player.events();
+        player.clickSection(0);
+        QCOMPARE(player.currentPage(), page);
+        QCOMPARE(player.total(), 1);
+        const QStringList added = player.events().mid(before.size());
+        if (event.isEmpty()) {
+            QVERIFY(added.isEmpty());
+        } else {
+            QCOMPARE(added.size(), 1);
+            QVERIFY(added.first().contains(event));
+        }
+    }
+
+    // The group's block itself may fall to the limit: a jump to its page
+    // has nowhere to go.
+    void aJumpIntoAGroupTheLimitDroppedIsRefused() {
+        ProjectBuilder builder(4);
+        builder.answer(1, 1).setActionList(
+            ProjectBuilder::listOf({QStringLiteral("GotoГруппа")}, 4, false));
+        const int group = builder.addGroup(QStringLiteral("Группа"), 2, false);
+        builder.page(3).Group = group;
+        builder.page(4).Group = group;
+        for (int p = 2; p <= 4; ++p)
+            builder.answer(p, 1);
+        builder.project.Parameters.LimitQCheck = true;
+        builder.project.Parameters.LimitQ = 2;
+        PlayerDriver driver(builder);
+        PlayerWindow& player = driver.run();
+        QCOMPARE(player.sequence().pages, (QList<int>{1, 2}));
+        player.clickSection(0);
+        QCOMPARE(player.currentPage(), 2);
+        QVERIFY(player.events().last().contains(QStringLiteral("Goto 4 refused")));
+    }
+
+    // "Отключить все звуки в тестах" silences the page's sound and the beep
+    // of a refused jump; the rest of the list runs all the same.
+    void soundLimitSilencesSoundsAndBeeps_data() {
+        QTest::addColumn<bool>("soundLimit");
+        QTest::addColumn<int>("played");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("sounds on") << false << 1 << 2;
+        QTest::newRow("sounds off") << true << 0 << 0;
+    }
+    void soundLimitSilencesSoundsAndBeeps() {
+        QFETCH(bool, soundLimit);
+        QFETCH(int, played);
+        QFETCH(int, beeps);
+        ProjectBuilder builder(2);
+        builder.setPageActions(1, {QStringLiteral("PlayC:\\Звуки\\a.wav"),
+                                   QStringLiteral("ShowСлушайте"), QStringLiteral("Back")});
+        builder.answer(1, 1);
+        PlayerDriver driver(builder);
+        QFile sound(driver.source.folder + QStringLiteral("/Sounds/a.wav"));
+        QVERIFY(sound.open(QIODevice::WriteOnly));
+        sound.write("RIFF");
+        sound.close();
+        driver.options.settings.soundLimit = soundLimit;
+        PlayerWindow& player = driver.run();
+        QCOMPARE(driver.played.size(), played);
+        QCOMPARE(driver.dialogs->texts(), QStringList{QStringLiteral("Слушайте")});
+        QCOMPARE(driver.dialogs->beeps, beeps);
+        QVERIFY(player.events().last().contains(QStringLiteral("Back refused")));
+        QCOMPARE(player.currentPage(), 1);
+    }
+
+    // A command that cannot be started as a program is handed whole to the
+    // desktop's opener; when that fails too, the results say so and the
+    // respondent sees no message.
+    void runFallsBackToTheOpener_data() {
+        QTest::addColumn<bool>("starts");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<int>("openerCalls");
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("program started") << true << true << 0 << false;
+        QTest::newRow("opener") << false << true << 1 << false;
+        QTest::newRow("neither") << false << false << 1 << true;
+    }
+    void runFallsBackToTheOpener() {
+        QFETCH(bool, starts);
+        QFETCH(bool, opens);
+        QFETCH(int, openerCalls);
+        QFETCH(bool, failed);
+        ProjectBuilder builder(2);
+        builder.button(1, {QStringLiteral("Run_\"карта мира.pdf\" -x")});
+        PlayerDriver driver(builder);
+        driver.startSucceeds = starts;
+        QStringList handed;
+        driver.options.openWithDesktop = [&](const QString& text, const QString& folder) {
+            handed.append(text);
+            return opens && folder == driver.source.folder;
+        };
+        PlayerWindow& player = driver.run();
+        player.clickSection(0);
+        QCOMPARE(driver.started, (QList<QStringList>{{"карта мира.pdf", "-x"}}));
+        QCOMPARE(handed.size(), openerCalls);
+        if (openerCalls > 0)
+            QCOMPARE(handed.first(), QStringLiteral("\"карта мира.pdf\" -x"));
+        QCOMPARE(!player.events().isEmpty() &&
+                     player.events().last().contains(QStringLiteral("failed")),
+                 failed);
+        QVERIFY(driver.dialogs->texts().isEmpty());
+        QCOMPARE(player.currentPage(), 1);
+    }
+};
+
+QTEST_MAIN(PlayerActions)
+#include "test_playeractions.moc"
