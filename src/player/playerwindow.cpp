@@ -1081,9 +1081,9 @@ void PlayerWindow::interrupt() {
         finish(m_exitCode);
         return;
     }
-    const Answer answer = tell(
-        QStringLiteral("Прервать тестирование? Результаты будут сохранены как незавершённые."),
-        MessageIcon::Question, MessageButtons::YesNo);
+    const Answer answer =
+        tell(QStringLiteral("Прервать тестирование? Результаты будут сохранены как незавершённые."),
+             MessageIcon::Question, MessageButtons::YesNo);
     if (answer != Answer::Yes)
         return;
     leaveCurrent(true);

@@ -1,3 +1,4 @@
+#include "player/desktopopener.h"
 #include "playerfixture.h"
 
 #include <QPushButton>
@@ -140,6 +141,50 @@ private slots:
                  failed);
         QVERIFY(driver.dialogs->texts().isEmpty());
         QCOMPARE(player.currentPage(), 1);
+    }
+
+    // What the opener gets: the project's file however the author wrote its
+    // name, an address as it is, and nothing for a Windows path to a file
+    // that is not here.
+    void theOpenerGetsTheProjectsFile_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("url"); // "@" stands for the project folder
+        QTest::newRow("relative") << "Docs/справка.doc"
+                                  << "file://@/Docs/справка.doc";
+        QTest::newRow("Windows separators") << "Docs\\справка.doc"
+                                            << "file://@/Docs/справка.doc";
+        QTest::newRow("quoted, with a blank") << "\"Docs\\карта мира.pdf\""
+                                              << "file://@/Docs/карта мира.pdf";
+        QTest::newRow("a blank, no quotes") << "Docs/карта мира.pdf"
+                                            << "file://@/Docs/карта мира.pdf";
+        QTest::newRow("address") << "https://example.org/a?b=1"
+                                 << "https://example.org/a?b=1";
+        QTest::newRow("host name") << "www.example.org"
+                                   << "http://www.example.org";
+        QTest::newRow("missing, Windows path") << "Docs\\нет.doc"
+                                               << "";
+        QTest::newRow("missing, drive") << "C:\\Тесты\\a.doc"
+                                        << "";
+        QTest::newRow("empty") << "  "
+                               << "";
+    }
+    void theOpenerGetsTheProjectsFile() {
+        QFETCH(QString, command);
+        QFETCH(QString, url);
+        QTemporaryDir project;
+        QVERIFY(QDir(project.path()).mkpath(QStringLiteral("Docs")));
+        for (const QString& name :
+             {QStringLiteral("справка.doc"), QStringLiteral("карта мира.pdf")}) {
+            QFile file(project.filePath(QStringLiteral("Docs/") + name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QUrl got = desktopUrlOf(command, project.path());
+        if (url.isEmpty()) {
+            QVERIFY2(!got.isValid(), qPrintable(got.toString()));
+            return;
+        }
+        url.replace(QLatin1Char('@'), project.path());
+        QCOMPARE(got, QUrl(url));
     }
 };
 
