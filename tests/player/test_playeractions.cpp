@@ -1,3 +1,4 @@
+#include "player/actionrunner.h"
 #include "player/desktopopener.h"
 #include "playerfixture.h"
 
@@ -6,6 +7,39 @@
 
 using namespace zl;
 using namespace zl::test;
+
+namespace {
+
+// Records what a list asks of the window; navigation comes out as told.
+class FakeHost : public ActionHost {
+public:
+    Outcome goNext(bool close) override { return record(QStringLiteral("next %1").arg(close)); }
+    Outcome goBack(bool close) override { return record(QStringLiteral("back %1").arg(close)); }
+    Outcome goTo(int target, bool close) override {
+        return record(QStringLiteral("goto %1 %2").arg(target).arg(close));
+    }
+    void showMessage(const QString& text) override {
+        calls.append(QStringLiteral("show ") + text);
+        if (onShow)
+            onShow();
+    }
+    void note(const QString& event) override { calls.append(QStringLiteral("note ") + event); }
+    int shownPosition() const override { return position; }
+
+    Outcome record(const QString& call) {
+        calls.append(call);
+        if (outcome == Outcome::Navigated)
+            ++position;
+        return outcome;
+    }
+
+    QStringList calls;
+    Outcome outcome = Outcome::Navigated;
+    int position = 0;
+    std::function<void()> onShow;
+};
+
+} // namespace
 
 class PlayerActions : public QObject {
     Q_OBJECT
@@ -141,6 +175,72 @@ private slots:
                  failed);
         QVERIFY(driver.dialogs->texts().isEmpty());
         QCOMPARE(player.currentPage(), 1);
+    }
+
+    // A list runs in order up to its first navigation, whether that went or
+    // not; empty entries, unknown keywords and entries past ten are passed over.
+    void listsRunUpToTheFirstNavigation_data() {
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("show, then next")
+            << QStringList{"ShowА", "", "Xxxx?", "Next", "ShowБ"} << int(Outcome::Navigated)
+            << QStringList{"show А", "next 1"};
+        QTest::newRow("a refused jump ends it too")
+            << QStringList{"GotoКуда-то", "ShowБ"} << int(Outcome::Refused)
+            << QStringList{"goto 7 1"};
+        QTest::newRow("back") << QStringList{"Back"} << int(Outcome::Navigated)
+                              << QStringList{"back 1"};
+        QTest::newRow("next and back only as whole words")
+            << QStringList{"Next page", "back", "ShowВ"} << int(Outcome::Navigated)
+            << QStringList{"show В"};
+        QStringList eleven(10, QStringLiteral("ShowЖ"));
+        eleven.append(QStringLiteral("Next"));
+        QTest::newRow("ten entries at most")
+            << eleven << int(Outcome::Navigated) << QStringList(10, QStringLiteral("show Ж"));
+    }
+    void listsRunUpToTheFirstNavigation() {
+        QFETCH(QStringList, actions);
+        QFETCH(int, outcome);
+        QFETCH(QStringList, calls);
+        FakeHost host;
+        host.outcome = Outcome(outcome);
+        PlayerOptions options;
+        ActionRunner runner(host, options, QString());
+        ActionList list = ProjectBuilder::listOf(actions, 7, true);
+        runner.run(list, list.backLimit);
+        QCOMPARE(host.calls, calls);
+        QVERIFY(!runner.running());
+    }
+
+    // A list stops when its page is left under it (a timer's jump while its
+    // message waited) or when the time limit cancels it.
+    void aListStopsWhenItsPageIsLeftOrItIsCancelled_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("page left") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void aListStopsWhenItsPageIsLeftOrItIsCancelled() {
+        QFETCH(bool, cancel);
+        FakeHost host;
+        PlayerOptions options;
+        ActionRunner runner(host, options, QString());
+        bool runningMeanwhile = false;
+        host.onShow = [&] {
+            runningMeanwhile = runner.running();
+            if (cancel)
+                runner.cancel();
+            else
+                host.position = 3;
+        };
+        runner.run(ProjectBuilder::listOf({"ShowА", "ShowБ", "Next"}), true);
+        QVERIFY(runningMeanwhile);
+        QCOMPARE(host.calls, QStringList{"show А"});
+        // Cancelling holds for the list it stopped only.
+        host.position = 0;
+        host.onShow = nullptr;
+        runner.run(ProjectBuilder::listOf({"ShowВ"}), true);
+        QCOMPARE(host.calls.last(), QStringLiteral("show В"));
     }
 
     // What the opener gets: the project's file however the author wrote its
