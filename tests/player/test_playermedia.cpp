@@ -116,6 +116,49 @@ private slots:
         QVERIFY(driver.dialogs->texts().isEmpty());
     }
 
+    // A picture sizes itself or is stretched, and a bitmap's bottom left
+    // colour is see-through when the author asked, as in the editor.
+    void pictureSizeAndTransparency_data() {
+        QTest::addColumn<bool>("autoSize");
+        QTest::addColumn<bool>("transparent");
+        QTest::addColumn<QRect>("shownAt");
+        QTest::addColumn<QColor>("corner");
+        QTest::newRow("stretched")
+            << false << false << QRect(10, 10, 80, 60) << QColor(Qt::magenta);
+        QTest::newRow("own size") << true << false << QRect(10, 10, 20, 16) << QColor(Qt::magenta);
+        QTest::newRow("see-through") << true << true << QRect(10, 10, 20, 16) << kPage;
+    }
+    void pictureSizeAndTransparency() {
+        QFETCH(bool, autoSize);
+        QFETCH(bool, transparent);
+        QFETCH(QRect, shownAt);
+        QFETCH(QColor, corner);
+        // Magenta round a green middle.
+        QImage image(20, 16, QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        for (int y = 4; y < 12; ++y) {
+            for (int x = 5; x < 15; ++x)
+                image.setPixelColor(x, y, kPictureColor);
+        }
+        QByteArray bitmap;
+        QBuffer buffer(&bitmap);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "BMP");
+        ProjectBuilder builder(1);
+        builder.project.Geometry.Color = 0xC0C0C0;
+        TImageLabel& picture = builder.add<TImageLabel>(1, QRect(10, 10, 80, 60));
+        QVERIFY(picture.loadPictureData(QStringLiteral("Рис.bmp"), bitmap));
+        picture.setAutoSize(autoSize);
+        picture.setTransparent(transparent);
+        PlayerDriver driver(builder);
+        PlayerWindow& player = driver.run();
+        QCOMPARE(player.component(0)->geometry(), shownAt);
+        const QImage canvas = canvasOf(player);
+        QCOMPARE(QColor(canvas.pixel(shownAt.topLeft() + QPoint(1, 1))), corner);
+        QCOMPARE(QColor(canvas.pixel(shownAt.center())), kPictureColor);
+        QCOMPARE(QColor(canvas.pixel(shownAt.bottomRight() + QPoint(2, 2))), kPage);
+    }
+
     // A picture whose file is gone from the page folder leaves its area
     // empty; the respondent is not stopped by a message or a beep, and the
     // results tell the teacher.
