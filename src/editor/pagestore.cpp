@@ -166,6 +166,8 @@ void PageStore::LoadPage(int n) {
                                 return readsWithoutServer(type) ||
                                        m_form.serverPresentFor(componentTypeInfo(type).typeName);
                             });
+    for (qsizetype i = 0; i < page.incomplete.size(); ++i)
+        DialogService::instance().beep();
     m_kept = page.kept;
     m_keptSnapshots.show(m_form.canvas(), m_kept);
     const int count = int(page.built.size());

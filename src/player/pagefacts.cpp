@@ -8,6 +8,7 @@
 #include "components/core/component.h"
 #include "components/core/componentfactory.h"
 #include "components/core/pagecomponents.h"
+#include "components/embedded/formulaholder.h"
 #include "components/roles/qtimer.h"
 #include "components/roles/universalbutton.h"
 #include "project/cipher.h"
@@ -32,6 +33,14 @@ SectionContext playerContext() {
     return context;
 }
 
+// The teacher reads a formula answer in the results by its TeX source; an
+// older program's formula has none, so its snapshot's file name stands in.
+QString formulaCaption(int section, const FormulaContent& formula) {
+    if (formula.document() && !formula.document()->tex.isEmpty())
+        return formula.document()->tex;
+    return QString::number(section) + QStringLiteral(".bmp");
+}
+
 AnswerFact answerFact(int section, const TComponent& component, const ChoiceAnswer& answer) {
     AnswerFact fact;
     fact.section = section;
@@ -43,6 +52,8 @@ AnswerFact answerFact(int section, const TComponent& component, const ChoiceAnsw
         fact.caption = text->caption();
     else if (const auto* picture = dynamic_cast<const TImageAnswer*>(&component))
         fact.caption = QString::number(section) + picture->pictureExtension();
+    else if (const auto* formula = dynamic_cast<const FormulaHolder*>(&component))
+        fact.caption = formulaCaption(section, formula->formula());
     return fact;
 }
 
@@ -137,6 +148,7 @@ LoadedPage loadPage(const QString& folder, int page) {
             loaded.sections.append(section.index);
     }
     loaded.components = std::move(built.built);
+    loaded.incomplete = built.incomplete;
     loaded.facts = factsOf(loaded.components, loaded.sections);
     loaded.facts.pageActions = content.actions;
     return loaded;

@@ -69,6 +69,7 @@ struct LoadedPage {
     std::vector<std::unique_ptr<TComponent>> components; // in section order
     QList<int> sections;                                 // the section of each
     PlayerPageFacts facts;
+    QList<int> incomplete; // sections shown without their missing or unreadable picture
 };
 
 // Reads the page folder and builds its components with no editor state.

@@ -5,30 +5,22 @@
 #include "platform/gui/passwordform.h"
 #include "platform/packagelayout.h"
 #include "player/attemptrandom.h"
+#include "player/desktopopener.h"
 #include "player/mediaplayer.h"
 #include "player/playerclock.h"
 #include "player/playersettings.h"
 #include "player/playerwindow.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
-#include <QUrl>
 
 namespace zl {
 namespace {
 
 bool startDetached(const QString& program, const QStringList& arguments, const QString& folder) {
     return QProcess::startDetached(program, arguments, folder);
-}
-
-bool openWithDesktop(const QString& text, const QString& folder) {
-    const QFileInfo relative(QDir(folder), text);
-    const QUrl url = relative.exists() ? QUrl::fromLocalFile(relative.absoluteFilePath())
-                                       : QUrl::fromUserInput(text, folder);
-    return url.isValid() && QDesktopServices::openUrl(url);
 }
 
 // The file to run when none is named: the program directory's test, or

@@ -47,15 +47,11 @@ constexpr int kMaxFieldLength = 255;
 constexpr qint64 kListRetryMs = 100;
 const QSize kFirstStartCanvas(505, 273);
 
-QString keyword(const QString& action) {
-    return action.left(4);
-}
-
 bool listMovesOn(const ActionList& list, int pageCount) {
     for (const QString& action : list.actions) {
         if (action == u"Next")
             return true;
-        if (keyword(action) == u"Goto" && list.tag >= 1 && list.tag <= pageCount)
+        if (action.startsWith(u"Goto") && list.tag >= 1 && list.tag <= pageCount)
             return true;
     }
     return false;
@@ -78,32 +74,6 @@ void showWhole(TComponent* component, bool shown) {
         part->setVisible(shown);
     component->setVisible(shown);
 }
-
-QString kindName(AnswerKind kind) {
-    switch (kind) {
-    case AnswerKind::Plain:
-        return QStringLiteral("plain");
-    case AnswerKind::Checked:
-        return QStringLiteral("checked");
-    case AnswerKind::Numbered:
-        return QStringLiteral("numbered");
-    case AnswerKind::Typed:
-        return QStringLiteral("typed");
-    case AnswerKind::Pointer:
-        return QStringLiteral("pointer");
-    case AnswerKind::None:
-        break;
-    }
-    return QStringLiteral("none");
-}
-
-QString joined(const QList<int>& numbers) {
-    QStringList texts;
-    for (int n : numbers)
-        texts.append(QString::number(n));
-    return texts.join(QLatin1Char(','));
-}
-
 } // namespace
 
 struct PlayerWindow::Shown {
@@ -121,7 +91,8 @@ struct PlayerWindow::Shown {
 };
 
 PlayerWindow::PlayerWindow(ProjectSource& source, const PlayerOptions& options, QWidget* parent)
-    : QWidget(parent), m_source(source), m_options(options), m_clock(options.clock) {
+    : QWidget(parent), m_source(source), m_options(options), m_clock(options.clock),
+      m_actions(*this, m_options, source.folder) {
     const QString name = m_source.project.Parameters.NameOfTest;
     if (m_source.preview)
         setWindowTitle(QStringLiteral("Предварительный просмотр - ") + name);
@@ -191,11 +162,11 @@ void PlayerWindow::buildWindow() {
     barLayout->addWidget(m_finishButton);
     column->addWidget(bar);
     connect(m_answerButton, &QPushButton::clicked, this, [this] {
-        if (m_listDepth == 0 && !m_ended && readyToAnswer())
+        if (!m_actions.running() && !m_ended && readyToAnswer())
             answerEvent();
     });
     connect(m_nextButton, &QPushButton::clicked, this, [this] {
-        if (m_listDepth == 0 && !m_ended) {
+        if (!m_actions.running() && !m_ended) {
             m_autoJumps = 0;
             goNext(false);
         }
@@ -230,23 +201,21 @@ QWidget* PlayerWindow::bandCanvas() const {
 void PlayerWindow::start() {
     const Project& project = m_source.project;
     m_started = m_clock->wallNow();
+    Sequence sequence;
     if (m_source.preview) {
-        m_sequence = previewSequence(project, m_source.nowPage);
+        sequence = previewSequence(project, m_source.nowPage);
     } else {
         AttemptRandom random(m_options.seed);
-        m_sequence = buildSequence(project, random);
+        sequence = buildSequence(project, random);
     }
-    m_states = QList<PositionState>(m_sequence.pages.size());
-    m_facts.clear();
-    for (qsizetype i = 0; i < m_sequence.pages.size(); ++i) {
-        const int page = m_sequence.pages[i];
+    QList<PlayerPageFacts> facts;
+    for (int page : std::as_const(sequence.pages)) {
         LoadedPage loaded = loadPage(pageFolderOf(m_source.folder, page), page);
         if (!loaded.facts.versionOk)
             note(QStringLiteral("Page %1 empty: no page file").arg(page));
-        m_states[i].maximum = pageMaximum(loaded.facts, project.Questions.Pages.at(page));
-        m_maximum += m_states[i].maximum;
-        m_facts.append(std::move(loaded.facts));
+        facts.append(std::move(loaded.facts));
     }
+    m_attempt.begin(project, sequence, std::move(facts));
     if (!m_source.preview && project.Parameters.BlockSystemKeyboard) {
         const bool wasVisible = isVisible();
         setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -260,14 +229,14 @@ void PlayerWindow::start() {
         setFixedSize(size());
 
     m_band = std::make_unique<Shown>();
-    m_band->loaded = loadPage(pageFolderOf(m_source.folder, 0), 0);
+    m_band->loaded = loadNoting(0);
     m_bandFacts = m_band->loaded.facts;
     placeComponents(*m_band, m_bandCanvas);
 
-    if (m_sequence.roles.start == 0)
+    if (m_attempt.sequence.roles.start == 0)
         startTestClock();
     scheduleClockTick();
-    if (m_sequence.pages.isEmpty()) {
+    if (m_attempt.sequence.pages.isEmpty()) {
         endAttempt(QStringLiteral("completed"), true);
         return;
     }
@@ -341,7 +310,7 @@ void PlayerWindow::placeComponents(Shown& shown, QWidget* canvas) {
                     refreshBuiltInButtons();
                 });
                 connect(edit, &QLineEdit::returnPressed, this, [this] {
-                    if (m_listDepth == 0 && !m_ended)
+                    if (!m_actions.running() && !m_ended)
                         answerEvent();
                 });
             } else {
@@ -362,10 +331,21 @@ void PlayerWindow::placeComponents(Shown& shown, QWidget* canvas) {
     }
 }
 
+// Nothing the respondent could do about a lost picture: its area stays
+// empty and only the results tell.
+LoadedPage PlayerWindow::loadNoting(int page) {
+    LoadedPage loaded = loadPage(pageFolderOf(m_source.folder, page), page);
+    for (int section : std::as_const(loaded.incomplete))
+        note(QStringLiteral("page %1 section %2: picture missing or unreadable")
+                 .arg(page)
+                 .arg(section));
+    return loaded;
+}
+
 void PlayerWindow::showPage(int page) {
     m_page = std::make_unique<Shown>();
     m_page->page = page;
-    m_page->loaded = loadPage(pageFolderOf(m_source.folder, page), page);
+    m_page->loaded = loadNoting(page);
     placeComponents(*m_page, m_pageCanvas);
     if (m_page->loaded.facts.kind == AnswerKind::Pointer)
         m_pageCanvas->setCursor(m_options.cursors.pointer);
@@ -384,12 +364,8 @@ QCursor PlayerWindow::answerCursor(const Shown& shown) const {
     }
 }
 
-const PlayerPageFacts& PlayerWindow::currentFacts() const {
-    return m_facts.at(m_position);
-}
-
 void PlayerWindow::restoreInput() {
-    const PositionState& state = m_states.at(m_position);
+    const PositionState& state = m_attempt.current();
     for (auto it = m_page->edits.cbegin(); it != m_page->edits.cend(); ++it) {
         QLineEdit* edit = it.value();
         const int section = it.key();
@@ -403,7 +379,7 @@ void PlayerWindow::restoreInput() {
 
 void PlayerWindow::showMarks() {
     const PlayerPageFacts& facts = currentFacts();
-    const PageInput& input = m_states.at(m_position).input;
+    const PageInput& input = m_attempt.current().input;
     for (const AnswerFact& fact : facts.answers) {
         auto* answer = dynamic_cast<ChoiceAnswer*>(m_page->bySection.value(fact.section));
         if (!answer)
@@ -413,7 +389,7 @@ void PlayerWindow::showMarks() {
         if (facts.kind == AnswerKind::Checked && input.ticked.contains(fact.section))
             text = QString(QChar(0x2714));
         else if (facts.kind == AnswerKind::Plain && input.chosen == fact.section &&
-                 m_states.at(m_position).answered)
+                 m_attempt.current().answered)
             text = QString(QChar(0x2714));
         else if (facts.kind == AnswerKind::Numbered && input.numbered.contains(fact.section))
             text = QString::number(input.numbered.indexOf(fact.section) + 1);
@@ -429,18 +405,9 @@ PlaceholderValues PlayerWindow::placeholderValues() const {
     PlaceholderValues values;
     const Project& project = m_source.project;
     values.now = m_clock->wallNow();
-    int number = 0;
-    int count = 0;
-    for (qsizetype i = 0; i < m_sequence.pages.size(); ++i) {
-        if (!m_sequence.isQuestion(project, int(i)))
-            continue;
-        ++count;
-        if (i <= m_position)
-            ++number;
-    }
-    values.questionNumber = number;
-    values.questionCount = count;
-    values.maxBalls = m_maximum;
+    values.questionNumber = m_attempt.questionNumber(project);
+    values.questionCount = m_attempt.questionCount(project);
+    values.maxBalls = m_attempt.maximum;
     values.nowBalls = total();
     const TestParameters& parameters = project.Parameters;
     values.testLimitSeconds =
@@ -450,7 +417,7 @@ PlaceholderValues PlayerWindow::placeholderValues() const {
         values.testSpentSeconds = (end - m_testStartMs) / 1000;
     }
     int questionTime = 0;
-    if (m_position >= 0) {
+    if (m_attempt.position >= 0) {
         for (const ListOwnerFact& timer : currentFacts().timers)
             questionTime = questionTime ? questionTime : timer.time;
         values.questionSpentSeconds = (m_clock->monotonicMs() - m_visitStartMs) / 1000;
@@ -515,7 +482,7 @@ void PlayerWindow::scheduleClockTick() {
 }
 
 void PlayerWindow::refreshButtons() {
-    const bool onFinal = currentPage() == m_sequence.roles.final && m_sequence.roles.final != 0;
+    const bool onFinal = m_attempt.onFinal();
     const qint64 points = total();
     const int percentage = percent();
     for (Shown* shown : {m_band.get(), m_page.get()}) {
@@ -546,7 +513,7 @@ void PlayerWindow::refreshButtons() {
 bool PlayerWindow::readyToAnswer() const {
     const PlayerPageFacts& facts = currentFacts();
     if (facts.kind == AnswerKind::Numbered)
-        return m_states.at(m_position).input.numbered.size() == facts.answers.size();
+        return m_attempt.current().input.numbered.size() == facts.answers.size();
     return facts.kind == AnswerKind::Checked || facts.kind == AnswerKind::Typed;
 }
 
@@ -556,7 +523,8 @@ bool PlayerWindow::pageHasWayForward() const {
         return true;
     const int pages = m_source.project.Questions.Count;
     const int page = currentPage();
-    const bool bandActive = page != m_sequence.roles.start && page != m_sequence.roles.final;
+    const bool bandActive =
+        page != m_attempt.sequence.roles.start && page != m_attempt.sequence.roles.final;
     for (Shown* shown : {m_band.get(), m_page.get()}) {
         if (!shown)
             continue;
@@ -577,7 +545,7 @@ bool PlayerWindow::pageHasWayForward() const {
 }
 
 void PlayerWindow::refreshBuiltInButtons() {
-    const bool onFinal = currentPage() == m_sequence.roles.final && m_sequence.roles.final != 0;
+    const bool onFinal = m_attempt.onFinal();
     const AnswerKind kind = currentFacts().kind;
     const bool answers = !onFinal && (kind == AnswerKind::Checked || kind == AnswerKind::Numbered ||
                                       kind == AnswerKind::Typed);
@@ -590,8 +558,8 @@ void PlayerWindow::refreshBuiltInButtons() {
 // ---- timers and clocks ----
 
 void PlayerWindow::startTimers(const PlayerPageFacts& facts) {
-    const int visit = m_states.at(m_position).visits;
-    const int position = m_position;
+    const int visit = m_attempt.current().visits;
+    const int position = m_attempt.position;
     for (const ListOwnerFact& timer : facts.timers) {
         if (timer.time <= 0 || timer.time > 9999)
             continue;
@@ -604,12 +572,13 @@ void PlayerWindow::startTimers(const PlayerPageFacts& facts) {
 // has changed meanwhile.
 void PlayerWindow::scheduleList(const ActionList& list, qint64 ms, int position, int visit) {
     m_timerIds.append(m_clock->singleShot(ms, [this, list, position, visit] {
-        if (m_ended || m_position != position || m_states.at(position).visits != visit)
+        if (m_ended || m_attempt.position != position ||
+            m_attempt.states.at(position).visits != visit)
             return;
-        if (m_listDepth > 0)
+        if (m_actions.running())
             return scheduleList(list, kListRetryMs, position, visit);
         m_autoJumps = 0;
-        runList(list, list.backLimit);
+        m_actions.run(list, list.backLimit);
     }));
 }
 
@@ -637,33 +606,31 @@ void PlayerWindow::startTestClock() {
 void PlayerWindow::timeUp() {
     if (m_ended)
         return;
-    m_cancelLists = true;
+    m_actions.cancel();
     note(QStringLiteral("Time limit reached"));
-    const int final = m_sequence.roles.final;
+    const int final = m_attempt.sequence.roles.final;
     if (final == 0) {
         leaveCurrent(true);
-        m_position = -1;
+        m_attempt.position = -1;
         endAttempt(QStringLiteral("timeout"), false);
-        DialogService::instance().information(
-            this, QStringLiteral("Время, отведённое на тест, истекло!"));
+        tell(QStringLiteral("Время, отведённое на тест, истекло!"));
         finish(m_exitCode);
         return;
     }
     m_status = QStringLiteral("timeout");
-    moveTo(m_sequence.positionOf(final), false);
-    DialogService::instance().information(this,
-                                          QStringLiteral("Время, отведённое на тест, истекло!"));
+    moveTo(m_attempt.sequence.positionOf(final), false);
+    tell(QStringLiteral("Время, отведённое на тест, истекло!"));
 }
 
 // ---- entering and leaving ----
 
 void PlayerWindow::enterPosition(int position) {
-    m_position = position;
+    m_attempt.position = position;
     PositionState& state = current();
     ++state.visits;
-    m_history.append(position);
+    m_attempt.history.append(position);
     const int page = currentPage();
-    const bool onFinal = page == m_sequence.roles.final && page != 0;
+    const bool onFinal = page == m_attempt.sequence.roles.final && page != 0;
     stopTimers();
     showPage(page);
     restoreInput();
@@ -688,7 +655,7 @@ void PlayerWindow::enterPosition(int position) {
     }
     if (!onFinal) {
         startTimers(currentFacts());
-        if (page != m_sequence.roles.start)
+        if (page != m_attempt.sequence.roles.start)
             startTimers(m_bandFacts);
     }
     refreshBuiltInButtons();
@@ -703,7 +670,7 @@ void PlayerWindow::enterPosition(int position) {
             note(QStringLiteral("Page %1: automatic jumps stopped").arg(page));
             return;
         }
-        runList(list, false);
+        m_actions.run(list, false);
     }
 }
 
@@ -720,7 +687,7 @@ void PlayerWindow::judgeCurrent() {
 }
 
 void PlayerWindow::leaveCurrent(bool judgeInput) {
-    if (m_position < 0)
+    if (m_attempt.position < 0)
         return;
     PositionState& state = current();
     const AnswerKind kind = currentFacts().kind;
@@ -731,7 +698,7 @@ void PlayerWindow::leaveCurrent(bool judgeInput) {
     state.counted = true;
     state.ms += m_clock->monotonicMs() - m_visitStartMs;
     stopTimers();
-    if (currentPage() == m_sequence.roles.start)
+    if (currentPage() == m_attempt.sequence.roles.start)
         startTestClock();
     m_page.reset();
 }
@@ -743,87 +710,92 @@ bool PlayerWindow::requiredFieldsFilled() {
         auto* input = dynamic_cast<TInput*>(m_page->bySection.value(it.key()));
         if (!input || !input->stop() || !it.value()->text().trimmed().isEmpty())
             continue;
-        DialogService::instance().information(
-            this, QStringLiteral("Заполните поле \"%1\"!").arg(input->caption()));
+        tell(QStringLiteral("Заполните поле \"%1\"!").arg(input->caption()));
         it.value()->setFocus();
         return false;
     }
     return true;
 }
 
-PlayerWindow::Outcome PlayerWindow::moveTo(int position, bool closeCurrent) {
-    if (m_position >= 0 && !requiredFieldsFilled()) {
+Outcome PlayerWindow::moveTo(int position, bool closeCurrent) {
+    if (m_attempt.position >= 0 && !requiredFieldsFilled()) {
         note(QStringLiteral("Leaving page %1 refused: required field empty").arg(currentPage()));
         return Outcome::Refused;
     }
-    if (closeCurrent && m_position >= 0)
-        m_closed.insert(currentPage());
+    if (closeCurrent && m_attempt.position >= 0)
+        m_attempt.closed.insert(currentPage());
     leaveCurrent(true);
     enterPosition(position);
     return Outcome::Navigated;
 }
 
-PlayerWindow::Outcome PlayerWindow::goNext(bool closeCurrent) {
+Outcome PlayerWindow::goNext(bool closeCurrent) {
     const int page = currentPage();
-    if (page == m_sequence.roles.final && page != 0) {
+    if (page == m_attempt.sequence.roles.final && page != 0) {
         finish(m_exitCode);
         return Outcome::Ended;
     }
-    for (int p = m_position + 1; p < m_sequence.pages.size(); ++p) {
-        if (!m_closed.contains(m_sequence.pages[p]))
-            return moveTo(p, closeCurrent);
-    }
+    if (const int next = m_attempt.nextOpenPosition(); next >= 0)
+        return moveTo(next, closeCurrent);
     if (!requiredFieldsFilled())
         return Outcome::Refused;
     if (closeCurrent)
-        m_closed.insert(page);
+        m_attempt.closed.insert(page);
     leaveCurrent(true);
     endAttempt(QStringLiteral("completed"), true);
     return Outcome::Ended;
 }
 
-PlayerWindow::Outcome PlayerWindow::goBack(bool closeCurrent) {
+Outcome PlayerWindow::goBack(bool closeCurrent) {
     const int page = currentPage();
-    if (page == m_sequence.roles.final && page != 0) {
+    if (page == m_attempt.sequence.roles.final && page != 0) {
         refuse(QStringLiteral("Back refused on the final page"));
         return Outcome::Refused;
     }
-    for (qsizetype i = m_history.size() - 2; i >= 0; --i) {
-        const int position = m_history[i];
-        if (m_closed.contains(m_sequence.pages.value(position)) || position == m_position)
-            continue;
-        const QList<int> kept = m_history.mid(0, i);
+    if (const qsizetype entry = m_attempt.backEntry(); entry >= 0) {
+        const int position = m_attempt.history[entry];
+        const QList<int> kept = m_attempt.history.mid(0, entry);
         const Outcome outcome = moveTo(position, closeCurrent);
         if (outcome == Outcome::Navigated)
-            m_history = kept + QList<int>{position};
+            m_attempt.history = kept + QList<int>{position};
         return outcome;
     }
     refuse(QStringLiteral("Back refused: no open page before"));
     return Outcome::Refused;
 }
 
-PlayerWindow::Outcome PlayerWindow::goTo(int target, bool closeCurrent) {
+Outcome PlayerWindow::goTo(int target, bool closeCurrent) {
     const int page = currentPage();
-    if (page == m_sequence.roles.final && page != 0) {
+    if (page == m_attempt.sequence.roles.final && page != 0) {
         refuse(QStringLiteral("Goto refused on the final page"));
         return Outcome::Refused;
     }
-    int position = target > 0 ? m_sequence.positionOf(target) : -1;
+    int position = target > 0 ? m_attempt.sequence.positionOf(target) : -1;
     const Project& project = m_source.project;
     if (position < 0 && target > 0 && target <= project.Questions.Count) {
         const int group = project.Questions.Pages.at(target).Group;
-        if (m_sequence.groupBlockFirst.contains(group))
-            position = m_sequence.positionOf(m_sequence.groupBlockFirst.value(group));
+        if (m_attempt.sequence.groupBlockFirst.contains(group))
+            position =
+                m_attempt.sequence.positionOf(m_attempt.sequence.groupBlockFirst.value(group));
     }
     if (position < 0) {
         refuse(QStringLiteral("Goto %1 refused: page not in this attempt").arg(target));
         return Outcome::Refused;
     }
-    if (m_closed.contains(m_sequence.pages[position])) {
+    if (m_attempt.closed.contains(m_attempt.sequence.pages[position])) {
         refuse(QStringLiteral("Goto %1 refused: page closed").arg(target));
         return Outcome::Refused;
     }
     return moveTo(position, closeCurrent);
+}
+
+// The tests' sounds may be switched off: then a message comes without the
+// beep the usual boxes start with.
+Answer PlayerWindow::tell(const QString& text, MessageIcon icon, MessageButtons buttons) {
+    DialogService& dialogs = DialogService::instance();
+    if (!m_options.settings.soundLimit)
+        dialogs.beep();
+    return dialogs.message(this, icon, text, buttons);
 }
 
 void PlayerWindow::refuse(const QString& what) {
@@ -834,65 +806,14 @@ void PlayerWindow::refuse(const QString& what) {
 
 // ---- actions ----
 
-PlayerWindow::Outcome PlayerWindow::runList(const ActionList& list, bool closesOnLeave) {
-    const int position = m_position;
-    ++m_listDepth;
-    if (m_listDepth == 1)
-        m_cancelLists = false;
-    Outcome outcome = Outcome::None;
-    for (const QString& action : list.actions.mid(0, ActionList::kSlots)) {
-        if (m_cancelLists || m_ended || m_position != position)
-            break;
-        const QString word = keyword(action);
-        const QString parameter = action.mid(4);
-        if (action == u"Next")
-            outcome = goNext(closesOnLeave);
-        else if (action == u"Back")
-            outcome = goBack(closesOnLeave);
-        else if (word == u"Goto")
-            outcome = goTo(list.tag, closesOnLeave);
-        else if (word == u"Play")
-            playSound(parameter);
-        else if (word == u"Run_")
-            runCommand(parameter.left(255));
-        else if (word == u"Show")
-            DialogService::instance().information(
-                this, substitutePlaceholders(parameter.left(255), placeholderValues()));
-        if (action == u"Next" || action == u"Back" || word == u"Goto")
-            break; // the first navigation ends the list, whether it went or not
-    }
-    --m_listDepth;
-    return outcome;
-}
-
-void PlayerWindow::playSound(const QString& name) {
-    if (m_options.settings.soundLimit || !m_options.play)
-        return;
-    QString file = name;
-    file = file.mid(
-        std::max(file.lastIndexOf(QLatin1Char('/')), file.lastIndexOf(QLatin1Char('\\'))) + 1);
-    const QString path = QDir(m_source.folder).filePath(QStringLiteral("Sounds/") + file);
-    if (file.isEmpty() || !QFile::exists(path)) {
-        note(QStringLiteral("Play %1: no such sound").arg(name));
-        return;
-    }
-    m_options.play(path);
-}
-
-void PlayerWindow::runCommand(const QString& commandLine) {
-    const QStringList parts = QProcess::splitCommand(commandLine);
-    if (!parts.isEmpty() && m_options.startProgram &&
-        m_options.startProgram(parts.first(), parts.mid(1), m_source.folder))
-        return;
-    if (m_options.openWithDesktop && m_options.openWithDesktop(commandLine, m_source.folder))
-        return;
-    note(QStringLiteral("Run_ %1 failed").arg(commandLine));
+void PlayerWindow::showMessage(const QString& text) {
+    tell(substitutePlaceholders(text, placeholderValues()));
 }
 
 // ---- answers ----
 
 void PlayerWindow::onCanvasPress(QWidget* canvas, const QPoint& point) {
-    if (m_ended || m_listDepth > 0 || m_position < 0)
+    if (m_ended || m_actions.running() || m_attempt.position < 0)
         return;
     const bool band = canvas == m_bandCanvas;
     Shown* shown = band ? m_band.get() : m_page.get();
@@ -948,7 +869,7 @@ void PlayerWindow::onButtonClicked(int section, bool band) {
     for (const ListOwnerFact& button : facts.buttons) {
         if (button.section == section) {
             const ActionList list = button.actions;
-            runList(list, list.backLimit);
+            m_actions.run(list, list.backLimit);
             return;
         }
     }
@@ -974,14 +895,14 @@ void PlayerWindow::answerEvent() {
         list = state.verdict.right ? facts.rightList : facts.wrongList;
         owned = true;
     }
-    const int position = m_position;
+    const int position = m_attempt.position;
     if (owned && state.answered) {
-        const Outcome outcome = runList(list, list.backLimit);
+        const Outcome outcome = m_actions.run(list, list.backLimit);
         if (outcome == Outcome::Navigated || outcome == Outcome::Ended || m_ended ||
-            m_position != position)
+            m_attempt.position != position)
             return;
     }
-    if (m_ended || m_position != position)
+    if (m_ended || m_attempt.position != position)
         return;
     goNext(owned && list.backLimit);
 }
@@ -1037,20 +958,11 @@ void PlayerWindow::pressEnter(int section) {
 // ---- the end ----
 
 qint64 PlayerWindow::total() const {
-    const Project& project = m_source.project;
-    qint64 sum = 0;
-    for (qsizetype i = 0; i < m_states.size(); ++i) {
-        const PositionState& state = m_states[i];
-        if (!state.counted)
-            continue;
-        const qint64 raw = state.answered ? state.verdict.raw : 0;
-        sum += pageScore(project.Questions.Pages.at(m_sequence.pages[i]), raw);
-    }
-    return sum;
+    return m_attempt.total(m_source.project);
 }
 
 int PlayerWindow::percent() const {
-    return percentOf(total(), m_maximum);
+    return m_attempt.percent(m_source.project);
 }
 
 void PlayerWindow::interrupt() {
@@ -1060,19 +972,18 @@ void PlayerWindow::interrupt() {
         finish(kExitNormal);
         return;
     }
-    const bool onFinal = currentPage() == m_sequence.roles.final && m_sequence.roles.final != 0;
+    const bool onFinal = m_attempt.onFinal();
     if (onFinal) {
         finish(m_exitCode);
         return;
     }
-    const Answer answer = DialogService::instance().question(
-        this,
-        QStringLiteral("Прервать тестирование? Результаты будут сохранены как незавершённые."),
-        MessageButtons::YesNo);
+    const Answer answer =
+        tell(QStringLiteral("Прервать тестирование? Результаты будут сохранены как незавершённые."),
+             MessageIcon::Question, MessageButtons::YesNo);
     if (answer != Answer::Yes)
         return;
     leaveCurrent(true);
-    m_position = -1;
+    m_attempt.position = -1;
     endAttempt(QStringLiteral("interrupted"), false);
     finish(m_exitCode);
 }
@@ -1084,7 +995,7 @@ void PlayerWindow::endAttempt(const QString& status, bool tellCompleted) {
     stopTimers();
     writeResults(status);
     if (tellCompleted) {
-        DialogService::instance().information(this, QStringLiteral("Тестирование завершено!"));
+        tell(QStringLiteral("Тестирование завершено!"));
         finish(m_exitCode);
     }
 }
@@ -1108,14 +1019,13 @@ void PlayerWindow::writeResults(const QString& status) {
     if (QDir(fallback) != QDir(folder)) {
         m_resultFiles = ResultsWriter::write(result, fallback, m_options.settings.saveIni, &error);
         if (!m_resultFiles.isEmpty()) {
-            DialogService::instance().information(
-                this, QStringLiteral("Результаты сохранены в каталог \"%1\".").arg(fallback));
+            tell(QStringLiteral("Результаты сохранены в каталог \"%1\".").arg(fallback));
             return;
         }
     }
     m_exitCode = kExitResultsLost;
-    DialogService::instance().error(
-        this, QStringLiteral("Не удалось сохранить результаты тестирования: ") + error);
+    tell(QStringLiteral("Не удалось сохранить результаты тестирования: ") + error,
+         MessageIcon::Error);
 }
 
 AttemptResult PlayerWindow::resultOf(const QString& status) const {
@@ -1144,77 +1054,14 @@ AttemptResult PlayerWindow::resultOf(const QString& status) const {
         parameters.TestTimeCheck ? qint64(parameters.TestTimeMin) * 60 + parameters.TestTimeSec : 0;
     r.seed = m_options.seed;
     r.total = total();
-    r.maximum = m_maximum;
+    r.maximum = m_attempt.maximum;
     r.percent = percent();
     r.grade = m_grade;
     r.fullScreen = parameters.TestFullScreen;
     r.keyboardLock = m_keyboardLock;
     for (const QString& name : m_fieldOrder)
         r.respondent.append({name, m_fields.value(name)});
-    for (qsizetype i = 0; i < m_sequence.pages.size(); ++i) {
-        const int page = m_sequence.pages[i];
-        const PositionState& state = m_states[i];
-        const PlayerPageFacts& facts = m_facts[i];
-        PositionResult p;
-        p.page = page;
-        p.role = page == m_sequence.roles.start          ? QStringLiteral("start")
-                 : page == m_sequence.roles.final        ? QStringLiteral("final")
-                 : PageRoles::description(project, page) ? QStringLiteral("description")
-                                                         : QStringLiteral("question");
-        if (m_sequence.isQuestion(project, int(i))) {
-            ++r.questions;
-            if (state.answered)
-                ++r.answered;
-        }
-        if (const TGroups* group = project.groupOf(page);
-            group && m_sequence.roles.grouped(project, page))
-            p.group = group->Name;
-        p.visits = state.visits;
-        p.seconds = state.ms / 1000;
-        p.kind = kindName(facts.kind);
-        p.maximum = state.maximum;
-        p.closed = m_closed.contains(page);
-        p.raw = state.answered ? state.verdict.raw : 0;
-        p.score = state.counted ? pageScore(project.Questions.Pages.at(page), p.raw) : 0;
-        p.choice = facts.kind == AnswerKind::Checked || facts.kind == AnswerKind::Numbered;
-        p.right = state.verdict.right;
-        if (state.answered) {
-            QList<int> given;
-            switch (facts.kind) {
-            case AnswerKind::Plain:
-                given = {state.input.chosen};
-                break;
-            case AnswerKind::Checked:
-                given = state.input.ticked;
-                std::sort(given.begin(), given.end());
-                break;
-            case AnswerKind::Numbered:
-                given = state.input.numbered;
-                break;
-            case AnswerKind::Typed:
-                p.answer = state.input.typed.toUpper();
-                p.matchedRows = joined(state.verdict.matchedRows);
-                break;
-            case AnswerKind::Pointer:
-                p.answer =
-                    QStringLiteral("%1,%2").arg(state.input.point.x()).arg(state.input.point.y());
-                p.pointer = QString::number(state.verdict.hit);
-                break;
-            case AnswerKind::None:
-                break;
-            }
-            if (!given.isEmpty()) {
-                p.answer = joined(given);
-                QStringList texts;
-                for (int section : given) {
-                    if (const AnswerFact* fact = facts.answerAt(section))
-                        texts.append(fact->caption);
-                }
-                p.answerText = texts.join(QLatin1Char('|'));
-            }
-        }
-        r.positions.append(p);
-    }
+    r.positions = m_attempt.positionResults(project, &r.questions, &r.answered);
     r.events = m_events;
     return r;
 }
@@ -1244,7 +1091,7 @@ void PlayerWindow::closeEvent(QCloseEvent* event) {
         return event->accept();
     }
     event->ignore();
-    const bool onFinal = currentPage() == m_sequence.roles.final && m_sequence.roles.final != 0;
+    const bool onFinal = m_attempt.onFinal();
     if (onFinal) {
         finish(m_exitCode);
         return;

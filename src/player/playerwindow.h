@@ -1,19 +1,17 @@
 #pragma once
 
-#include "player/judge.h"
+#include "platform/gui/dialogservice.h"
+#include "player/actionrunner.h"
+#include "player/attemptstate.h"
 #include "player/pagefacts.h"
 #include "player/placeholders.h"
-#include "player/playercursors.h"
-#include "player/playersettings.h"
+#include "player/playeroptions.h"
 #include "player/resultswriter.h"
-#include "player/sequence.h"
 
 #include <QHash>
 #include <QMap>
 #include <QPointer>
 #include <QWidget>
-#include <cstdint>
-#include <functional>
 #include <memory>
 
 class QLabel;
@@ -24,31 +22,13 @@ class QAction;
 
 namespace zl {
 
-class PlayerClock;
 class ProjectSource;
 class TComponent;
 class PageCanvas;
 
-// What the window needs from outside: time, sound, programs and where
-// results go. Tests give a manual clock and fakes.
-struct PlayerOptions {
-    PlayerClock* clock = nullptr;
-    std::uint64_t seed = 0;
-    PlayerSettings settings;
-    QString resultsFolder; // the command line's; empty: the settings'
-    PlayerCursors cursors;
-    // Plays a sound file; empty stops playback.
-    std::function<void(const QString& file)> play;
-    // Starts a program detached; false when it could not be started.
-    std::function<bool(const QString& program, const QStringList& arguments, const QString& folder)>
-        startProgram;
-    // Hands a text to the desktop's opener; false on failure.
-    std::function<bool(const QString& text, const QString& folder)> openWithDesktop;
-};
-
 // The test window and the attempt it runs: the band, the page, the
 // control bar, the sequence of pages and everything the respondent does.
-class PlayerWindow : public QWidget {
+class PlayerWindow : public QWidget, private ActionHost {
     Q_OBJECT
 public:
     PlayerWindow(ProjectSource& source, const PlayerOptions& options, QWidget* parent = nullptr);
@@ -58,11 +38,11 @@ public:
     void start();
 
     // What a driver reads.
-    const Sequence& sequence() const { return m_sequence; }
-    int position() const { return m_position; }
-    int currentPage() const { return m_sequence.pages.value(m_position); }
+    const Sequence& sequence() const { return m_attempt.sequence; }
+    int position() const { return m_attempt.position; }
+    int currentPage() const { return m_attempt.currentPage(); }
     qint64 total() const;
-    qint64 maximum() const { return m_maximum; }
+    qint64 maximum() const { return m_attempt.maximum; }
     int percent() const;
     QString grade() const { return m_grade; }
     bool ended() const { return m_ended; }
@@ -103,20 +83,11 @@ protected:
 
 private:
     struct Shown; // a page on screen
-    struct PositionState {
-        int visits = 0;
-        qint64 ms = 0;
-        bool counted = false;
-        bool answered = false;
-        bool changed = false;
-        Verdict verdict;
-        PageInput input;
-        qint64 maximum = 0;
-    };
 
     void buildWindow();
     void enterPosition(int position);
     void leaveCurrent(bool judgeInput);
+    LoadedPage loadNoting(int page);
     void showPage(int page);
     void placeComponents(Shown& shown, QWidget* canvas);
     QCursor answerCursor(const Shown& shown) const;
@@ -132,17 +103,17 @@ private:
     void timeUp();
     void scheduleClockTick();
 
-    // Actions.
-    enum class Outcome { None, Navigated, Refused, Ended };
-    Outcome runList(const ActionList& list, bool closesOnLeave);
-    Outcome goNext(bool closeCurrent);
-    Outcome goBack(bool closeCurrent);
-    Outcome goTo(int target, bool closeCurrent);
+    // Navigation, as lists and the built-in buttons ask for it.
+    Outcome goNext(bool closeCurrent) override;
+    Outcome goBack(bool closeCurrent) override;
+    Outcome goTo(int target, bool closeCurrent) override;
+    void showMessage(const QString& text) override;
+    int shownPosition() const override { return m_ended ? -1 : m_attempt.position; }
     Outcome moveTo(int position, bool closeCurrent);
     bool requiredFieldsFilled();
+    Answer tell(const QString& text, MessageIcon icon = MessageIcon::Information,
+                MessageButtons buttons = MessageButtons::Ok);
     void refuse(const QString& what);
-    void playSound(const QString& name);
-    void runCommand(const QString& commandLine);
 
     // Answers.
     void answerEvent();
@@ -153,27 +124,22 @@ private:
     void showMarks();
     bool readyToAnswer() const;
     bool pageHasWayForward() const;
-    const PlayerPageFacts& currentFacts() const;
-    PositionState& current() { return m_states[m_position]; }
+    const PlayerPageFacts& currentFacts() const { return m_attempt.currentFacts(); }
+    PositionState& current() { return m_attempt.current(); }
 
     // The end.
     void endAttempt(const QString& status, bool tellCompleted);
     void writeResults(const QString& status);
     AttemptResult resultOf(const QString& status) const;
     PlaceholderValues placeholderValues() const;
-    void note(const QString& event);
+    void note(const QString& event) override;
     void finish(int code);
 
     ProjectSource& m_source;
     PlayerOptions m_options;
     PlayerClock* m_clock;
-    Sequence m_sequence;
-    QList<PlayerPageFacts> m_facts; // by position
-    QList<PositionState> m_states;
-    QList<int> m_history;
-    QSet<int> m_closed; // pages
-    int m_position = -1;
-    qint64 m_maximum = 0;
+    AttemptState m_attempt;
+    ActionRunner m_actions;
     QString m_grade;
     QMap<QString, QString> m_fields;                  // name -> value
     QMap<std::pair<int, int>, QString> m_fieldValues; // (page, section) -> value
@@ -200,8 +166,6 @@ private:
     qint64 m_visitStartMs = 0;
     QDateTime m_started;
     QDateTime m_finished;
-    int m_listDepth = 0;
-    bool m_cancelLists = false;
     int m_autoJumps = 0;
     bool m_ended = false;
     bool m_resultsWritten = false;

@@ -293,6 +293,32 @@ private slots:
         QVERIFY(form->actions().paletteTools.value("TMyBevel")->isEnabled());
         closeQuietly(*form);
     }
+
+    // A page whose picture file is gone still opens, with the picture's
+    // area empty; the author hears a beep for each such picture.
+    void aPageWithALostPictureOpensWithABeep() {
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        auto form = makeForm();
+        for (int i = 0; i < 2; ++i) {
+            auto* photo =
+                place<TImageLabel>(*form, ComponentType::ImageLabel, {10 + 100 * i, 10, 70, 50});
+            QVERIFY(photo->loadPictureData("ФОТО.JPG", encoded(filled({7, 5}, Qt::green), "jpg")));
+        }
+        PageStore& store = form->pageStore();
+        QVERIFY(store.SavePage(1));
+        const QString folder = form->workingDirectory() + "/question/1/";
+        QVERIFY(QFile::remove(folder + "0.JPG"));
+        QVERIFY(QFile::remove(folder + "1.JPG"));
+        store.clearCanvas();
+        dialogs->beeps = 0;
+        store.LoadPage(1);
+        QCOMPARE(dialogs->beeps, 2);
+        QVERIFY(dialogs->messages.isEmpty());
+        QCOMPARE(store.components().size(), 2);
+        QVERIFY(onCanvas<TImageLabel>(*form, 0)->picture()->isEmpty());
+        closeQuietly(*form);
+    }
 };
 
 QTEST_MAIN(MediaEditing)

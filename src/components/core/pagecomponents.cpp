@@ -3,7 +3,6 @@
 #include "components/core/component.h"
 #include "components/core/componentfactory.h"
 #include "components/core/editorstate.h"
-#include "platform/gui/dialogservice.h"
 
 #include <algorithm>
 
@@ -63,7 +62,7 @@ PageComponents buildPageComponents(const PageContent& content, const PageDocumen
             // without it; the rest of the component is read all the same.
             if (!readComponentSection(*component, document.structIni, QString::number(index),
                                       withPayloads))
-                DialogService::instance().beep();
+                page.incomplete.append(index);
             page.built.push_back(std::move(component));
             continue;
         }

@@ -26,6 +26,9 @@ std::vector<SectionWriter> pageSectionWriters(const QList<const TComponent*>& co
 struct PageComponents {
     std::vector<std::unique_ptr<TComponent>> built;
     QList<StoredSection> kept;
+    // Sections built without a picture file that is missing or cannot be
+    // shown: the editor beeps, the player only notes them.
+    QList<int> incomplete;
 };
 
 // Whether this installation can build a component of the type: its class is
