@@ -9,7 +9,9 @@
 #include "player/playerclock.h"
 #include "player/playersettings.h"
 #include "player/playerwindow.h"
+#include "player/terminationwatch.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
@@ -45,6 +47,11 @@ QString chooseFile(const QString& programDirectory) {
 } // namespace
 
 int runPlayer(const Invocation& invocation, const PlayerRunHooks& hooks) {
+    // Before the working folder exists, so no signal finds it unwatched.
+    TerminationWatch termination;
+    // Open prompts and message boxes give way at once: no one will answer.
+    QObject::connect(&termination, &TerminationWatch::requested,
+                     [] { QCoreApplication::exit(kExitNormal); });
     const QString programDir = programDirectory();
     ProjectSource source;
     bool opened = false;
@@ -69,6 +76,8 @@ int runPlayer(const Invocation& invocation, const PlayerRunHooks& hooks) {
         if (!source.checkPassword(prompt))
             return kExitPasswordRefused;
     }
+    if (TerminationWatch::received())
+        return kExitNormal;
 
     SystemClock systemClock;
     MediaPlayer media;
@@ -90,6 +99,8 @@ int runPlayer(const Invocation& invocation, const PlayerRunHooks& hooks) {
         code = exitCode;
         loop.quit();
     });
+    QObject::connect(&termination, &TerminationWatch::requested, &window,
+                     &PlayerWindow::endInterrupted);
     window.show();
     window.start();
     if (!window.ended())

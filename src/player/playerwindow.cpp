@@ -1071,10 +1071,19 @@ void PlayerWindow::interrupt() {
         MessageButtons::YesNo);
     if (answer != Answer::Yes)
         return;
-    leaveCurrent(true);
-    m_position = -1;
-    endAttempt(QStringLiteral("interrupted"), false);
-    finish(m_exitCode);
+    endInterrupted();
+}
+
+void PlayerWindow::endInterrupted() {
+    if (m_ended)
+        return;
+    const bool onFinal = currentPage() == m_sequence.roles.final && m_sequence.roles.final != 0;
+    if (!m_source.preview && !onFinal) {
+        leaveCurrent(true);
+        m_position = -1;
+        endAttempt(QStringLiteral("interrupted"), false);
+    }
+    finish(m_source.preview ? kExitNormal : m_exitCode);
 }
 
 void PlayerWindow::endAttempt(const QString& status, bool tellCompleted) {

@@ -42,6 +42,14 @@ void buildTest(ProjectBuilder& builder) {
     builder.setPageActions(3, {QStringLiteral("Next")});
 }
 
+// One question page that waits for the respondent, and a final page.
+void buildWaitingTest(ProjectBuilder& builder) {
+    builder.project.Parameters.NameOfTest = QStringLiteral("Ждущий тест");
+    builder.answer(1, 2, QStringLiteral("Ответ"));
+    builder.label(2, QStringLiteral("Тест окончен"));
+    builder.setFinal(2);
+}
+
 struct Run {
     int exitCode = -1;
     QString errors;
@@ -73,6 +81,7 @@ private slots:
     void resultsGoToTheFallbackFolderWhenTheirsCannotBeMade();
     void thePasswordIsAskedBeforeTheTest_data();
     void thePasswordIsAskedBeforeTheTest();
+    void aTerminatedRunKeepsItsResultsAndLeavesNoFolder();
 
 private:
     // Compiles the project through the compile dialog of an editor that has
@@ -82,6 +91,8 @@ private:
     // The compiled test without a password, made once.
     QString plainTest();
     QString passwordTest();
+    QString waitingTest();
+    QProcessEnvironment runEnvironment() const;
     // Starts the compiled file as a respondent would, with a temporary and a
     // data folder of the run's own; `input` is its standard input.
     Run run(const QString& compiledTest, const QByteArray& input = QByteArray());
@@ -92,6 +103,7 @@ private:
     QTemporaryDir m_place;
     QString m_plainTest;
     QString m_passwordTest;
+    QString m_waitingTest;
     QTemporaryDir m_runtime;
     QTemporaryDir m_data;
 };
@@ -165,15 +177,31 @@ QString TestCompiledTestRun::passwordTest() {
     return m_passwordTest;
 }
 
-Run TestCompiledTestRun::run(const QString& compiledTest, const QByteArray& input) {
-    QProcess process;
+QString TestCompiledTestRun::waitingTest() {
+    if (m_waitingTest.isEmpty()) {
+        ProjectBuilder builder(2);
+        buildWaitingTest(builder);
+        const QString target = m_place.filePath(QStringLiteral("Ждущий тест"));
+        compile(builder, m_place.filePath(QStringLiteral("Результаты ждущего")), target);
+        if (!QTest::currentTestFailed())
+            m_waitingTest = target;
+    }
+    return m_waitingTest;
+}
+
+QProcessEnvironment TestCompiledTestRun::runEnvironment() const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("ZELANTO_HOME"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("ZELANTO_PLAYER_UNATTENDED"), QStringLiteral("1"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
     environment.insert(QStringLiteral("XDG_DATA_HOME"), m_data.path());
-    process.setProcessEnvironment(environment);
+    return environment;
+}
+
+Run TestCompiledTestRun::run(const QString& compiledTest, const QByteArray& input) {
+    QProcess process;
+    process.setProcessEnvironment(runEnvironment());
     // Started where the teacher put it, from another folder.
     process.setWorkingDirectory(m_data.path());
     process.start(compiledTest, {});
@@ -323,6 +351,41 @@ void TestCompiledTestRun::thePasswordIsAskedBeforeTheTest() {
     QCOMPARE(ran.errors.count(QStringLiteral("Пароль неверен!")), refusals);
     QCOMPARE(filesUnder(results, QStringLiteral("*.ini")).size(), records);
     QVERIFY2(leftovers().isEmpty(), qPrintable(leftovers()));
+}
+
+// The session ends (logout, shutdown) while the respondent is on a
+// question: the module passes the signal on, the player keeps what was
+// done as an interrupted attempt and takes its working folder with it.
+void TestCompiledTestRun::aTerminatedRunKeepsItsResultsAndLeavesNoFolder() {
+    const QString compiled = waitingTest();
+    QVERIFY(!compiled.isEmpty());
+    const QString results = m_place.filePath(QStringLiteral("Результаты ждущего"));
+    DeleteTree(results, true);
+    QProcess process;
+    process.setProcessEnvironment(runEnvironment());
+    process.start(compiled, {});
+    QVERIFY(process.waitForStarted(kRunTimeoutMs));
+    process.closeWriteChannel();
+    // The player has unpacked the test once its working folder holds it.
+    const QDir runtime(m_runtime.path());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !runtime.entryList({QStringLiteral("~*")}, QDir::Dirs).isEmpty() &&
+            QFileInfo::exists(runtime.filePath(
+                runtime.entryList({QStringLiteral("~*")}, QDir::Dirs).first() + "/config.ini")),
+        kRunTimeoutMs);
+    // Time to show the first page, as a respondent would see it.
+    QTest::qWait(2000);
+    process.terminate();
+    QVERIFY(process.waitForFinished(kRunTimeoutMs));
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    // The module ends by the signal that ended the run.
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QVERIFY2(leftovers().isEmpty(), qPrintable(leftovers() + "\n" + errors));
+    const QStringList records = filesUnder(results, QStringLiteral("*.ini"));
+    QCOMPARE(records.size(), 1);
+    const ResultRecord record(records.first());
+    QCOMPARE(record.readString("Result", "Status"), QStringLiteral("interrupted"));
+    QCOMPARE(record.readInteger("Position1", "Visits", 0), 1);
 }
 
 QTEST_MAIN(TestCompiledTestRun)
