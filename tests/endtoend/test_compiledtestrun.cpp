@@ -76,6 +76,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void theCompiledFileHoldsThePackage();
+    void aCompiledTestRunsAndLeavesItsResults_data();
     void aCompiledTestRunsAndLeavesItsResults();
     void aSecondRunKeepsTheFirstResults();
     void resultsGoToTheFallbackFolderWhenTheirsCannotBeMade();
@@ -94,8 +95,10 @@ private:
     QString waitingTest();
     QProcessEnvironment runEnvironment() const;
     // Starts the compiled file as a respondent would, with a temporary and a
-    // data folder of the run's own; `input` is its standard input.
-    Run run(const QString& compiledTest, const QByteArray& input = QByteArray());
+    // data folder of the run's own; `input` is its standard input. On "xcb"
+    // it gets a display of its own from Xvfb.
+    Run run(const QString& compiledTest, const QByteArray& input = QByteArray(),
+            const QString& platform = QStringLiteral("offscreen"));
     // The module's and the player's folders a run left in the temporary
     // folder, and files in the data folder (where no results are to be).
     QString leftovers() const;
@@ -199,12 +202,23 @@ QProcessEnvironment TestCompiledTestRun::runEnvironment() const {
     return environment;
 }
 
-Run TestCompiledTestRun::run(const QString& compiledTest, const QByteArray& input) {
+Run TestCompiledTestRun::run(const QString& compiledTest, const QByteArray& input,
+                             const QString& platform) {
     QProcess process;
-    process.setProcessEnvironment(runEnvironment());
+    QProcessEnvironment environment = runEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    process.setProcessEnvironment(environment);
     // Started where the teacher put it, from another folder.
     process.setWorkingDirectory(m_data.path());
-    process.start(compiledTest, {});
+    if (platform == QLatin1String("xcb")) {
+        const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+        if (xvfbRun.isEmpty())
+            return {-1,
+                    QStringLiteral("xvfb-run is missing: scripts/install-deps.sh installs xvfb")};
+        process.start(xvfbRun, {QStringLiteral("-a"), compiledTest});
+    } else {
+        process.start(compiledTest, {});
+    }
     if (!process.waitForStarted(kRunTimeoutMs))
         return {-1, process.errorString()};
     process.write(input);
@@ -250,13 +264,21 @@ void TestCompiledTestRun::theCompiledFileHoldsThePackage() {
         QVERIFY2(output.contains(QStringLiteral("\nPath = %1\n").arg(QLatin1String(name))), name);
 }
 
+void TestCompiledTestRun::aCompiledTestRunsAndLeavesItsResults_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::newRow("no display") << "offscreen";
+    // The player's X11 plugin and its libraries come from the package.
+    QTest::newRow("X11 under Xvfb") << "xcb";
+}
+
 void TestCompiledTestRun::aCompiledTestRunsAndLeavesItsResults() {
+    QFETCH(QString, platform);
     const QString compiled = plainTest();
     QVERIFY(!compiled.isEmpty());
     const QString results = m_place.filePath(QStringLiteral("Результаты"));
     DeleteTree(results, true);
 
-    const Run ran = run(compiled);
+    const Run ran = run(compiled, QByteArray(), platform);
     QVERIFY2(ran.exitCode == 0, qPrintable(ran.errors));
 
     const QStringList records = filesUnder(results, QStringLiteral("*.ini"));
