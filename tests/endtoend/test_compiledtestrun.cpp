@@ -251,6 +251,7 @@ void TestCompiledTestRun::theCompiledFileHoldsThePackage() {
     QVERIFY2(!sevenZip.isEmpty(), "7z is missing: scripts/install-deps.sh installs p7zip-full");
     const QString compiled = plainTest();
     QVERIFY(!compiled.isEmpty());
+    qInfo("a compiled test of three pages: %lld bytes", qlonglong(QFileInfo(compiled).size()));
     QProcess listing;
     listing.start(sevenZip, {QStringLiteral("l"), QStringLiteral("-slt"), compiled});
     QVERIFY(listing.waitForFinished(kRunTimeoutMs));
@@ -262,6 +263,19 @@ void TestCompiledTestRun::theCompiledFileHoldsThePackage() {
          {"Arh", "Simulator", "Config/Config.INI", "Cursors/Checked.cur", "Cursors/Hand.cur",
           "Cursors/Number.cur", "Cursors/Pointer.bmp", "Test.zlt", "Runtime/lib/libQt6Core.so.6"})
         QVERIFY2(output.contains(QStringLiteral("\nPath = %1\n").arg(QLatin1String(name))), name);
+    // The programs go as they are in the program directory, where their
+    // debug information lies beside them, not in them: every respondent's
+    // computer gets a copy.
+    const std::pair<const char*, const char*> copies[] = {{"Simulator", "Simulator"},
+                                                          {"Arh", "Cryptext"}};
+    for (const auto& [packed, programName] : copies) {
+        const QString program = QDir(ZL_PROGRAM_DIR).filePath(QLatin1String(programName));
+        const QString entry = QStringLiteral("\nPath = %1\nFolder = -\nSize = %2\n")
+                                  .arg(QLatin1String(packed))
+                                  .arg(QFileInfo(program).size());
+        QVERIFY2(output.contains(entry), packed);
+        QVERIFY2(!fileBytes(program).contains(".debug_info"), qPrintable(program));
+    }
 }
 
 void TestCompiledTestRun::aCompiledTestRunsAndLeavesItsResults_data() {
