@@ -1056,13 +1056,8 @@ int PlayerWindow::percent() const {
 void PlayerWindow::interrupt() {
     if (m_ended)
         return;
-    if (m_source.preview) {
-        finish(kExitNormal);
-        return;
-    }
-    const bool onFinal = currentPage() == m_sequence.roles.final && m_sequence.roles.final != 0;
-    if (onFinal) {
-        finish(m_exitCode);
+    if (m_source.preview || onFinalPage()) {
+        endInterrupted();
         return;
     }
     const Answer answer = DialogService::instance().question(
@@ -1077,13 +1072,16 @@ void PlayerWindow::interrupt() {
 void PlayerWindow::endInterrupted() {
     if (m_ended)
         return;
-    const bool onFinal = currentPage() == m_sequence.roles.final && m_sequence.roles.final != 0;
-    if (!m_source.preview && !onFinal) {
+    if (!m_source.preview && !onFinalPage()) {
         leaveCurrent(true);
         m_position = -1;
         endAttempt(QStringLiteral("interrupted"), false);
     }
     finish(m_source.preview ? kExitNormal : m_exitCode);
+}
+
+bool PlayerWindow::onFinalPage() const {
+    return currentPage() == m_sequence.roles.final && m_sequence.roles.final != 0;
 }
 
 void PlayerWindow::endAttempt(const QString& status, bool tellCompleted) {

@@ -156,6 +156,7 @@ private:
     void showMarks();
     bool readyToAnswer() const;
     bool pageHasWayForward() const;
+    bool onFinalPage() const;
     const PlayerPageFacts& currentFacts() const;
     PositionState& current() { return m_states[m_position]; }
 
