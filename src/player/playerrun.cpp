@@ -10,7 +10,9 @@
 #include "player/playerclock.h"
 #include "player/playersettings.h"
 #include "player/playerwindow.h"
+#include "player/terminationwatch.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -37,6 +39,11 @@ QString chooseFile(const QString& programDirectory) {
 } // namespace
 
 int runPlayer(const Invocation& invocation, const PlayerRunHooks& hooks) {
+    // Before the working folder exists, so no signal finds it unwatched.
+    TerminationWatch termination;
+    // Open prompts and message boxes give way at once: no one will answer.
+    QObject::connect(&termination, &TerminationWatch::requested,
+                     [] { QCoreApplication::exit(kExitNormal); });
     const QString programDir = programDirectory();
     ProjectSource source;
     bool opened = false;
@@ -61,6 +68,8 @@ int runPlayer(const Invocation& invocation, const PlayerRunHooks& hooks) {
         if (!source.checkPassword(prompt))
             return kExitPasswordRefused;
     }
+    if (TerminationWatch::received())
+        return kExitNormal;
 
     SystemClock systemClock;
     MediaPlayer media;
@@ -82,6 +91,8 @@ int runPlayer(const Invocation& invocation, const PlayerRunHooks& hooks) {
         code = exitCode;
         loop.quit();
     });
+    QObject::connect(&termination, &TerminationWatch::requested, &window,
+                     &PlayerWindow::endInterrupted);
     window.show();
     window.start();
     if (!window.ended())

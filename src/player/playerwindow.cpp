@@ -968,13 +968,8 @@ int PlayerWindow::percent() const {
 void PlayerWindow::interrupt() {
     if (m_ended)
         return;
-    if (m_source.preview) {
-        finish(kExitNormal);
-        return;
-    }
-    const bool onFinal = m_attempt.onFinal();
-    if (onFinal) {
-        finish(m_exitCode);
+    if (m_source.preview || m_attempt.onFinal()) {
+        endInterrupted();
         return;
     }
     const Answer answer =
@@ -982,10 +977,18 @@ void PlayerWindow::interrupt() {
              MessageIcon::Question, MessageButtons::YesNo);
     if (answer != Answer::Yes)
         return;
-    leaveCurrent(true);
-    m_attempt.position = -1;
-    endAttempt(QStringLiteral("interrupted"), false);
-    finish(m_exitCode);
+    endInterrupted();
+}
+
+void PlayerWindow::endInterrupted() {
+    if (m_ended)
+        return;
+    if (!m_source.preview && !m_attempt.onFinal()) {
+        leaveCurrent(true);
+        m_attempt.position = -1;
+        endAttempt(QStringLiteral("interrupted"), false);
+    }
+    finish(m_source.preview ? kExitNormal : m_exitCode);
 }
 
 void PlayerWindow::endAttempt(const QString& status, bool tellCompleted) {

@@ -71,6 +71,9 @@ public:
     void typeInto(int section, const QString& text);
     void pressEnter(int section);
     void interrupt();
+    // Ends without a question, as "Прервать тестирование" answered Yes does:
+    // for a session that is ending, where no one can answer.
+    void endInterrupted();
 
 signals:
     // The run is over; the program ends with the code.

@@ -1,6 +1,10 @@
 #include "player/unattendeddialogs.h"
 
+#include "platform/gui/passwordform.h"
+
 #include <cstdio>
+#include <iostream>
+#include <string>
 
 namespace zl {
 
@@ -15,6 +19,16 @@ Answer UnattendedDialogService::message(QWidget*, MessageIcon, const QString& te
     default:
         return Answer::No;
     }
+}
+
+std::optional<QString> readUnattendedPassword() {
+    std::fprintf(stderr, "%s\n", qPrintable(TPasswordForm::prompt(TPasswordForm::TestPassword)));
+    std::string line;
+    if (!std::getline(std::cin, line))
+        return std::nullopt;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return QString::fromStdString(line);
 }
 
 } // namespace zl

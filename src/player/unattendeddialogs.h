@@ -2,6 +2,8 @@
 
 #include "platform/gui/dialogservice.h"
 
+#include <optional>
+
 namespace zl {
 
 // Messages for a run nobody watches (a supervisor's script, a check after
@@ -26,5 +28,11 @@ public:
     // Set in the environment to run unattended.
     static constexpr char kVariable[] = "ZELANTO_PLAYER_UNATTENDED";
 };
+
+// The test password of a run nobody watches: the prompt goes to standard
+// error and one line of standard input is one try; the end of the input
+// cancels, so a script that gives none gets the refusal instead of a prompt
+// waiting for a window nobody sees.
+std::optional<QString> readUnattendedPassword();
 
 } // namespace zl

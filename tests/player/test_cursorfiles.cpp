@@ -37,6 +37,13 @@ private slots:
         QVERIFY(picture.convertToFormat(QImage::Format_ARGB32).pixel(hotSpot) != 0u);
     }
 
+    void thePlayerTakesAllFour() {
+        const PlayerCursors cursors = PlayerCursors::load(QStringLiteral(ZL_PROGRAM_DIR "/Cursors"));
+        for (const QCursor* cursor :
+             {&cursors.hand, &cursors.checked, &cursors.number, &cursors.pointer})
+            QCOMPARE(cursor->shape(), Qt::BitmapCursor);
+    }
+
     void aFileThatIsNoCursorIsPassedOver() {
         const QString icon = QStringLiteral(ZL_PROGRAM_DIR "/Cursors/Pointer.bmp");
         QVERIFY(!readCursorFile(icon));

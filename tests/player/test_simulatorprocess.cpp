@@ -86,6 +86,49 @@ private slots:
         QVERIFY(QDir(results.path()).isEmpty());
     }
 
+    // A session that ends (logout, shutdown) ends the attempt as interrupted
+    // and takes the player's working folder, the unpacked test, with it.
+    void aTerminationSignalKeepsTheResultsAndLeavesNoFolder() {
+        ProjectBuilder builder(2);
+        builder.answer(1, 2);
+        builder.label(2, QStringLiteral("Конец"));
+        builder.setFinal(2);
+        const QString folder = builder.write();
+        QTemporaryDir place;
+        const QString file = place.filePath(QStringLiteral("ждущий.zlt"));
+        const ArchiveRunner archiver(QStringLiteral(ZL_PROGRAM_DIR), kDefaultArchivePassword);
+        QVERIFY(archiver.pack(file, folder, 1).ok());
+        QTemporaryDir runtime;
+        QTemporaryDir results;
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("ZELANTO_PLAYER_UNATTENDED"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(ZL_PROGRAM_DIR "/Simulator"),
+                      {QStringLiteral("--results"), results.path(), file});
+        const QDir temporary(runtime.path());
+        const auto workingFolders = [&temporary] {
+            return temporary.entryList({QStringLiteral("~*")}, QDir::Dirs);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !workingFolders().isEmpty() &&
+                QFileInfo::exists(temporary.filePath(workingFolders().first() + "/config.ini")),
+            60000);
+        // Time to show the first page.
+        QTest::qWait(1000);
+        process.terminate();
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(workingFolders(), QStringList());
+        const QStringList written = QDir(results.path()).entryList({"*.ini"}, QDir::Files);
+        QCOMPARE(written.size(), 1);
+        const ResultRecord ini(QDir(results.path()).filePath(written.first()));
+        QCOMPARE(ini.readString("Result", "Status"), QStringLiteral("interrupted"));
+    }
+
     void usageErrors() {
         const Run run = runSimulator({"--seed", "x"});
         QCOMPARE(run.exitCode, 4);

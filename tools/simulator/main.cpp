@@ -11,14 +11,17 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Simulator"));
     zl::installFontSubstitutes();
-    if (qEnvironmentVariableIntValue(zl::UnattendedDialogService::kVariable) == 1)
+    zl::PlayerRunHooks hooks;
+    if (qEnvironmentVariableIntValue(zl::UnattendedDialogService::kVariable) == 1) {
         zl::DialogService::install(std::make_unique<zl::UnattendedDialogService>());
-    else
+        hooks.askPassword = zl::readUnattendedPassword;
+    } else {
         zl::DialogService::install(std::make_unique<zl::QtDialogService>());
+    }
     const zl::Invocation invocation = zl::parseInvocation(QApplication::arguments().mid(1));
     if (!invocation.ok()) {
         std::fprintf(stderr, "%s\n%s\n", qPrintable(invocation.error), qPrintable(zl::usageText()));
         return zl::kExitUsage;
     }
-    return zl::runPlayer(invocation);
+    return zl::runPlayer(invocation, hooks);
 }
