@@ -37,6 +37,8 @@ EquationServer* FormulaCommand::server() {
         if (!program.isEmpty()) {
             m_server = std::make_unique<EquationServer>(program);
             connect(m_server.get(), &EquationServer::failed, this, &FormulaCommand::serverFailed);
+            connect(m_server.get(), &EquationServer::replied, this,
+                    &FormulaCommand::serverAnswered);
         }
     }
     return m_server.get();
@@ -50,6 +52,9 @@ void FormulaCommand::editCurrent() {
         DialogService::instance().information(&m_form, kNoServer);
         return;
     }
+    // The author asks again: a server that could not start gets one more
+    // try, made by the formula window's first request.
+    m_server->retryStart();
     if (formula->formula().hasObject() && !formula->formula().isOurs() &&
         DialogService::instance().question(&m_form, kReplaceOlder, MessageButtons::YesNo) !=
             Answer::Yes)
@@ -68,14 +73,22 @@ void FormulaCommand::editFormula(FormulaHolder& formula) {
 }
 
 // A server that cannot start at all (node or MathJax gone) makes no new
-// formulas: placing them stops until the editor starts again.
-void FormulaCommand::serverFailed(const QString& message) {
-    if (!message.startsWith(QStringLiteral("Сервер формул не запускается")))
-        return;
+// formulas: placing them stops until a later "Текст" starts it after all.
+void FormulaCommand::serverFailed() {
+    if (!m_server->startFailure().isEmpty())
+        enableFormulaTools(false);
+}
+
+void FormulaCommand::serverAnswered() {
+    if (m_server->isRunning())
+        enableFormulaTools(true);
+}
+
+void FormulaCommand::enableFormulaTools(bool enabled) {
     MainActions& actions = m_form.actions();
     for (const QString& type : {QStringLiteral("TFormula"), QStringLiteral("TFormulaAnswer")}) {
-        actions.paletteTools.value(type)->setEnabled(false);
-        actions.componentMenuEntries.value(type)->setEnabled(false);
+        actions.paletteTools.value(type)->setEnabled(enabled);
+        actions.componentMenuEntries.value(type)->setEnabled(enabled);
     }
 }
 

@@ -159,12 +159,18 @@ void FormulaWindow::sourceChanged() {
     m_delay->start();
 }
 
+// A server that cannot start answers inside request(), before its number
+// is known here: that answer is the one for this source all the same.
 void FormulaWindow::requestPreview() {
-    m_waitingFor = m_server.request(m_source->toPlainText(), options());
+    m_sending = true;
+    const int id = m_server.request(m_source->toPlainText(), options());
+    m_sending = false;
+    if (m_waitingFor == 0)
+        m_waitingFor = id;
 }
 
 void FormulaWindow::showReply(int id, const EquationReply& reply) {
-    if (id != m_waitingFor)
+    if (id != m_waitingFor && !m_sending)
         return;
     m_waitingFor = -1;
     if (!reply.ok) {
