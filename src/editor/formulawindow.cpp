@@ -90,10 +90,12 @@ FormulaWindow::FormulaWindow(EquationServer& server, const EquationDocument& sta
     connect(m_display, &QCheckBox::toggled, this, &FormulaWindow::sourceChanged);
     connect(m_size, &QSpinBox::valueChanged, this, &FormulaWindow::sourceChanged);
 
-    // A formula drawn before needs no server to be seen again.
+    // A formula drawn before needs no server to be seen again; the server
+    // starts all the same, so that it is ready when the author has typed.
     if (!start.svg.isEmpty()) {
         m_result = start;
         showPreview(start);
+        m_server.start();
     } else {
         sourceChanged();
     }

@@ -45,7 +45,7 @@ void EquationServer::stop() {
     failPending(kEnded);
 }
 
-bool EquationServer::ensureStarted() {
+bool EquationServer::start() {
     if (isRunning())
         return true;
     if (!m_startFailure.isEmpty())
@@ -85,7 +85,7 @@ void EquationServer::sendLine(int id, const QString& tex, const EquationOptions&
 
 int EquationServer::request(const QString& tex, const EquationOptions& options) {
     const int id = ++m_nextId;
-    if (!ensureStarted()) {
+    if (!start()) {
         settle(id, {false, {}, {}, m_startFailure});
         return id;
     }

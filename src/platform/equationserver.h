@@ -51,6 +51,9 @@ public:
     EquationReply render(const QString& tex, const EquationOptions& options = {},
                          int timeoutMs = 10000);
 
+    // Starts the server now, so that MathJax is loaded by the time the first
+    // request comes; a running server is kept. False when it cannot start.
+    bool start();
     bool isRunning() const;
     // Why the server could not start; empty unless its last start failed.
     QString startFailure() const { return m_startFailure; }
@@ -70,7 +73,6 @@ signals:
     void failed(const QString& message);
 
 private:
-    bool ensureStarted();
     void sendLine(int id, const QString& tex, const EquationOptions& options);
     void readLines();
     void handleLine(const QByteArray& line);

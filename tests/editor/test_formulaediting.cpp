@@ -345,6 +345,23 @@ private slots:
         QVERIFY(page.dialogs().texts().isEmpty());
     }
 
+    // The window starts the server as it opens, before the author types, so
+    // that MathJax is loaded by the first preview.
+    void serverStartedAsTheWindowOpens() {
+        const ServerOnPath server(kDiesOnSecondRequest);
+        PageFixture page;
+        TFormula* formula = placeFormula(page);
+        const EquationServer* equations = page.form->findChild<FormulaCommand*>()->server();
+        QCOMPARE(equations->startCount(), 0);
+        bool runningBeforeTyping = false;
+        runText(page, formula, [&](QDialog& dialog) {
+            runningBeforeTyping = equations->isRunning();
+            dialog.reject();
+        });
+        QVERIFY(runningBeforeTyping);
+        QCOMPARE(equations->startCount(), 1);
+    }
+
     void olderFormulaAsksToBeReplaced_data() {
         QTest::addColumn<bool>("replace");
         QTest::newRow("kept") << false;
