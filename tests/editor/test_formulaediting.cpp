@@ -66,10 +66,10 @@ private:
 
 // The shell lines of a stand-in server that answer the request just read
 // with a small square.
-#define ANSWER_WITH_A_SQUARE                                                                      \
-    "id=$(echo \"$line\" | sed 's/.*\"id\":\\([0-9]*\\).*/\\1/')\n"                                  \
-    "printf '{\"id\":%s,\"svg\":\"<svg xmlns=\\\\\"http://www.w3.org/2000/svg\\\\\" "                  \
-    "width=\\\\\"10px\\\\\" height=\\\\\"10px\\\\\" viewBox=\\\\\"0 0 10 10\\\\\"><rect "      \
+#define ANSWER_WITH_A_SQUARE                                                                       \
+    "id=$(echo \"$line\" | sed 's/.*\"id\":\\([0-9]*\\).*/\\1/')\n"                                \
+    "printf '{\"id\":%s,\"svg\":\"<svg xmlns=\\\\\"http://www.w3.org/2000/svg\\\\\" "              \
+    "width=\\\\\"10px\\\\\" height=\\\\\"10px\\\\\" viewBox=\\\\\"0 0 10 10\\\\\"><rect "          \
     "width=\\\\\"10\\\\\" height=\\\\\"10\\\\\" fill=\\\\\"currentColor\\\\\"/></svg>\","          \
     "\"width\":10,\"height\":10}\\n' \"$id\"\n"
 

@@ -92,14 +92,14 @@ private slots:
         QTest::newRow("formula answer")
             << int(T::FormulaAnswer)
             << QStringList{"Type"} + kBounds +
-                   QStringList{"Transparent", "Autosize", "FontColor",  "BGColor",
-                               "Tag",         "Image",    "Ole",        "Balls",
+                   QStringList{"Transparent", "Autosize",    "FontColor", "BGColor",
+                               "Tag",         "Image",       "Ole",       "Balls",
                                "AnswerType",  "MarkVisible", "Sequence"} +
                    actions;
         QTest::newRow("formula") << int(T::Formula)
                                  << QStringList{"Type"} + kBounds +
                                         QStringList{"Transparent", "Autosize", "FontColor",
-                                                    "BGColor", "Image", "Ole"};
+                                                    "BGColor",     "Image",    "Ole"};
         QTest::newRow("typed answer")
             << int(T::EditAnswer)
             << QStringList{"Type"} + kBounds + QStringList{"Caption", "FontName", "Separator"} +
