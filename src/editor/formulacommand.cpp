@@ -52,9 +52,6 @@ void FormulaCommand::editCurrent() {
         DialogService::instance().information(&m_form, kNoServer);
         return;
     }
-    // The author asks again: a server that could not start gets one more
-    // try, made by the formula window's first request.
-    m_server->retryStart();
     if (formula->formula().hasObject() && !formula->formula().isOurs() &&
         DialogService::instance().question(&m_form, kReplaceOlder, MessageButtons::YesNo) !=
             Answer::Yes)
@@ -67,6 +64,9 @@ void FormulaCommand::editCurrent() {
 void FormulaCommand::editFormula(FormulaHolder& formula) {
     const EquationDocument start =
         formula.formula().isOurs() ? *formula.formula().document() : EquationDocument{};
+    // The author asks again: a server that could not start gets one more
+    // try as the window opens.
+    m_server->retryStart();
     const std::optional<EquationDocument> edited = FormulaWindow::edit(*m_server, start, &m_form);
     if (edited && edited != start)
         formula.setEquation(*edited);
