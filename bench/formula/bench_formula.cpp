@@ -1,6 +1,7 @@
 // Times what the author waits for with formulas:
 //  - a formula drawn from TeX to its snapshot (the server's SVG drawn into a
-//    bitmap), cold (the server started for it) and warm (the server running);
+//    bitmap), cold (the server started for it), in the formula window (the
+//    server started as the window opened) and warm (the server running);
 //  - loading a page of 10 formulas, which shows the stored snapshots and asks
 //    no server.
 // Usage: bench_formula [rounds]   (the best of the rounds counts, default 5)
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cmath>
 #include <cstdio>
 #include <unistd.h>
@@ -89,6 +91,22 @@ void benchRendering(int rounds) {
     });
     std::printf("formula render, cold:   %8.2f ms  (target <= 1000 ms; server started)\n", cold);
     std::printf("  server's processor time: %6.2f ms\n", processor);
+    // The formula window starts the server as it opens; the author's first
+    // preview is asked for a while later.
+    for (const int typedAfterMs : {150, 1000}) {
+        double waited = 1e18;
+        for (int round = 0; round < rounds; ++round) {
+            EquationServer server(program);
+            server.start();
+            QThread::msleep(typedAfterMs);
+            waited = qMin(waited, bestOf(1, [&] {
+                if (!drawFormula(server, QString::fromLatin1(kFormulas[0])))
+                    qFatal("the equation server failed");
+            }));
+        }
+        std::printf("  first preview, typed %4d ms after the window opened: %8.2f ms\n",
+                    typedAfterMs, waited);
+    }
 
     EquationServer server(program);
     drawFormula(server, QStringLiteral("x"));

@@ -37,6 +37,8 @@ EquationServer* FormulaCommand::server() {
         if (!program.isEmpty()) {
             m_server = std::make_unique<EquationServer>(program);
             connect(m_server.get(), &EquationServer::failed, this, &FormulaCommand::serverFailed);
+            connect(m_server.get(), &EquationServer::replied, this,
+                    &FormulaCommand::serverAnswered);
         }
     }
     return m_server.get();
@@ -62,20 +64,31 @@ void FormulaCommand::editCurrent() {
 void FormulaCommand::editFormula(FormulaHolder& formula) {
     const EquationDocument start =
         formula.formula().isOurs() ? *formula.formula().document() : EquationDocument{};
+    // The author asks again: a server that could not start gets one more
+    // try as the window opens.
+    m_server->retryStart();
     const std::optional<EquationDocument> edited = FormulaWindow::edit(*m_server, start, &m_form);
     if (edited && edited != start)
         formula.setEquation(*edited);
 }
 
 // A server that cannot start at all (node or MathJax gone) makes no new
-// formulas: placing them stops until the editor starts again.
-void FormulaCommand::serverFailed(const QString& message) {
-    if (!message.startsWith(QStringLiteral("Сервер формул не запускается")))
-        return;
+// formulas: placing them stops until a later "Текст" starts it after all.
+void FormulaCommand::serverFailed() {
+    if (!m_server->startFailure().isEmpty())
+        enableFormulaTools(false);
+}
+
+void FormulaCommand::serverAnswered() {
+    if (m_server->isRunning())
+        enableFormulaTools(true);
+}
+
+void FormulaCommand::enableFormulaTools(bool enabled) {
     MainActions& actions = m_form.actions();
     for (const QString& type : {QStringLiteral("TFormula"), QStringLiteral("TFormulaAnswer")}) {
-        actions.paletteTools.value(type)->setEnabled(false);
-        actions.componentMenuEntries.value(type)->setEnabled(false);
+        actions.paletteTools.value(type)->setEnabled(enabled);
+        actions.componentMenuEntries.value(type)->setEnabled(enabled);
     }
 }
 

@@ -31,7 +31,10 @@ public:
 
 private:
     void editFormula(FormulaHolder& formula);
-    void serverFailed(const QString& message);
+    void serverFailed();
+    // Any answer from a running server: it started after all.
+    void serverAnswered();
+    void enableFormulaTools(bool enabled);
 
     TForm1& m_form;
     std::function<void()> m_otherwise;

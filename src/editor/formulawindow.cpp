@@ -90,10 +90,12 @@ FormulaWindow::FormulaWindow(EquationServer& server, const EquationDocument& sta
     connect(m_display, &QCheckBox::toggled, this, &FormulaWindow::sourceChanged);
     connect(m_size, &QSpinBox::valueChanged, this, &FormulaWindow::sourceChanged);
 
-    // A formula drawn before needs no server to be seen again.
+    // A formula drawn before needs no server to be seen again; the server
+    // starts all the same, so that it is ready when the author has typed.
     if (!start.svg.isEmpty()) {
         m_result = start;
         showPreview(start);
+        m_server.start();
     } else {
         sourceChanged();
     }
@@ -159,12 +161,18 @@ void FormulaWindow::sourceChanged() {
     m_delay->start();
 }
 
+// A server that cannot start answers inside request(), before its number
+// is known here: that answer is the one for this source all the same.
 void FormulaWindow::requestPreview() {
-    m_waitingFor = m_server.request(m_source->toPlainText(), options());
+    m_sending = true;
+    const int id = m_server.request(m_source->toPlainText(), options());
+    m_sending = false;
+    if (m_waitingFor == 0)
+        m_waitingFor = id;
 }
 
 void FormulaWindow::showReply(int id, const EquationReply& reply) {
-    if (id != m_waitingFor)
+    if (id != m_waitingFor && !m_sending)
         return;
     m_waitingFor = -1;
     if (!reply.ok) {

@@ -68,6 +68,7 @@ private:
     QPixmap m_previewPicture;
     std::optional<EquationDocument> m_result;
     int m_waitingFor = -1;
+    bool m_sending = false;
 };
 
 } // namespace zl

@@ -45,9 +45,11 @@ void EquationServer::stop() {
     failPending(kEnded);
 }
 
-bool EquationServer::ensureStarted() {
+bool EquationServer::start() {
     if (isRunning())
         return true;
+    if (!m_startFailure.isEmpty())
+        return false;
     delete m_process;
     m_buffer.clear();
     m_fatal.clear();
@@ -66,7 +68,8 @@ bool EquationServer::ensureStarted() {
         m_process->disconnect(this);
         m_process->deleteLater();
         m_process = nullptr;
-        emit failed(kNotStarted.arg(why));
+        m_startFailure = kNotStarted.arg(why);
+        emit failed(m_startFailure);
         return false;
     }
     return true;
@@ -82,8 +85,8 @@ void EquationServer::sendLine(int id, const QString& tex, const EquationOptions&
 
 int EquationServer::request(const QString& tex, const EquationOptions& options) {
     const int id = ++m_nextId;
-    if (!ensureStarted()) {
-        settle(id, {false, {}, {}, kNotStarted.arg(m_program)});
+    if (!start()) {
+        settle(id, {false, {}, {}, m_startFailure});
         return id;
     }
     m_pending.insert(id);
@@ -152,6 +155,8 @@ void EquationServer::failPending(const QString& message) {
 void EquationServer::onFinished() {
     readLines();
     const QString message = m_fatal.isEmpty() ? kEnded : kNotStarted.arg(m_fatal);
+    if (!m_fatal.isEmpty())
+        m_startFailure = message;
     failPending(message);
     emit failed(message);
 }

@@ -31,7 +31,10 @@ struct EquationReply {
 // The equation server `zelanto-equation`: one long-running helper that turns
 // TeX into SVG, spoken to in JSON lines over its standard input and output.
 // It is started on the first request and kept; when it dies, the requests
-// it left unanswered fail and the next request starts it again.
+// it left unanswered fail and the next request starts it again. A server
+// that cannot start at all (no program, no MathJax) is not tried again on
+// every request, which would start a process for each keystroke of a
+// preview: requests fail at once until retryStart().
 class EquationServer : public QObject {
     Q_OBJECT
 public:
@@ -48,7 +51,14 @@ public:
     EquationReply render(const QString& tex, const EquationOptions& options = {},
                          int timeoutMs = 10000);
 
+    // Starts the server now, so that MathJax is loaded by the time the first
+    // request comes; a running server is kept. False when it cannot start.
+    bool start();
     bool isRunning() const;
+    // Why the server could not start; empty unless its last start failed.
+    QString startFailure() const { return m_startFailure; }
+    // Lets the next request try to start the server once more.
+    void retryStart() { m_startFailure.clear(); }
     // How often the server was started: a restart after its death counts.
     int startCount() const { return m_starts; }
     // The process id of the running server, 0 when none runs.
@@ -63,7 +73,6 @@ signals:
     void failed(const QString& message);
 
 private:
-    bool ensureStarted();
     void sendLine(int id, const QString& tex, const EquationOptions& options);
     void readLines();
     void handleLine(const QByteArray& line);
@@ -77,6 +86,7 @@ private:
     int m_starts = 0;
     QByteArray m_buffer;
     QString m_fatal;
+    QString m_startFailure;
     QSet<int> m_pending;
     // Answers to render() calls that arrived while it was waiting.
     QHash<int, EquationReply> m_settled;

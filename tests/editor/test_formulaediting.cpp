@@ -16,6 +16,8 @@
 #include "project/olestream.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <csignal>
@@ -55,23 +57,34 @@ public:
     }
     ~ServerOnPath() { qputenv("PATH", m_oldPath); }
 
+    QString folder() const { return m_dir.path(); }
+
 private:
     QTemporaryDir m_dir;
     QByteArray m_oldPath;
 };
 
+// The shell lines of a stand-in server that answer the request just read
+// with a small square.
+#define ANSWER_WITH_A_SQUARE                                                                       \
+    "id=$(echo \"$line\" | sed 's/.*\"id\":\\([0-9]*\\).*/\\1/')\n"                                \
+    "printf '{\"id\":%s,\"svg\":\"<svg xmlns=\\\\\"http://www.w3.org/2000/svg\\\\\" "              \
+    "width=\\\\\"10px\\\\\" height=\\\\\"10px\\\\\" viewBox=\\\\\"0 0 10 10\\\\\"><rect "          \
+    "width=\\\\\"10\\\\\" height=\\\\\"10\\\\\" fill=\\\\\"currentColor\\\\\"/></svg>\","          \
+    "\"width\":10,\"height\":10}\\n' \"$id\"\n"
+
 // A stand-in server that draws the first request as a small square and then
 // ends without answering the second.
-const QByteArray kDiesOnSecondRequest =
+const QByteArray kDiesOnSecondRequest = "#!/bin/sh\n"
+                                        "read line\n" ANSWER_WITH_A_SQUARE "read line\n"
+                                        "exit 1\n";
+
+// A stand-in server that cannot load MathJax until a file "ready" stands
+// in its folder, and then draws every request as a small square.
+const QByteArray kStartsOnceReady =
     "#!/bin/sh\n"
-    "read line\n"
-    "id=$(echo \"$line\" | sed 's/.*\"id\":\\([0-9]*\\).*/\\1/')\n"
-    "printf '{\"id\":%s,\"svg\":\"<svg xmlns=\\\\\"http://www.w3.org/2000/svg\\\\\" "
-    "width=\\\\\"10px\\\\\" height=\\\\\"10px\\\\\" viewBox=\\\\\"0 0 10 10\\\\\"><rect "
-    "width=\\\\\"10\\\\\" height=\\\\\"10\\\\\" fill=\\\\\"currentColor\\\\\"/></svg>\","
-    "\"width\":10,\"height\":10}\\n' \"$id\"\n"
-    "read line\n"
-    "exit 1\n";
+    "if [ ! -f ready ]; then echo '{\"fatal\":\"MathJax not found\"}'; exit 1; fi\n"
+    "while read line; do\n" ANSWER_WITH_A_SQUARE "done\n";
 
 SectionContext cipherContext() {
     SectionContext context;
@@ -290,6 +303,63 @@ private slots:
         QVERIFY(!okAfterDeath);
         QCOMPARE(formula->formula().oleData(), ole);
         QCOMPARE(formula->formula().snapshotData(), snapshot);
+    }
+
+    // A server that could not start takes the formula tools away; typing
+    // on does not start it again at each keystroke, and the next "Текст"
+    // tries once more: started, it gives the tools back.
+    void serverStartedByALaterText() {
+        const ServerOnPath server(kStartsOnceReady);
+        PageFixture page;
+        TFormula* formula = placeFormula(page);
+        const QAction* tool = page.form->actions().paletteTools.value("TFormula");
+        const QAction* entry = page.form->actions().componentMenuEntries.value("TFormulaAnswer");
+        QVERIFY(tool->isEnabled());
+        QString error;
+        runText(page, formula, [&](QDialog& dialog) {
+            auto& window = static_cast<FormulaWindow&>(dialog);
+            window.source()->setPlainText("a");
+            QTRY_VERIFY_WITH_TIMEOUT(window.isSettled(), 10000);
+            window.source()->setPlainText("b");
+            QTRY_VERIFY_WITH_TIMEOUT(window.isSettled(), 10000);
+            error = window.errorText();
+            window.reject();
+        });
+        QCOMPARE(error, "Ошибка: Сервер формул не запускается: MathJax not found");
+        QVERIFY(!tool->isEnabled() && !entry->isEnabled());
+        EquationServer* equations = page.form->findChild<FormulaCommand*>()->server();
+        QCOMPARE(equations->startCount(), 1);
+
+        QVERIFY(QFile(QDir(server.folder()).filePath("ready")).open(QIODevice::WriteOnly));
+        bool drawn = false;
+        runText(page, formula, [&](QDialog& dialog) {
+            auto& window = static_cast<FormulaWindow&>(dialog);
+            window.source()->setPlainText("c");
+            QTRY_VERIFY_WITH_TIMEOUT(window.isSettled(), 10000);
+            drawn = window.okButton()->isEnabled();
+            window.reject();
+        });
+        QVERIFY(drawn);
+        QCOMPARE(equations->startCount(), 2);
+        QVERIFY(tool->isEnabled() && entry->isEnabled());
+        QVERIFY(page.dialogs().texts().isEmpty());
+    }
+
+    // The window starts the server as it opens, before the author types, so
+    // that MathJax is loaded by the first preview.
+    void serverStartedAsTheWindowOpens() {
+        const ServerOnPath server(kDiesOnSecondRequest);
+        PageFixture page;
+        TFormula* formula = placeFormula(page);
+        const EquationServer* equations = page.form->findChild<FormulaCommand*>()->server();
+        QCOMPARE(equations->startCount(), 0);
+        bool runningBeforeTyping = false;
+        runText(page, formula, [&](QDialog& dialog) {
+            runningBeforeTyping = equations->isRunning();
+            dialog.reject();
+        });
+        QVERIFY(runningBeforeTyping);
+        QCOMPARE(equations->startCount(), 1);
     }
 
     void olderFormulaAsksToBeReplaced_data() {

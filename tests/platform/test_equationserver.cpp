@@ -20,6 +20,14 @@ QString installedServer() {
     return QFileInfo(path).isExecutable() ? path : QString();
 }
 
+// A stand-in server that cannot load MathJax, in `dir`; empty when it could
+// not be written.
+QString serverWithoutMathJax(const QTemporaryDir& dir) {
+    const QString program = dir.filePath("zelanto-equation");
+    const QByteArray script = "#!/bin/sh\necho '{\"fatal\":\"MathJax not found\"}'\nexit 1\n";
+    return writeExecutable(program, script) ? program : QString();
+}
+
 #define REQUIRE_SERVER(server)                                                                   \
     const QString server = installedServer();                                                    \
     if (server.isEmpty())                                                                        \
@@ -137,15 +145,35 @@ private slots:
 
     void fatalMessageReported() {
         QTemporaryDir dir;
-        const QString program = dir.filePath("zelanto-equation");
-        QVERIFY(writeExecutable(program,
-                                "#!/bin/sh\necho '{\"fatal\":\"MathJax not found\"}'\nexit 1\n"));
-        EquationServer server(program);
+        EquationServer server(serverWithoutMathJax(dir));
         QSignalSpy failures(&server, &EquationServer::failed);
         QVERIFY(!server.render("x").ok);
         QTRY_COMPARE(failures.size(), 1);
         QCOMPARE(failures[0][0].toString(),
                  QStringLiteral("Сервер формул не запускается: MathJax not found"));
+    }
+
+    // A server that cannot start is not started again for every request
+    // (a preview asks at each keystroke); it is tried again when asked to.
+    void failedStartTriedAgainOnlyWhenAsked() {
+        QTemporaryDir dir;
+        EquationServer server(serverWithoutMathJax(dir));
+        QSignalSpy failures(&server, &EquationServer::failed);
+        QVERIFY(!server.render("x").ok);
+        QTRY_COMPARE(failures.size(), 1);
+        const QString why = QStringLiteral("Сервер формул не запускается: MathJax not found");
+        QCOMPARE(server.startFailure(), why);
+        QSignalSpy replies(&server, &EquationServer::replied);
+        server.request("y");
+        QCOMPARE(replies.size(), 1);
+        QCOMPARE(replies[0][1].value<EquationReply>().error, why);
+        QCOMPARE(server.startCount(), 1);
+        QCOMPARE(failures.size(), 1);
+
+        server.retryStart();
+        QVERIFY(server.startFailure().isEmpty());
+        QVERIFY(!server.render("z").ok);
+        QCOMPARE(server.startCount(), 2);
     }
 
     void missingProgram() {
@@ -155,6 +183,9 @@ private slots:
         QVERIFY(!reply.ok);
         QVERIFY(reply.error.startsWith(QStringLiteral("Сервер формул не запускается")));
         QCOMPARE(failures.size(), 1);
+        QCOMPARE(server.startFailure(), reply.error);
+        QVERIFY(!server.render("y").ok);
+        QCOMPARE(server.startCount(), 1);
     }
 };
 

@@ -5,6 +5,8 @@
 #include "components/core/componentfactory.h"
 #include "components/core/componentsection.h"
 #include "components/answers/editanswer.h"
+#include "components/embedded/defaultequation.h"
+#include "components/embedded/formulaholder.h"
 #include "components/core/editorstate.h"
 #include "components/roles/group.h"
 #include "components/answers/imageanswer.h"
@@ -87,6 +89,17 @@ private slots:
                    QStringList{"Transparent", "Autosize",   "Image",       "Balls",
                                "Tag",         "AnswerType", "MarkVisible", "Sequence"} +
                    actions;
+        QTest::newRow("formula answer")
+            << int(T::FormulaAnswer)
+            << QStringList{"Type"} + kBounds +
+                   QStringList{"Transparent", "Autosize",    "FontColor", "BGColor",
+                               "Tag",         "Image",       "Ole",       "Balls",
+                               "AnswerType",  "MarkVisible", "Sequence"} +
+                   actions;
+        QTest::newRow("formula") << int(T::Formula)
+                                 << QStringList{"Type"} + kBounds +
+                                        QStringList{"Transparent", "Autosize", "FontColor",
+                                                    "BGColor",     "Image",    "Ole"};
         QTest::newRow("typed answer")
             << int(T::EditAnswer)
             << QStringList{"Type"} + kBounds + QStringList{"Caption", "FontName", "Separator"} +
@@ -150,6 +163,10 @@ private slots:
             timer->setActionList(threeActions(0, true));
         if (auto* button = dynamic_cast<TUniversalButton*>(component.get()))
             button->setActionList(threeActions(0, true));
+        if (auto* formula = dynamic_cast<FormulaHolder*>(component.get())) {
+            formula->setBounds({0, 0, 40, 30});
+            formula->setEquation(defaultEquation());
+        }
         if (auto* picture = dynamic_cast<TImageAnswer*>(component.get()))
             QVERIFY(picture->loadPictureData("рисунок.png", pngOf({4, 4})));
         if (auto* typed = dynamic_cast<TEditAnswer*>(component.get())) {

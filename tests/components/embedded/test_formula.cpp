@@ -1,5 +1,6 @@
 #include "components/componentfixture.h"
 #include "components/core/componentfactory.h"
+#include "components/core/componentsection.h"
 #include "components/core/editorstate.h"
 #include "components/core/pagecomponents.h"
 #include "components/embedded/defaultequation.h"
@@ -8,6 +9,7 @@
 #include "components/embedded/formularender.h"
 #include "components/parts/picturepart.h"
 #include "platform/gui/guiconvert.h"
+#include "platform/inifile.h"
 #include "project/cipher.h"
 #include "project/olestream.h"
 
@@ -351,6 +353,71 @@ private slots:
         QCOMPARE(image.pixelColor(25, 15), QColor(Qt::red));
         QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white));
         QCOMPARE(readBack(pageOf({&formula}), state).built.size(), size_t(1));
+    }
+
+    // Each key of a formula answer's section comes back as it was stored, a
+    // missing one as its default; the score condition of labels and buttons
+    // is no key of an answer, so it is neither read nor written.
+    void formulaAnswerKeysComeBack_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");  // null: the key is missing
+        QTest::addColumn<QString>("written"); // null: the key is not written
+        const QString missing;
+        const auto row = [](const char* name, const QString& key, const QString& stored,
+                            const QString& written) {
+            QTest::newRow(name) << key << stored << written;
+        };
+        row("transparent", "Transparent", "1", "1");
+        row("opaque", "Transparent", "0", "0");
+        row("transparent missing: the sample's", "Transparent", missing, "1");
+        row("autosize", "Autosize", "1", "1");
+        row("autosize missing: the sample's", "Autosize", missing, "1");
+        row("font colour", "FontColor", "255", "255");
+        row("font colour missing", "FontColor", missing, "0");
+        row("background", "BGColor", "16711680", "16711680");
+        row("system colour background", "BGColor", "-2147483633", "-2147483633");
+        row("background missing", "BGColor", missing, "0");
+        row("jump target", "Tag", "4", "4");
+        row("jump target missing", "Tag", missing, "0");
+        row("points", "Balls", "-7", "-7");
+        row("points clamped", "Balls", "5000", "1000");
+        row("points missing", "Balls", missing, "0");
+        row("check box", "AnswerType", "2", "2");
+        row("numbered", "AnswerType", "3", "3");
+        row("answer type missing", "AnswerType", missing, "1");
+        row("points hidden", "MarkVisible", "0", "0");
+        row("points shown missing", "MarkVisible", missing, "1");
+        row("number in a numbered choice", "Sequence", "3", "3");
+        row("number missing", "Sequence", missing, "1");
+        row("no return", "BackLimit", "0", "0");
+        row("no return missing", "BackLimit", missing, "1");
+        row("actions missing", "ActionCount", missing, "0");
+        row("percents", "Percents", "0", missing);
+        row("condition kind", "TypeCondition", "2", missing);
+        row("condition bound", "Condition1", "5", missing);
+    }
+    void formulaAnswerKeysComeBack() {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(QString, written);
+        IniFile ini;
+        ini.writeString("0", "Type", "TFormulaAnswer");
+        if (!stored.isNull())
+            ini.writeString("0", key, stored);
+        SectionContext context = cipherContext();
+        // The picture sample's settings differ from the keys' own defaults,
+        // so a missing key shows which of the two it took.
+        context.setting = [](const QString& name) {
+            return name.startsWith("ImageLabel") ? QVariant(true) : QVariant();
+        };
+        EditorState state;
+        TFormulaAnswer answer(&state);
+        answer.setEquation(defaultEquation());
+        readComponentSection(answer, ini, "0", context);
+
+        IniFile again;
+        writeComponentSection(answer, again, "0", context);
+        QCOMPARE(again.valueExists("0", key) ? again.readString("0", key) : QString(), written);
     }
 };
 
