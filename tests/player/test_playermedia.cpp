@@ -1,5 +1,6 @@
 #include "playerfixture.h"
 
+#include "components/componentfixture.h"
 #include "components/answers/imageanswer.h"
 #include "components/embedded/defaultequation.h"
 #include "components/embedded/formula.h"
@@ -22,16 +23,6 @@ namespace {
 
 const QColor kPage(0xc0, 0xc0, 0xc0);
 const QColor kPictureColor(0x20, 0x80, 0x20);
-
-QByteArray pngOf(const QSize& size, const QColor& color) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 QImage canvasOf(PlayerWindow& player) {
     return player.pageCanvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -59,34 +60,36 @@ QImage hand() {
     return image;
 }
 
-QImage checked() {
+// The arrow with a small box at its foot, for the answers of choice groups.
+QImage arrowWithBox(const QRectF& box, const std::function<void(QPainter&)>& drawInBox) {
     QImage image = blank();
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     outlined(painter, arrow());
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(15.5, 17.5, 13, 13));
-    painter.setPen(QPen(QColor(0, 128, 0), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPolyline(QPolygonF({QPointF(18, 24), QPointF(21, 27.5), QPointF(26.5, 20)}));
+    painter.drawRect(box);
+    drawInBox(painter);
     return image;
 }
 
+QImage checked() {
+    return arrowWithBox(QRectF(15.5, 17.5, 13, 13), [](QPainter& painter) {
+        painter.setPen(QPen(QColor(0, 128, 0), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(QPolygonF({QPointF(18, 24), QPointF(21, 27.5), QPointF(26.5, 20)}));
+    });
+}
+
 QImage numbered() {
-    QImage image = blank();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    outlined(painter, arrow());
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(14.5, 17.5, 15, 13));
-    QFont font = painter.font();
-    font.setPixelSize(11);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(0, 0, 160));
-    painter.drawText(QRectF(14.5, 17.5, 15, 13), Qt::AlignCenter, QStringLiteral("12"));
-    return image;
+    const QRectF box(14.5, 17.5, 15, 13);
+    return arrowWithBox(box, [box](QPainter& painter) {
+        QFont font = painter.font();
+        font.setPixelSize(11);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(QColor(0, 0, 160));
+        painter.drawText(box, Qt::AlignCenter, QStringLiteral("12"));
+    });
 }
 
 // A bitmap: the player takes its bottom left colour as see-through and its
