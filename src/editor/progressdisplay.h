@@ -16,9 +16,6 @@ public:
 
     void ShowProgress(const QString& text, int total, int position);
 
-    // The percentage shown, rounded half to even.
-    static int percent(int total, int position);
-
 private:
     QLabel* m_panel;
     QWidget* m_pageTabs;

@@ -1,11 +1,30 @@
 #include "player/pagecanvas.h"
 
 #include "components/core/component.h"
+#include "components/parts/bevelpart.h"
+#include "components/roles/universalbutton.h"
 
 #include <QChildEvent>
 #include <QMouseEvent>
 
 namespace zl {
+namespace {
+
+bool isLeftButton(const QEvent* event, QEvent::Type type) {
+    return event->type() == type &&
+           static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
+}
+
+// A universal button is lowered while the left button holds it down, as a
+// button on screen is.
+void showPressed(TUniversalButton& button, const QEvent* event) {
+    if (isLeftButton(event, QEvent::MouseButtonPress))
+        button.bevel()->setStyle(BevelPart::Style::Lowered);
+    else if (isLeftButton(event, QEvent::MouseButtonRelease) || event->type() == QEvent::Leave)
+        button.bevel()->setStyle(BevelPart::Style::Raised);
+}
+
+} // namespace
 
 PageCanvas::PageCanvas(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
@@ -29,6 +48,8 @@ void PageCanvas::childEvent(QChildEvent* event) {
 }
 
 bool PageCanvas::eventFilter(QObject* watched, QEvent* event) {
+    if (auto* button = qobject_cast<TUniversalButton*>(watched))
+        showPressed(*button, event);
     if (event->type() == QEvent::MouseButtonPress && qobject_cast<TComponent*>(watched))
         return handOn(static_cast<QMouseEvent*>(event), static_cast<QWidget*>(watched));
     return QWidget::eventFilter(watched, event);

@@ -13,6 +13,7 @@
 #include "components/roles/universalbutton.h"
 #include "platform/gui/dialogservice.h"
 #include "platform/gui/guiconvert.h"
+#include "platform/progresstext.h"
 #include "player/attemptrandom.h"
 #include "player/inputfilter.h"
 #include "player/pagecanvas.h"
@@ -259,7 +260,9 @@ bool PlayerWindow::event(QEvent* event) {
 
 void PlayerWindow::placeComponents(Shown& shown, QWidget* canvas) {
     auto& components = shown.loaded.components;
+    const QString status = m_statusLabel->text();
     for (size_t i = 0; i < components.size(); ++i) {
+        showLoading(int(components.size()), int(i) + 1);
         TComponent* component = components[i].get();
         const int section = shown.loaded.sections.at(qsizetype(i));
         shown.bySection.insert(section, component);
@@ -329,6 +332,18 @@ void PlayerWindow::placeComponents(Shown& shown, QWidget* canvas) {
             }
         }
     }
+    if (m_options.settings.showWait)
+        m_statusLabel->setText(status);
+}
+
+// The test may ask the control bar to tell how far the building of a page
+// has come; it is painted at once, since the building holds the event loop.
+void PlayerWindow::showLoading(int total, int position) {
+    if (!m_options.settings.showWait)
+        return;
+    m_statusLabel->setText(
+        progressText(QStringLiteral("Подождите, загрузка вопроса..."), total, position));
+    m_statusLabel->repaint();
 }
 
 // Nothing the respondent could do about a lost picture: its area stays

@@ -92,6 +92,7 @@ private:
     void leaveCurrent(bool judgeInput);
     LoadedPage loadNoting(int page);
     void showPage(int page);
+    void showLoading(int total, int position);
     void placeComponents(Shown& shown, QWidget* canvas);
     QCursor answerCursor(const Shown& shown) const;
     void restoreInput();

@@ -1,4 +1,5 @@
 #include "editor/progressdisplay.h"
+#include "platform/progresstext.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -23,7 +24,7 @@ private slots:
         QFETCH(int, total);
         QFETCH(int, position);
         QFETCH(int, percent);
-        QCOMPARE(ProgressDisplay::percent(total, position), percent);
+        QCOMPARE(progressPercent(total, position), percent);
     }
 
     void tabsRestWhileAnOperationRuns() {

@@ -1,11 +1,36 @@
 #include "playerfixture.h"
 
 #include "components/answers/mypointer.h"
+#include "components/parts/bevelpart.h"
+#include "components/roles/universalbutton.h"
+
+#include <QLabel>
 
 #include <QtTest>
 
 using namespace zl;
 using namespace zl::test;
+
+namespace {
+
+// The texts a label shows each time it is painted.
+class PaintedTexts : public QObject {
+public:
+    explicit PaintedTexts(QLabel* label) : m_label(label) { label->installEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_label && event->type() == QEvent::Paint)
+            texts.append(m_label->text());
+        return false;
+    }
+
+private:
+    QLabel* m_label;
+};
+
+} // namespace
 
 // The respondent clicks with the mouse: the press goes through the window to
 // the widget under it, as on a real screen, and must reach the player
@@ -43,6 +68,56 @@ private slots:
 
         QTRY_COMPARE(player.currentPage(), 2);
         QCOMPARE(player.total(), total);
+    }
+
+    void aButtonLooksPressedWhileHeld() {
+        ProjectBuilder builder(2);
+        builder.button(1, {});
+        PlayerDriver driver(builder);
+        PlayerWindow& player = driver.run();
+        player.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        auto* button = qobject_cast<TUniversalButton*>(player.component(0));
+        QVERIFY(button);
+        const QPoint centre = button->mapTo(&player, button->rect().center());
+
+        QTest::mousePress(player.windowHandle(), Qt::LeftButton, {}, centre);
+        QCOMPARE(button->bevel()->style(), BevelPart::Style::Lowered);
+        QTest::mouseRelease(player.windowHandle(), Qt::LeftButton, {}, centre);
+        QCOMPARE(button->bevel()->style(), BevelPart::Style::Raised);
+    }
+
+    // With "Отображать процесс загрузки вопроса" the control bar counts the
+    // components of a page as they are built, then shows what it showed.
+    void loadingIsShownWhenTheTestAsks_data() {
+        QTest::addColumn<bool>("showWait");
+        QTest::newRow("asked") << true;
+        QTest::newRow("not asked") << false;
+    }
+    void loadingIsShownWhenTheTestAsks() {
+        QFETCH(bool, showWait);
+        ProjectBuilder builder(2);
+        builder.answer(1, 1);
+        for (const char* caption : {"а", "б", "в"})
+            builder.label(2, QString::fromUtf8(caption));
+        PlayerDriver driver(builder);
+        driver.options.settings.showWait = showWait;
+        PlayerWindow& player = driver.run();
+        player.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        const QString before = player.statusLabel()->text();
+        PaintedTexts painted(player.statusLabel());
+
+        player.clickSection(0);
+
+        QCOMPARE(player.currentPage(), 2);
+        const QString loading = QStringLiteral("Подождите, загрузка вопроса... ");
+        if (showWait)
+            QCOMPARE(painted.texts.mid(0, 3),
+                     QStringList({loading + "33%", loading + "67%", loading + "100%"}));
+        else
+            QVERIFY(painted.texts.filter(loading).isEmpty());
+        QCOMPARE(player.statusLabel()->text(), before);
     }
 
     void aClickOnTheEmptyPageMissesEveryAnswer() {
