@@ -85,6 +85,7 @@ int runPlayer(const Invocation& invocation, const PlayerRunHooks& hooks) {
     options.openWithDesktop = openWithDesktop;
 
     PlayerWindow window(source, options);
+    media.setVideoScreen(window.pageCanvas());
     QEventLoop loop;
     int code = kExitNormal;
     QObject::connect(&window, &PlayerWindow::finished, &loop, [&](int exitCode) {
