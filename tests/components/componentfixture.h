@@ -19,15 +19,19 @@ inline Project projectOf(int pages, int current) {
     return project;
 }
 
-// A one-colour picture as the bytes of a PNG file.
-inline QByteArray pngOf(const QSize& size, const QColor& color = Qt::blue) {
+// A one-colour picture as the bytes of a file in the format.
+inline QByteArray pictureOf(const QSize& size, const QColor& color, const char* format) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(color);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, format);
     return bytes;
+}
+
+inline QByteArray pngOf(const QSize& size, const QColor& color = Qt::blue) {
+    return pictureOf(size, color, "PNG");
 }
 
 } // namespace zl::test

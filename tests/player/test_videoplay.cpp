@@ -1,13 +1,14 @@
 #include "player/mediaplayer.h"
 
-#include <QBuffer>
-#include <QImage>
+#include "components/componentfixture.h"
+
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtEndian>
 #include <QtTest>
 
 using namespace zl;
+using namespace zl::test;
 
 namespace {
 
@@ -32,16 +33,6 @@ QByteArray chunk(const QByteArray& id, QByteArray data) {
 
 QByteArray list(const QByteArray& type, const QByteArray& data) {
     return chunk("LIST", type + data);
-}
-
-QByteArray jpegFrame(const QSize& size, const QColor& color) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
 }
 
 // A short Motion-JPEG video in an AVI file: ten frames a second.
@@ -93,7 +84,7 @@ private slots:
         QVERIFY(out.open(QIODevice::WriteOnly));
         QList<QByteArray> frames;
         for (int i = 0; i < 5; ++i)
-            frames.append(jpegFrame({32, 24}, i % 2 ? Qt::red : Qt::blue));
+            frames.append(pictureOf({32, 24}, i % 2 ? Qt::red : Qt::blue, "JPG"));
         out.write(aviOf(frames, {32, 24}));
         out.close();
 
