@@ -312,10 +312,15 @@ void PlayerWindow::placeComponents(Shown& shown, QWidget* canvas) {
                     m_autoJumps = 0;
                     refreshBuiltInButtons();
                 });
-                connect(edit, &QLineEdit::returnPressed, this, [this] {
-                    if (!m_actions.running() && !m_ended)
-                        answerEvent();
-                });
+                // Answering leaves the page and deletes the line the key
+                // was pressed in, so it waits until the key is handled.
+                connect(
+                    edit, &QLineEdit::returnPressed, this,
+                    [this] {
+                        if (!m_actions.running() && !m_ended)
+                            answerEvent();
+                    },
+                    Qt::QueuedConnection);
             } else {
                 const int page = shown.page;
                 const QString name = box->caption();

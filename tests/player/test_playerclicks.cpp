@@ -1,10 +1,12 @@
 #include "playerfixture.h"
 
+#include "components/answers/editanswer.h"
 #include "components/answers/mypointer.h"
 #include "components/parts/bevelpart.h"
 #include "components/roles/universalbutton.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 #include <QtTest>
 
@@ -68,6 +70,27 @@ private slots:
 
         QTRY_COMPARE(player.currentPage(), 2);
         QCOMPARE(player.total(), total);
+    }
+
+    // Enter in a typed answer leaves the page, whose line it was pressed in
+    // goes with it.
+    void enterInATypedAnswerAnswers() {
+        ProjectBuilder builder(3);
+        TEditAnswer& typed = builder.add<TEditAnswer>(1, QRect(10, 10, 200, 20));
+        typed.setRowBalls(1, 5);
+        typed.setVariant(1, 1, QStringLiteral("MOSCOW"));
+        PlayerDriver driver(builder);
+        PlayerWindow& player = driver.run();
+        player.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        QLineEdit* line = player.lineEdit(0);
+        line->setFocus();
+        QTest::keyClicks(line, QStringLiteral("moscow"));
+
+        QTest::keyClick(player.windowHandle(), Qt::Key_Return);
+
+        QTRY_COMPARE(player.currentPage(), 2);
+        QCOMPARE(player.total(), 5);
     }
 
     void aButtonLooksPressedWhileHeld() {

@@ -203,7 +203,7 @@ private slots:
         player.typeInto(0, QStringLiteral("москва, Париж"));
         QCOMPARE(player.lineEdit(0)->text(), QStringLiteral("МОСКВА, ПАРИЖ"));
         player.pressEnter(0);
-        QCOMPARE(player.currentPage(), 2);
+        QTRY_COMPARE(player.currentPage(), 2);
         QCOMPARE(player.total(), 8);
     }
 
