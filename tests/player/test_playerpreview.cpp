@@ -99,7 +99,7 @@ private slots:
             if (toTheEnd) {
                 player.typeInto(0, QStringLiteral("да"));
                 player.pressEnter(0);
-                QCOMPARE(player.currentPage(), 4);
+                QTRY_COMPARE(player.currentPage(), 4);
                 QCOMPARE(player.shownText(0), QStringLiteral("Петров: 7"));
                 player.finishButton()->click();
             } else {
