@@ -69,8 +69,8 @@ endfunction()
 
 # The runner script and the CTest test of one target of a fuzz project.
 # Each input may take 5 s and the process 1 GB, so a reader that hangs or
-# swells on a damaged file fails the test. A seed folder that is absent
-# (the shared fixtures beside a bare checkout) is skipped. The test runs
+# swells on a damaged file fails the test. A seed folder that is absent is
+# skipped. The test runs
 # alone: a fuzzer takes a whole core for its time, which would starve the
 # timers of the window tests beside it.
 function(zl_fuzz_test target)

@@ -453,7 +453,7 @@ private slots:
         ScriptedDialogService::Scope dialogs;
         const QTemporaryDir folder;
         QVERIFY(QFile::copy(ZL_TEST_DATA_DIR
-                            "/../../shared/fixtures/hostile/config-groups-20000.ini",
+                            "/fixtures/hostile/config-groups-20000.ini",
                             folder.filePath("config.ini")));
         const QString file = QDir(home.files()).filePath("группы.zlt");
         QVERIFY(packProject(ArchiveRunner(ZL_PROGRAM_DIR, kDefaultArchivePassword), folder.path(),

@@ -265,7 +265,7 @@ void TestProjectSettings::asManyGroupsAsPagesAreRead() {
 // One page and twenty thousand groups: refused before a single group is read.
 void TestProjectSettings::hostileGroupCountIsRefused() {
     const IniFile hostile(
-        QStringLiteral(ZL_TEST_DATA_DIR "/../../shared/fixtures/hostile/config-groups-20000.ini"));
+        QStringLiteral(ZL_TEST_DATA_DIR "/fixtures/hostile/config-groups-20000.ini"));
     QCOMPARE(hostile.readInteger("General", "GlobalCount", 0), 20000);
     Project project;
     QVERIFY(!ReadProjectSettings(project, hostile));
