@@ -2,9 +2,12 @@
 
 #include "components/core/component.h"
 #include "components/core/componentcleanup.h"
+#include "components/media/flash.h"
 #include "editor/mainactions.h"
 #include "editor/mainwindow.h"
 #include "editor/pageeditor.h"
+#include "project/moviefiles.h"
+#include "project/project.h"
 
 #include <QAction>
 
@@ -43,11 +46,32 @@ void ComponentDeleter::deleteComponents(const QList<TComponent*>& components) {
     TPageEditor& editor = m_form.pageEditor();
     for (TComponent* component : components) {
         cleanUpAfterDeleting(*component, editor.components(), m_form.project());
+        if (const auto* flash = qobject_cast<const TFlash*>(component))
+            removeUnsavedMovie(*flash);
         editor.removeComponent(component);
     }
     editor.deselectAll();
     editor.makeCanvasCurrent();
     m_form.showProjectTables();
+}
+
+// The movie of a component placed or read since its page was last saved
+// goes with it; after a save the movie stays, as the saved page names it.
+// It stays as well while another component names it (pages of an older
+// program may share one), here or in another page's file.
+void ComponentDeleter::removeUnsavedMovie(const TFlash& flash) {
+    const QString name = flash.randomName();
+    if (flash.movieSaved() || !isMovieName(name))
+        return;
+    for (const TComponent* other : m_form.pageEditor().components()) {
+        const auto* otherFlash = qobject_cast<const TFlash*>(other);
+        if (otherFlash && otherFlash != &flash && otherFlash->randomName() == name)
+            return;
+    }
+    const Project& project = m_form.project();
+    const QString working = m_form.workingDirectory();
+    if (!namedMovies(working, project.Questions.Count, project.CurrentPage).contains(name))
+        removeMovie(working, name);
 }
 
 } // namespace zl

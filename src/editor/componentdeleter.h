@@ -6,6 +6,7 @@
 namespace zl {
 
 class TComponent;
+class TFlash;
 class TForm1;
 
 // The delete command: "Правка" → "Удалить", the toolbar button, the
@@ -27,6 +28,8 @@ public:
     void deleteComponents(const QList<TComponent*>& components);
 
 private:
+    void removeUnsavedMovie(const TFlash& flash);
+
     TForm1& m_form;
 };
 

@@ -123,6 +123,12 @@ void PageManager::changePage(int tabIndex) {
 }
 
 void PageManager::addPage() {
+    // A project of more pages could not be opened again.
+    if (m_form.project().Questions.Count >= kMaxTableSize) {
+        DialogService::instance().information(
+            &m_form, QStringLiteral("В тесте не может быть больше %1 страниц!").arg(kMaxTableSize));
+        return;
+    }
     TPageTabs* tabs = m_form.pageTabs();
     const QScopedValueRollback suppress(m_suppressed, true);
     if (!m_store.SavePage(currentPage()))

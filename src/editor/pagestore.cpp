@@ -4,6 +4,7 @@
 #include "components/core/editorstate.h"
 #include "components/core/pagecomponents.h"
 #include "components/embedded/objectwithoutserver.h"
+#include "components/media/flash.h"
 #include "editor/mainwindow.h"
 #include "editor/maintoolbars.h"
 #include "editor/pagecanvas.h"
@@ -105,8 +106,10 @@ void PageStore::matchFolder(const QString& folder) {
 bool PageStore::SavePage(int n) {
     m_form.pageEditor().deselectAll();
     const QString folder = folderOf(n);
-    if (isUnchangedIn(folder))
+    if (isUnchangedIn(folder)) {
+        markMoviesSaved();
         return true;
+    }
     std::vector<SectionWriter> writers = sectionWriters();
     const int count = int(writers.size());
     for (SectionWriter& writer : writers) {
@@ -127,9 +130,17 @@ bool PageStore::SavePage(int n) {
         return false;
     }
     matchFolder(folder);
+    markMoviesSaved();
     if (n != 0)
         listPage(n);
     return true;
+}
+
+void PageStore::markMoviesSaved() {
+    for (TComponent* component : components()) {
+        if (auto* flash = qobject_cast<TFlash*>(component))
+            flash->setMovieSaved(true);
+    }
 }
 
 void PageStore::listPage(int n) {

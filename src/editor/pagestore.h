@@ -54,6 +54,8 @@ public:
 private:
     bool isUnchangedIn(const QString& folder) const;
     void matchFolder(const QString& folder);
+    // The page's Flash components now have their movies named in its file.
+    void markMoviesSaved();
 
     std::vector<SectionWriter> sectionWriters() const;
     void listPage(int n);

@@ -9,7 +9,6 @@
 #include "editor/progressdisplay.h"
 #include "platform/gui/dialogservice.h"
 #include "platform/inifile.h"
-#include "project/moviefiles.h"
 #include "project/projectarchive.h"
 #include "project/projectsettings.h"
 
@@ -29,6 +28,8 @@ const QString kSaving = QStringLiteral("Подождите, идет сохра�
 const QString kPacking = QStringLiteral("Подождите, идет сохранение теста (процесс сжатия)...");
 const QString kArchiverMissing = QStringLiteral("Внешний архиватор не найден!");
 const QString kDamaged = QStringLiteral("Проект поврежден!");
+const QString kChangedOnDisk =
+    QStringLiteral("Файл проекта был изменён другой программой. Заменить его?");
 
 } // namespace
 
@@ -76,6 +77,8 @@ bool ProjectFileCommands::OpenProject(const QString& fileName) {
 
     m_progress.ShowProgress(kUnpacking, 100, 30);
     QCoreApplication::processEvents();
+    // Taken before unpacking, so a save by another editor meanwhile is seen.
+    const std::optional<FileStamp> stamp = fileStampOf(file);
     if (!file.isEmpty() && !unpacked(archiver.unpack(file, m_form.workingDirectory()), file))
         return false;
     m_progress.ShowProgress(kLoading, 100, 70);
@@ -94,6 +97,8 @@ bool ProjectFileCommands::OpenProject(const QString& fileName) {
         return false;
     }
     m_form.project().FileName = file;
+    m_knownFile = file;
+    m_knownStamp = stamp;
     showOpenedProject();
     m_progress.ShowProgress(kLoading, 100, 100);
     return true;
@@ -165,7 +170,6 @@ bool ProjectFileCommands::writeProjectFiles() {
         return false;
     m_progress.ShowProgress(kSaving, 100, 50);
     removeUnlistedSounds(m_form.workingDirectory(), project.Questions.Count);
-    removeUnnamedMovies(m_form.workingDirectory(), project.Questions.Count);
     return true;
 }
 
@@ -206,6 +210,10 @@ bool ProjectFileCommands::SaveProject(const QString& fileName, bool quiet) {
         m_progress.ShowProgress(kSaving, 100, 100);
         return false;
     }
+    if (!m_compileMode && !mayReplaceChangedFile(target)) {
+        m_progress.ShowProgress(kSaving, 100, 100);
+        return false;
+    }
     QCoreApplication::processEvents();
     m_progress.ShowProgress(kPacking, 100, 60);
     const ArchiveResult packed = packProject(archiver, m_form.workingDirectory(), target,
@@ -223,8 +231,21 @@ bool ProjectFileCommands::SaveProject(const QString& fileName, bool quiet) {
     if (m_compileMode)
         return true;
     m_form.project().FileName = target;
+    m_knownFile = target;
+    m_knownStamp = fileStampOf(target);
     m_form.updateCaption();
     return true;
+}
+
+// Two editors with one project open would otherwise each replace the
+// other's work unasked. A file that is gone is simply written again.
+bool ProjectFileCommands::mayReplaceChangedFile(const QString& target) {
+    if (target != m_form.project().FileName || target != m_knownFile || !m_knownStamp)
+        return true;
+    const std::optional<FileStamp> now = fileStampOf(target);
+    return !now || *now == *m_knownStamp ||
+           DialogService::instance().question(&m_form, kChangedOnDisk, MessageButtons::YesNo) ==
+               Answer::Yes;
 }
 
 QString ProjectFileCommands::askFileName() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "project/archiverunner.h"
+#include "project/projectarchive.h"
 #include "testlogic/passwordcheck.h"
 
 #include <QObject>
@@ -66,6 +67,9 @@ private:
     bool passwordAccepted(const PasswordSettings& password);
     void showOpenedProject();
     QString askFileName();
+    // False when the project's own file changed on disk since this editor
+    // read or wrote it and the author would rather keep that version.
+    bool mayReplaceChangedFile(const QString& target);
 
     TForm1& m_form;
     PageStore& m_store;
@@ -74,6 +78,9 @@ private:
     PasswordPrompt m_askPassword;
     QString m_archiverFolder;
     bool m_compileMode = false;
+    // The project file as this editor last read or wrote it.
+    QString m_knownFile;
+    std::optional<FileStamp> m_knownStamp;
 };
 
 } // namespace zl

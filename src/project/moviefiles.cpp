@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSet>
 
 namespace zl {
 namespace {
@@ -97,33 +96,20 @@ QString pasteMovieIn(const QString& folder, const QString& name, const QString& 
     return writeMovie(workingDirectory, fresh, file.readAll()).isEmpty() ? fresh : QString();
 }
 
-QStringList namedMovies(const QString& workingDirectory, int pageCount) {
+QStringList namedMovies(const QString& workingDirectory, int pageCount, int skippedPage) {
     QStringList names;
     const QDir questions(QDir(workingDirectory).filePath(QStringLiteral("question")));
     for (int n = 0; n <= pageCount; ++n) {
         const QString path = questions.filePath(QString::number(n) + QStringLiteral("/struct.ini"));
-        if (QFileInfo::exists(path))
+        if (n != skippedPage && QFileInfo::exists(path))
             names += namedMoviesOf(IniFile(path));
     }
     return names;
 }
 
-// The folder is looked at first: a project without movies needs none of
-// its page files read. Names are matched without regard to case, as a file
-// the older program wrote may differ from its key in case.
-void removeUnnamedMovies(const QString& workingDirectory, int pageCount) {
-    const QDir movies(movieFolder(workingDirectory));
-    const QStringList files =
-        movies.entryList({QStringLiteral("*") + kMovieSuffix}, QDir::Files | QDir::Hidden);
-    if (files.isEmpty())
-        return;
-    QSet<QString> named;
-    for (const QString& name : namedMovies(workingDirectory, pageCount))
-        named.insert((name + kMovieSuffix).toLower());
-    for (const QString& file : files) {
-        if (!named.contains(file.toLower()))
-            QFile::remove(movies.filePath(file));
-    }
+void removeMovie(const QString& workingDirectory, const QString& name) {
+    if (isMovieName(name))
+        QFile::remove(moviePath(workingDirectory, name));
 }
 
 } // namespace zl

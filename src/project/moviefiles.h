@@ -46,12 +46,10 @@ QString pasteMovieIn(const QString& folder, const QString& name, const QString& 
                      const NameDraw& draw = drawFromSystem);
 
 // The movie names that the Flash components of pages 0 to `pageCount` hold,
-// as their page files store them.
-QStringList namedMovies(const QString& workingDirectory, int pageCount);
+// as their page files store them; the file of `skippedPage` is not read.
+QStringList namedMovies(const QString& workingDirectory, int pageCount, int skippedPage = -1);
 
-// Removes the movies that no page names, as the project is saved: a movie
-// loaded into a component that was deleted, or whose page was never saved,
-// goes then and not before, so a page whose save failed never loses one.
-void removeUnnamedMovies(const QString& workingDirectory, int pageCount);
+// Deletes the movie of that name; nothing for a name that names no movie.
+void removeMovie(const QString& workingDirectory, const QString& name);
 
 } // namespace zl

@@ -10,6 +10,10 @@
 
 namespace zl {
 
+// The most pages, and placeholders, a project holds: a config.ini that
+// counts more is damaged, and the editor adds no page beyond it.
+inline constexpr int kMaxTableSize = 10000;
+
 // The open project in memory: everything but the components of the pages,
 // which live in the page folders of the working directory.
 class Project {

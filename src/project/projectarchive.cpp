@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSet>
 
 #include <algorithm>
@@ -70,6 +71,22 @@ void takeOver(const struct stat& old, const QString& path) {
     if (::chown(name.constData(), old.st_uid, old.st_gid) != 0)
         (void)::chown(name.constData(), uid_t(-1), old.st_gid);
     ::chmod(name.constData(), old.st_mode & 07777);
+}
+
+// A temporary archive beside the target, created here and so nobody else's;
+// the archiver writes into it. Empty, with the reason, when none could be
+// made.
+QString reserveTemporaryArchive(const QString& target, QString& error) {
+    const QDir folder = QFileInfo(target).dir();
+    constexpr int kAttempts = 8;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const quint64 random = QRandomGenerator::system()->generate64();
+        QFile file(folder.filePath(QStringLiteral("~zlt2-%1.tmp").arg(random, 0, 36)));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return file.fileName();
+        error = file.errorString();
+    }
+    return QString();
 }
 
 // The entries 1..count a list holds, in order: a count read from a damaged
@@ -138,8 +155,12 @@ void removeUnlistedSounds(const QString& workingDirectory, int pageCount) {
     }
 }
 
-QString temporaryArchiveFor(const QString& target) {
-    return QFileInfo(target).dir().filePath(QStringLiteral("~zlt2.tmp"));
+std::optional<FileStamp> fileStampOf(const QString& path) {
+    const std::optional<struct stat> status = statusOf(path);
+    if (!status)
+        return std::nullopt;
+    return FileStamp{quint64(status->st_dev), quint64(status->st_ino), qint64(status->st_size),
+                     qint64(status->st_mtim.tv_sec), qint64(status->st_mtim.tv_nsec)};
 }
 
 bool isCompleteArchive(const QString& path) {
@@ -160,8 +181,10 @@ ArchiveResult packProject(const ArchiveRunner& runner, const QString& workingDir
     const std::optional<struct stat> old = statusOf(target);
     if (old && !mayReplace(target, *old))
         return failure(QStringLiteral("файл защищен от записи"));
-    const QString temporary = temporaryArchiveFor(target);
-    QFile::remove(temporary);
+    QString reserveError;
+    const QString temporary = reserveTemporaryArchive(target, reserveError);
+    if (temporary.isEmpty())
+        return failure(QStringLiteral("не удалось создать временный файл: ") + reserveError);
     ArchiveResult result = runner.pack(temporary, workingDirectory, level);
     if (result.ok() && !isCompleteArchive(temporary))
         result = failure(QStringLiteral("архив записан не полностью"));

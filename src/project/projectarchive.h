@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace zl {
 
@@ -26,18 +27,30 @@ QStringList listedSounds(const QString& workingDirectory, int pageCount);
 // regard to case). The Flash folder is left alone.
 void removeUnlistedSounds(const QString& workingDirectory, int pageCount);
 
-// Packs the working directory into `target`. The archive is written as
-// `~zlt2.tmp` beside the target, checked to be a whole archive, signed and
-// only then renamed over the target in one step, so a failed or interrupted
-// pack leaves the previous project file as it was. A `~zlt2.tmp` left by an
-// earlier run is removed first. The new file keeps the old one's permissions
-// (and owner and group where that is allowed); an old file that is read-only
-// is refused and left as it is.
+// Packs the working directory into `target`. The archive is written to a
+// temporary file of its own beside the target (`~zlt2-<random>.tmp`, created
+// anew, so two saves at once never write one file), checked to be a whole
+// archive, signed and only then renamed over the target in one step, so a
+// failed or interrupted pack leaves the previous project file as it was.
+// The new file keeps the old one's permissions (and owner and group where
+// that is allowed); an old file that is read-only is refused and left as it
+// is.
 ArchiveResult packProject(const ArchiveRunner& runner, const QString& workingDirectory,
                           const QString& target, int level);
 
-// The name of the temporary archive in the target's folder.
-QString temporaryArchiveFor(const QString& target);
+// Tells one version of a file from another: a save replaces the file by
+// another (a new inode), a program writing it in place changes its time or
+// size.
+struct FileStamp {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedSeconds = 0;
+    qint64 modifiedNanoseconds = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+// Empty when there is no such file.
+std::optional<FileStamp> fileStampOf(const QString& path);
 
 // True when the file holds a complete archive: the archive marker (with
 // either signature) at the start and the end block at the end.

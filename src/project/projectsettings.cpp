@@ -14,9 +14,6 @@ const QString kGeneral = QStringLiteral("General");
 const QString kScript = QStringLiteral("Script");
 const QString kProjectVersion = QStringLiteral("2.0");
 
-// Larger tables come from a damaged file, not from an author.
-constexpr int kMaxTableSize = 100000;
-
 struct GeometryKey {
     const char* name;
     int PageGeometry::*member;

@@ -14,6 +14,7 @@
 #include "editor/loadcommand.h"
 #include "editor/mainactions.h"
 #include "editor/pagemanager.h"
+#include "editor/pagetabs.h"
 #include "platform/gui/scripteddialogservice.h"
 #include "project/moviefiles.h"
 #include "project/projectarchive.h"
@@ -24,6 +25,8 @@ using namespace zl;
 using namespace zl::test;
 
 namespace {
+
+using FlashSetup = std::function<void(PageFixture&, TFlash&)>;
 
 template <class C> C* place(TForm1& form, ComponentType type, const QRect& bounds) {
     auto* component =
@@ -54,7 +57,13 @@ void runLoad(TForm1& form, TComponent* component) {
     QVERIFY(form.pageEditor().commands().run(EditorCommand::Load));
 }
 
+void showPage(const PageFixture& page, int n) {
+    page.form->pageTabs()->setCurrentIndex(n - 1);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(FlashSetup)
 
 class MediaEditing : public QObject {
     Q_OBJECT
@@ -155,9 +164,9 @@ private slots:
     }
 
     // Pictures of every kind, frames and a Flash movie come back as they
-    // were after the project is saved and opened again; a movie no page
-    // names is gone from the saved project, a named one survives its
-    // component's page being left.
+    // were after the project is saved and opened again; a named movie
+    // survives its component's page being left, and one no page names is
+    // kept as well: saving never sweeps the movie folder.
     void everyMediaComponentComesBackAfterSaveAndReopen() {
         EditorHome home;
         ScriptedDialogService::Scope dialogs;
@@ -188,7 +197,8 @@ private slots:
         QVERIFY(QFileInfo::exists(QDir(movieFolder(working)).filePath("4711.swf")));
         const QString target = QDir(home.files()).filePath("Медиа");
         QVERIFY(form->fileCommands().SaveProject(target, false));
-        QCOMPARE(QDir(movieFolder(working)).entryList(QDir::Files), QStringList{"4711.swf"});
+        QCOMPARE(QDir(movieFolder(working)).entryList(QDir::Files),
+                 (QStringList{"4711.swf", "815.swf"}));
         closeQuietly(*form);
 
         auto reopened = makeForm();
@@ -219,14 +229,57 @@ private slots:
         QCOMPARE(flashRead->randomName(), QString("4711"));
         QCOMPARE(flashRead->flashPosition(), 10);
         QCOMPARE(readMovie(reopened->workingDirectory(), "4711"), QByteArray("FWS named"));
-        QCOMPARE(QDir(movieFolder(reopened->workingDirectory())).entryList(QDir::Files),
-                 QStringList{"4711.swf"});
+        QCOMPARE(readMovie(reopened->workingDirectory(), "815"),
+                 QByteArray("FWS of a deleted component"));
         const IniFile page(reopened->workingDirectory() + "/question/1/struct.ini");
         QCOMPARE(page.readString("0", "Image"), QString("0.JPG"));
         QCOMPARE(page.readString("1", "Image"), QString("1.EMF"));
         QCOMPARE(page.readInteger("3", "BevelShape", 0), 6);
         QVERIFY(dialogs->messages.isEmpty());
         closeQuietly(*reopened);
+    }
+
+    // The author deleting a Flash component takes its movie along while no
+    // saved page names it; a movie another component names stays.
+    void deletingAFlashComponent_data() {
+        QTest::addColumn<FlashSetup>("setup");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("placed and loaded") << FlashSetup([](PageFixture&, TFlash&) {}) << false;
+        QTest::newRow("page saved since") << FlashSetup([](PageFixture& page, TFlash&) {
+            QVERIFY(page.form->pageStore().SavePage(page.form->project().CurrentPage));
+        }) << true;
+        QTest::newRow("read back from its page") << FlashSetup([](PageFixture& page, TFlash&) {
+            page.form->pageManager().addPage();
+            showPage(page, 1);
+        }) << false;
+        QTest::newRow("another on the page shares it")
+            << FlashSetup([](PageFixture& page, TFlash& flash) {
+                   place<TFlash>(*page.form, ComponentType::Flash, {300, 300, 60, 60})
+                       ->setRandomName(flash.randomName());
+               })
+            << true;
+        QTest::newRow("another page names it") << FlashSetup([](PageFixture& page, TFlash&) {
+            page.form->pageManager().addPage();
+            place<TFlash>(*page.form, ComponentType::Flash, {300, 300, 60, 60})
+                ->setRandomName("4711");
+            showPage(page, 1);
+        }) << true;
+    }
+    void deletingAFlashComponent() {
+        QFETCH(FlashSetup, setup);
+        QFETCH(bool, kept);
+        PageFixture page;
+        const QString working = page.form->workingDirectory();
+        auto* flash = place<TFlash>(*page.form, ComponentType::Flash, {20, 20, 120, 90});
+        QVERIFY(writeMovie(working, "4711", "FWS movie").isEmpty());
+        flash->setRandomName("4711");
+        setup(page, *flash);
+        const int components = page.form->pageStore().components().size();
+        page.click({80, 65});
+        QCOMPARE(page.editor().selection().records().size(), 1);
+        QVERIFY(page.editor().commands().run(EditorCommand::Delete));
+        QCOMPARE(page.form->pageStore().components().size(), components - 1);
+        QCOMPARE(QFileInfo::exists(QDir(movieFolder(working)).filePath("4711.swf")), kept);
     }
 
     // The alignment list places the movie in its box.

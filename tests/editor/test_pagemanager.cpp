@@ -144,6 +144,19 @@ private slots:
         QCOMPARE(captionsOnCanvas(*form), QStringList({"один"}));
     }
 
+    // A project of more pages could not be opened again, so none is added.
+    void noPageBeyondTenThousand() {
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        auto form = makeForm();
+        form->project().Questions.Count = 10000;
+        form->pageManager().addPage();
+        QCOMPARE(form->project().Questions.Count, 10000);
+        QCOMPARE(dialogs->texts(),
+                 QStringList({QStringLiteral("В тесте не может быть больше 10000 страниц!")}));
+        form->project().Questions.Count = 1;
+    }
+
     void draggingPage2Onto4Of5() {
         EditorHome home;
         ScriptedDialogService::Scope dialogs;

@@ -21,6 +21,8 @@
 using namespace zl;
 using namespace zl::test;
 
+Q_DECLARE_METATYPE(zl::Answer)
+
 namespace {
 
 const QString kDamaged = QStringLiteral("Проект поврежден!");
@@ -289,7 +291,7 @@ private slots:
         QVERIFY(!form->fileCommands().save());
         QCOMPARE(fileBytes(file), before);
         QCOMPARE(dialogs->texts(), QStringList({saveFailure(file)}));
-        QVERIFY(!QFile::exists(QDir(home.files()).filePath("~zlt2.tmp")));
+        QCOMPARE(QDir(home.files()).entryList({"~zlt2*"}, QDir::Files), QStringList());
         QCOMPARE(form->project().FileName, file);
     }
 
@@ -343,7 +345,7 @@ private slots:
                               QStringLiteral("\nCryptext: Не удалось записать архив: ") +
                               fileTooLarge()}));
         QCOMPARE(fileBytes(file), before);
-        QVERIFY(!QFile::exists(QDir(home.files()).filePath("~zlt2.tmp")));
+        QCOMPARE(QDir(home.files()).entryList({"~zlt2*"}, QDir::Files), QStringList());
     }
 
     // The disk fills up while the project is unpacked, after config.ini and
@@ -482,6 +484,56 @@ private slots:
         form->pageStore().pageActions().actions = {QStringLiteral("PlayЗВОНОК.WAV")};
         QVERIFY(form->fileCommands().SaveProject(QDir(home.files()).filePath("звуки"), false));
         QCOMPARE(sounds.entryList(QDir::Files), QStringList({"Звонок.wav"}));
+    }
+
+    // Two editors have one project open; the second to save is asked
+    // before it replaces the first one's work, and "Нет" keeps that work.
+    void savingOverAnotherEditorsSaveAsksFirst_data() {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("no") << Answer::No << QStringLiteral("от первого");
+        QTest::newRow("yes") << Answer::Yes << QStringLiteral("от второго");
+    }
+    void savingOverAnotherEditorsSaveAsksFirst() {
+        QFETCH(Answer, answer);
+        QFETCH(QString, kept);
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        const QString file = savedTwoPageProject(home, QStringLiteral("общий"));
+        auto first = makeForm();
+        auto second = makeForm();
+        QVERIFY(first->fileCommands().OpenProject(file));
+        QVERIFY(second->fileCommands().OpenProject(file));
+        placeLabel(*first, QStringLiteral("от первого"), {0, 200, 100, 20});
+        QVERIFY(first->fileCommands().save());
+        placeLabel(*second, QStringLiteral("от второго"), {0, 200, 100, 20});
+        dialogs->answers.enqueue(answer);
+        QCOMPARE(second->fileCommands().save(), answer == Answer::Yes);
+        QCOMPARE(dialogs->texts(),
+                 QStringList{"Файл проекта был изменён другой программой. Заменить его?"});
+        // The first editor is asked in its turn only if the second replaced
+        // its save ("Нет" here); otherwise its own save is what it knows.
+        dialogs->answers.enqueue(Answer::No);
+        QCOMPARE(first->fileCommands().save(), answer == Answer::No);
+        QCOMPARE(dialogs->texts().size(), answer == Answer::No ? 1 : 2);
+        auto reader = makeForm();
+        QVERIFY(reader->fileCommands().OpenProject(file));
+        QCOMPARE(captionsOnCanvas(*reader), (QStringList{"Вопрос первый", kept}));
+    }
+
+    // A movie no component names stays in the project: saving does not
+    // clean the Flash folder.
+    void moviesNoComponentNamesSurviveSaving() {
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        auto form = makeForm();
+        placeLabel(*form, QStringLiteral("без роликов"), {0, 0, 80, 20});
+        QVERIFY(writeMovie(form->workingDirectory(), "12345678", "FWS big movie").isEmpty());
+        const QString target = QDir(home.files()).filePath("ролики");
+        QVERIFY(form->fileCommands().SaveProject(target, false));
+        auto reopened = makeForm();
+        QVERIFY(reopened->fileCommands().OpenProject(projectFileName(target)));
+        QCOMPARE(readMovie(reopened->workingDirectory(), "12345678"), QByteArray("FWS big movie"));
     }
 
     // "Создать" with unsaved pages saves for real when the author says so.

@@ -157,26 +157,22 @@ private slots:
         writePageNaming(working.path(), 3, {"13"});
         QCOMPARE(namedMovies(working.path(), 3), (QStringList{"10", "11", "12", "13"}));
         QCOMPARE(namedMovies(working.path(), 2), (QStringList{"10", "11", "12"}));
+        QCOMPARE(namedMovies(working.path(), 3, 1), (QStringList{"10", "13"}));
     }
 
-    // Movies of deleted components go at the project save, the named ones
-    // stay, whatever the case of their file names.
-    void theSaveRemovesTheMoviesNoPageNames() {
-        QTemporaryDir working;
-        writePageNaming(working.path(), 1, {"11", "../../x"});
-        writePageNaming(working.path(), 2, {"22"});
-        for (const char* file : {"11.swf", "22.SWF", "33.swf", "555.swf"})
-            writeFile(QDir(movieFolder(working.path())).filePath(file), "movie");
-        writeFile(QDir(movieFolder(working.path())).filePath("notes.txt"), "kept");
-        removeUnnamedMovies(working.path(), 2);
-        QCOMPARE(moviesOnDisk(working.path()), (QStringList{"11.swf", "22.SWF", "notes.txt"}));
-    }
-
-    void aProjectWithoutMoviesIsLeftAlone() {
-        QTemporaryDir working;
-        writePageNaming(working.path(), 1, {"11"});
-        removeUnnamedMovies(working.path(), 1);
-        QVERIFY(!QFileInfo::exists(movieFolder(working.path())));
+    // Only the movie of that name goes; a name that names no movie removes
+    // nothing, wherever it points.
+    void removeMovieTakesOnlyThatMovie() {
+        QTemporaryDir root;
+        const QString working = root.filePath("work");
+        for (const char* file : {"11.swf", "22.swf"})
+            writeFile(QDir(movieFolder(working)).filePath(file), "movie");
+        writeFile(root.filePath("x.swf"), "outside");
+        removeMovie(working, "11");
+        removeMovie(working, "../../x");
+        removeMovie(working, "");
+        QCOMPARE(moviesOnDisk(working), QStringList{"22.swf"});
+        QVERIFY(QFileInfo::exists(root.filePath("x.swf")));
     }
 };
 

@@ -45,6 +45,11 @@ QString makeWorkingDirectory(const QString& root) {
     return folder;
 }
 
+// The temporary archives a pack left in a folder.
+QStringList temporaryArchivesIn(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral("~zlt2*")}, QDir::Files | QDir::Hidden);
+}
+
 // A stand-in archiver: a shell script written into its own program folder.
 QString fakeArchiver(const QString& root, const QByteArray& script) {
     const QString folder = QDir(root).filePath(QStringLiteral("fake"));
@@ -82,7 +87,7 @@ private slots:
         const ArchiveRunner runner(ZL_PROGRAM_DIR, kDefaultArchivePassword);
         QVERIFY(packProject(runner, work, target, 3).ok());
         QCOMPARE(readBytes(target).left(4), QByteArray("Zlt2"));
-        QVERIFY(!QFile::exists(temporaryArchiveFor(target)));
+        QCOMPARE(temporaryArchivesIn(root.path()), QStringList());
 
         const QString out = root.filePath(QStringLiteral("распаковано здесь"));
         QDir().mkpath(out);
@@ -128,15 +133,52 @@ private slots:
                  ArchiveStatus::ArchiverMissing);
     }
 
-    void leftoverTemporaryArchiveIsReplaced() {
+    // Each pack writes a temporary archive of its own, which exists before
+    // the archiver starts, so two saves at once never share one; a file of
+    // the old fixed name is no concern of it.
+    void eachPackHasATemporaryArchiveOfItsOwn() {
         QTemporaryDir root;
         const QString target = root.filePath("t.zlt");
-        writeBytes(temporaryArchiveFor(target), "stale");
-        QVERIFY(packProject(ArchiveRunner(ZL_PROGRAM_DIR, kDefaultArchivePassword),
-                            makeWorkingDirectory(root.path()), target, 3)
-                    .ok());
-        QVERIFY(!QFile::exists(temporaryArchiveFor(target)));
+        const QString log = root.filePath("archives");
+        writeBytes(root.filePath("~zlt2.tmp"), "another editor's");
+        const QString real = QDir(ZL_PROGRAM_DIR).filePath("Cryptext");
+        const ArchiveRunner runner(
+            fakeArchiver(root.path(), "[ -f \"$9\" ] && echo \"$9\" >> '" + log.toUtf8() +
+                                          "'\nexec '" + real.toUtf8() + "' \"$@\"\n"),
+            kDefaultArchivePassword);
+        const QString work = makeWorkingDirectory(root.path());
+        QVERIFY(packProject(runner, work, target, 3).ok());
+        QVERIFY(packProject(runner, work, target, 3).ok());
+        const QStringList used = QString::fromUtf8(readBytes(log)).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(used.size(), 2);
+        QVERIFY(used[0] != used[1]);
+        for (const QString& archive : used)
+            QCOMPARE(QFileInfo(archive).dir().absolutePath(), QDir(root.path()).absolutePath());
+        QCOMPARE(temporaryArchivesIn(root.path()), QStringList{"~zlt2.tmp"});
+        QCOMPARE(readBytes(root.filePath("~zlt2.tmp")), QByteArray("another editor's"));
         QVERIFY(isCompleteArchive(target));
+    }
+
+    // Two versions of a file are told apart whether it was replaced or
+    // written in place.
+    void fileStampsTellVersionsApart() {
+        QTemporaryDir root;
+        const QString path = root.filePath("p.zlt");
+        QVERIFY(!fileStampOf(path));
+        writeBytes(path, "first");
+        const std::optional<FileStamp> first = fileStampOf(path);
+        QVERIFY(first);
+        QCOMPARE(fileStampOf(path), first);
+        writeBytes(root.filePath("other"), "first");
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(root.filePath("other"), path));
+        QVERIFY(fileStampOf(path) != first);
+        const std::optional<FileStamp> replaced = fileStampOf(path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("+");
+        file.close();
+        QVERIFY(fileStampOf(path) != replaced);
     }
 
     // An archiver that dies half-way, or ends "successfully" with a cut
@@ -161,7 +203,7 @@ private slots:
             packProject(runner, makeWorkingDirectory(root.path()), target, 3);
         QCOMPARE(result.status, ArchiveStatus::Failed);
         QCOMPARE(readBytes(target), old);
-        QVERIFY(!QFile::exists(temporaryArchiveFor(target)));
+        QCOMPARE(temporaryArchivesIn(root.path()), QStringList());
     }
 
     void passwordNeverOnCommandLine() {

@@ -56,6 +56,7 @@ private slots:
     void missingKeysTakeDefaults();
     void damagedCountsAreRefused_data();
     void damagedCountsAreRefused();
+    void tenThousandPagesAreRead();
     void asManyGroupsAsPagesAreRead();
     void hostileGroupCountIsRefused();
     void danglingReferencesAreDropped_data();
@@ -245,6 +246,9 @@ void TestProjectSettings::damagedCountsAreRefused_data() {
     QTest::newRow("negative group count") << QByteArray("Count=1\r\nGlobalCount=-1");
     QTest::newRow("absurd page count") << QByteArray("Count=2000000000");
     QTest::newRow("more groups than pages") << QByteArray("Count=2\r\nGlobalCount=3");
+    QTest::newRow("ten thousand and one pages") << QByteArray("Count=10001");
+    QTest::newRow("ten thousand and one placeholders")
+        << QByteArray("Count=1\r\n[Script]\r\nScriptCount=10001");
 }
 
 void TestProjectSettings::damagedCountsAreRefused() {
@@ -254,6 +258,14 @@ void TestProjectSettings::damagedCountsAreRefused() {
     QVERIFY(!ReadProjectSettings(project, IniFile::fromBytes("[General]\r\n" + general)));
     QCOMPARE(project.Parameters.NameOfTest, QStringLiteral("Прежний"));
     QCOMPARE(project.Questions.Count, 1);
+}
+
+void TestProjectSettings::tenThousandPagesAreRead() {
+    Project project;
+    QVERIFY(ReadProjectSettings(
+        project, IniFile::fromBytes("[General]\r\nCount=10000\r\n[Script]\r\nScriptCount=10000")));
+    QCOMPARE(project.Questions.Count, 10000);
+    QCOMPARE(project.ScriptCount, 10000);
 }
 
 void TestProjectSettings::asManyGroupsAsPagesAreRead() {

@@ -9,9 +9,9 @@ class PlaceholderPart;
 // A Flash movie. Nothing here plays Flash, so the component shows a framed
 // placeholder with its movie's file name; it keeps its keys and its movie
 // (`Flash/<RandomName>.swf` in the working directory) so that the project
-// is written back as it was read. The movie file is the project's, not the
-// component's: freeing the component leaves it, and the project save
-// removes the movies no page names.
+// is written back as it was read. Freeing the component leaves its movie;
+// the author deleting it takes the movie along only while no saved page
+// names it yet (see movieSaved).
 class TFlash : public TComponent {
     Q_OBJECT
 public:
@@ -28,6 +28,12 @@ public:
     void setRandomName(const QString& name);
     QString movieFileName() const;
 
+    // Whether the page was saved since this component was read or placed:
+    // deleting the component then leaves its movie, otherwise the movie
+    // goes with it. Components read or placed start unsaved.
+    bool movieSaved() const { return m_movieSaved; }
+    void setMovieSaved(bool saved) { m_movieSaved = saved; }
+
     PlaceholderPart* placeholder() const { return m_placeholder; }
 
     static const PropertyList& declaration();
@@ -40,6 +46,7 @@ private:
     PlaceholderPart* m_placeholder;
     int m_flashPosition = 0;
     QString m_randomName;
+    bool m_movieSaved = false;
 };
 
 } // namespace zl
