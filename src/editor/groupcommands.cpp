@@ -4,6 +4,7 @@
 #include "editor/pagemanager.h"
 #include "editor/pagestore.h"
 #include "platform/gui/dialogservice.h"
+#include "project/actionmodel.h"
 #include "project/pagefolders.h"
 #include "project/questiongroups.h"
 
@@ -15,10 +16,17 @@ QString lostPageMessage(const QString& folder) {
            QStringLiteral(". Данная страница потерянa! Перезагрузите данную программу");
 }
 
-void takeTables(Project& project, const Project& edited) {
-    project.Questions = edited.Questions;
-    project.Groups = edited.Groups;
-    project.GroupCount = edited.GroupCount;
+// The page files follow the groups the dialog left: groupings on the pages
+// that joined, anchors at the display numbers, and jump labels naming the
+// groups and pages as they are now called.
+void writeGroupsToPageFiles(TForm1& form) {
+    Project& project = form.project();
+    const PageFolders folders(form.workingDirectory());
+    for (const QString& folder : writeGroupingsToPageFiles(project, folders))
+        DialogService::instance().error(&form, lostPageMessage(folder));
+    anchorPagesAtDisplayNumbers(project, folders);
+    folders.changePageFiles(project.Questions.Count,
+                            [&](IniFile& ini) { return relabelGotos(ini, project); });
 }
 
 } // namespace
@@ -32,14 +40,11 @@ void editQuestionGroups(TForm1& form, const std::function<void(TFormGroup&)>& pr
     TFormGroup dialog(project, &form);
     if (prepare)
         prepare(dialog);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
+    // The dialog's changes are made as the author makes them, so they stand
+    // however it was closed.
+    dialog.exec();
 
-    takeTables(project, dialog.edited());
-    const PageFolders folders(form.workingDirectory());
-    for (const QString& folder : writeGroupingsToPageFiles(project, folders))
-        DialogService::instance().error(&form, lostPageMessage(folder));
-    anchorPagesAtDisplayNumbers(project, folders);
+    writeGroupsToPageFiles(form);
     form.pageStore().clearCanvas();
     form.pageManager().SelectPage(project.CurrentPage - 1);
     form.pageManager().showPages();

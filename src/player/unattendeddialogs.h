@@ -24,6 +24,10 @@ public:
     QString folderName(QWidget*, const QString&, const QString&) override { return {}; }
     std::optional<QFont> font(QWidget*, const QFont&) override { return std::nullopt; }
     std::optional<QColor> color(QWidget*, const QColor&) override { return std::nullopt; }
+    std::optional<QString> inputText(QWidget*, const QString&, const QString&,
+                                     const QString&) override {
+        return std::nullopt;
+    }
 
     // Set in the environment to run unattended.
     static constexpr char kVariable[] = "ZELANTO_PLAYER_UNATTENDED";

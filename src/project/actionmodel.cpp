@@ -1,6 +1,7 @@
 #include "project/actionmodel.h"
 
 #include "platform/inifile.h"
+#include "project/pagefile.h"
 #include "project/pagekinds.h"
 #include "project/project.h"
 
@@ -22,33 +23,79 @@ constexpr KeywordEntry kKeywords[] = {
 
 constexpr int kKeywordLength = 4;
 
-// The sections and keys of a page file that hold jump targets.
-struct TargetKeys {
-    QLatin1StringView typeName;
-    QList<QLatin1StringView> keys;
+// The keys of one action list in its owner's section.
+struct ListKeys {
+    QLatin1StringView tag;
+    QLatin1StringView count;
+    QLatin1StringView action; // followed by 1..count
 };
 
-const QList<TargetKeys>& targetOwners() {
-    static const QList<TargetKeys> owners = {
-        {QLatin1StringView("TTextAnswer"), {QLatin1StringView("Tag")}},
-        {QLatin1StringView("TImageAnswer"), {QLatin1StringView("Tag")}},
-        {QLatin1StringView("TFormulaAnswer"), {QLatin1StringView("Tag")}},
-        {QLatin1StringView("TQTimer"), {QLatin1StringView("Tag")}},
-        {QLatin1StringView("TUniversalButton"), {QLatin1StringView("Tag")}},
-        {QLatin1StringView("TChecked"),
-         {QLatin1StringView("Tag"), QLatin1StringView("TagRight"), QLatin1StringView("TagWrong")}},
-        {QLatin1StringView("TNumber"),
-         {QLatin1StringView("Tag"), QLatin1StringView("TagRight"), QLatin1StringView("TagWrong")}},
+constexpr ListKeys kOwnList{QLatin1StringView("Tag"), QLatin1StringView("ActionCount"),
+                            QLatin1StringView("Action")};
+constexpr ListKeys kRightList{QLatin1StringView("TagRight"), QLatin1StringView("ActionCountRight"),
+                              QLatin1StringView("ActionRight")};
+constexpr ListKeys kWrongList{QLatin1StringView("TagWrong"), QLatin1StringView("ActionCountWrong"),
+                              QLatin1StringView("ActionWrong")};
+
+// The component types of a page file that own action lists.
+struct ListOwner {
+    QLatin1StringView typeName;
+    QList<ListKeys> lists;
+};
+
+const QList<ListOwner>& listOwners() {
+    static const QList<ListOwner> owners = {
+        {QLatin1StringView("TTextAnswer"), {kOwnList}},
+        {QLatin1StringView("TImageAnswer"), {kOwnList}},
+        {QLatin1StringView("TFormulaAnswer"), {kOwnList}},
+        {QLatin1StringView("TQTimer"), {kOwnList}},
+        {QLatin1StringView("TUniversalButton"), {kOwnList}},
+        {QLatin1StringView("TChecked"), {kRightList, kWrongList}},
+        {QLatin1StringView("TNumber"), {kRightList, kWrongList}},
     };
     return owners;
 }
 
-QList<QLatin1StringView> targetKeysOf(const QString& typeName) {
-    for (const TargetKeys& owner : targetOwners()) {
+QList<ListKeys> actionListsOf(const QString& typeName) {
+    for (const ListOwner& owner : listOwners()) {
         if (owner.typeName == typeName)
-            return owner.keys;
+            return owner.lists;
     }
     return {};
+}
+
+// Each list's target, and `Tag`, where a choice group keeps the target
+// chosen last as well.
+QList<QLatin1StringView> targetKeysOf(const QString& typeName) {
+    const QList<ListKeys> lists = actionListsOf(typeName);
+    if (lists.isEmpty())
+        return {};
+    QList<QLatin1StringView> keys{kOwnList.tag};
+    for (const ListKeys& list : lists) {
+        if (!keys.contains(list.tag))
+            keys.append(list.tag);
+    }
+    return keys;
+}
+
+// Rewrites the "Goto" entries of one list of the section that no longer
+// name its target as the project now labels it.
+bool relabelList(IniFile& ini, const QString& section, const ListKeys& keys,
+                 const Project& project) {
+    const int count = actionSlotsFor(ini.readInteger(section, keys.count, 0));
+    QStringList actions;
+    for (int k = 1; k <= count; ++k)
+        actions.append(ini.readString(section, keys.action + QString::number(k)));
+    const QStringList relabelled =
+        relabelGotos(project, actions, ini.readInteger(section, keys.tag, 0));
+    bool changed = false;
+    for (int k = 1; k <= count; ++k) {
+        if (relabelled[k - 1] == actions[k - 1])
+            continue;
+        ini.writeString(section, keys.action + QString::number(k), relabelled[k - 1]);
+        changed = true;
+    }
+    return changed;
 }
 
 bool remapKey(IniFile& ini, const QString& section, const QString& key,
@@ -151,13 +198,26 @@ bool isValidTarget(const Project& project, int target) {
     return target >= 1 && target <= project.Questions.Count;
 }
 
-QStringList relabelGotos(const QStringList& actions, const QString& label) {
+QStringList relabelGotos(const Project& project, const QStringList& actions, int target) {
+    if (!isValidTarget(project, target))
+        return actions;
+    const QString label = targetLabel(project, target);
     QStringList relabelled = actions;
     for (QString& action : relabelled) {
         if (parseAction(action).kind == ActionKind::Goto)
             action = actionString(ActionKind::Goto, label);
     }
     return relabelled;
+}
+
+bool relabelGotos(IniFile& structIni, const Project& project) {
+    bool changed = relabelList(structIni, QStringLiteral("Page"), kOwnList, project);
+    for (const QString& section : structIni.sections()) {
+        const QString type = structIni.readString(section, QStringLiteral("Type"));
+        for (const ListKeys& list : actionListsOf(type))
+            changed |= relabelList(structIni, section, list, project);
+    }
+    return changed;
 }
 
 int remapTarget(int target, const PageRenumbering& newNumber) {

@@ -58,9 +58,14 @@ bool holdsGoto(const QStringList& actions);
 // A target that names a page of the project.
 bool isValidTarget(const Project& project, int target);
 
-// Every "Goto" of the list rewritten to the label of its target, so that the
-// stored label follows renumbering and group renames.
-QStringList relabelGotos(const QStringList& actions, const QString& label);
+// Every "Goto" of a list rewritten to the label its target has now, so that
+// the stored label follows renumbering and group renames. A list whose
+// target names no page is left as it is.
+QStringList relabelGotos(const Project& project, const QStringList& actions, int target);
+
+// The same for every action list of a page file's struct.ini: the page's
+// own and its components'. Returns whether any label changed.
+bool relabelGotos(IniFile& structIni, const Project& project);
 
 // Where each page went when pages moved, were added or were deleted:
 // newNumber[old] is the page's new number, 0 when it was deleted; slot 0 is

@@ -1,6 +1,7 @@
 #include "project/pagefolders.h"
 
 #include "platform/folders.h"
+#include "platform/inifile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,6 +51,17 @@ void PageFolders::move(int from, int to) const {
             rename(k, k + 1);
     }
     rename(kTemp, QString::number(to));
+}
+
+void PageFolders::changePageFiles(int lastPage, const std::function<bool(IniFile&)>& change) const {
+    for (int page = 0; page <= lastPage; ++page) {
+        const QString path = QDir(folderOf(page)).filePath(QStringLiteral("struct.ini"));
+        if (!QFileInfo(path).isFile())
+            continue;
+        IniFile ini(path);
+        if (change(ini))
+            ini.save();
+    }
 }
 
 } // namespace zl

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace zl {
+
+class IniFile;
 
 // The page folders `question/<n>` of a working directory.
 class PageFolders {
@@ -26,6 +29,10 @@ public:
     // Moves page `from`'s folder to position `to` through `question/temp`,
     // shifting the folders between by one.
     void move(int from, int to) const;
+
+    // Hands the struct.ini of each page 0..lastPage that has one, the header
+    // band's included, to `change`, and saves each file it reports changed.
+    void changePageFiles(int lastPage, const std::function<bool(IniFile&)>& change) const;
 
 private:
     QString m_question;

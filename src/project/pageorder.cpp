@@ -48,14 +48,7 @@ void renumberPageFiles(const Project& project, const PageFolders& folders, int f
 // follows the pages to their new numbers, or a jump would silently lead to
 // whichever page now has the old number.
 void remapJumpTargets(const PageFolders& folders, int count, const PageRenumbering& newNumber) {
-    for (int page = 0; page <= count; ++page) {
-        const QString path = QDir(folders.folderOf(page)).filePath(QStringLiteral("struct.ini"));
-        if (!QFileInfo(path).isFile())
-            continue;
-        IniFile ini(path);
-        if (remapTargets(ini, newNumber))
-            ini.save();
-    }
+    folders.changePageFiles(count, [&](IniFile& ini) { return remapTargets(ini, newNumber); });
 }
 
 } // namespace

@@ -14,6 +14,7 @@ namespace {
 const QString kInfo = QStringLiteral("Info");
 const QString kAllComponents = QStringLiteral("AllComponents");
 const QString kGroupingType = QStringLiteral("TGroup");
+constexpr int kStartAnchor = 1;
 
 bool isGroup(const Project& project, int group) {
     return group >= 0 && group < project.GroupCount && group < project.Groups.size();
@@ -164,6 +165,18 @@ void addPagesToGroup(Project& project, int group, const QList<int>& pages) {
             project.Questions.Pages[p].Group = group;
     }
     settleGroups(project);
+}
+
+int anchoredPageMadeFirst(const Project& project, const QList<int>& pages) {
+    for (int p = 1; p <= project.Questions.Count; ++p) {
+        const TPartOfMyQuestion& record = project.Questions.Pages[p];
+        const bool joins = pages.contains(p) && isFreePage(project, p);
+        if (record.hasGroup() || joins)
+            continue;
+        // The first page that stays ungrouped.
+        return record.Anchor > kStartAnchor && project.DisplayNumber(p) > 1 ? p : 0;
+    }
+    return 0;
 }
 
 void removePagesFromGroup(Project& project, const QList<int>& pages) {

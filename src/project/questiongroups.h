@@ -52,6 +52,12 @@ void setShownCount(Project& project, int group, int shown);
 // number: a display number changes as soon as one page joins.
 void addPagesToGroup(Project& project, int group, const QList<int>& pages);
 
+// Anchors follow display numbers (see anchorPagesAtDisplayNumbers), so a
+// page anchored at a later place that becomes the first ungrouped page
+// would be anchored as the start page. Returns that page if `pages`
+// joining a group would make one so, else 0.
+int anchoredPageMadeFirst(const Project& project, const QList<int>& pages);
+
 // The pages leave their groups; a group's first page hands the group's
 // name on to the next of its pages.
 void removePagesFromGroup(Project& project, const QList<int>& pages);

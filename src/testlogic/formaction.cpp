@@ -140,10 +140,7 @@ void TFormAction::addButton(Command command, const QString& hint, const QString&
 // Every "Goto" reads the label of the list's one target as the pages stand
 // now, so labels follow renumbering and renamed groups.
 void TFormAction::relabelGotos() {
-    if (!isValidTarget(*m_context.project, m_target))
-        return;
-    const QStringList relabelled =
-        zl::relabelGotos(actions(), targetLabel(*m_context.project, m_target));
+    const QStringList relabelled = zl::relabelGotos(*m_context.project, actions(), m_target);
     for (int row = 0; row < m_rows.size(); ++row)
         m_rows[row].action = relabelled[row];
 }

@@ -1,6 +1,5 @@
 #include "testlogic/groupform.h"
 
-#include "components/dialogs/dialogbuttons.h"
 #include "platform/gui/dialogservice.h"
 #include "platform/gui/guiconvert.h"
 #include "project/questiongroups.h"
@@ -10,9 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,6 +32,16 @@ QString duplicateNameMessage() {
     return QStringLiteral("Группа с таким название уже существует, введите другое имя!");
 }
 
+// A page anchored at a later place is not turned into the start page behind
+// the author's back: the author keeps a page before it or takes the anchor
+// away first.
+QString anchoredPageMadeFirstMessage(int displayNumber) {
+    return QStringLiteral("Вопросы не добавлены в группу: страница №") +
+           QString::number(displayNumber) +
+           QStringLiteral(" с компонентом \"Якорь\" стала бы первой, то есть стартовой! "
+                          "Оставьте перед ней страницу вне групп или удалите с неё якорь.");
+}
+
 QToolButton* iconButton(const char* icon, const QString& hint) {
     auto* button = new QToolButton;
     button->setIcon(QIcon::fromTheme(QLatin1String(icon)));
@@ -49,7 +56,7 @@ int numberOfProposed(const QString& name) {
 
 } // namespace
 
-TFormGroup::TFormGroup(const Project& project, QWidget* parent)
+TFormGroup::TFormGroup(Project& project, QWidget* parent)
     : QDialog(parent), m_project(project), m_groupList(new QComboBox),
       m_addGroup(iconButton("list-add", QStringLiteral("Добавить новую группу"))),
       m_renameGroup(iconButton("edit-rename", QStringLiteral("Переименовать текущую группу"))),
@@ -60,24 +67,16 @@ TFormGroup::TFormGroup(const Project& project, QWidget* parent)
       m_shown(new QSpinBox), m_tree(new QTreeWidget), m_freePages(new QListWidget),
       m_addPages(iconButton("go-previous", QStringLiteral("Добавить вопросы в группу"))),
       m_removePages(iconButton("go-next", QStringLiteral("Удалить вопросы из группы"))),
-      m_recolor(new QCheckBox(QStringLiteral("Перекрашивать группы в дереве"))) {
+      m_recolor(new QCheckBox(QStringLiteral("Перекрашивать группы в дереве"))),
+      m_ok(new QPushButton(QStringLiteral("OK"))) {
     setWindowTitle(QStringLiteral("Настройка групп вопросов. Текущая страница №") +
                    QString::number(project.CurrentPage));
-    m_askName = [this](const QString& title, const QString& prompt, const QString& proposed) {
-        bool ok = false;
-        const QString name =
-            QInputDialog::getText(this, title, prompt, QLineEdit::Normal, proposed, &ok);
-        return ok ? std::optional<QString>(name) : std::nullopt;
-    };
-
     auto* boxes = new QHBoxLayout;
     boxes->addWidget(buildGroupBox());
     boxes->addWidget(buildPagesBox(), 1);
-    m_recolor->setChecked(true);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(boxes);
-    layout->addWidget(m_recolor);
-    addOkCancel(*this, layout);
+    layout->addLayout(buildFoot());
 
     connect(m_groupList, &QComboBox::currentIndexChanged, this, [this] { showGroup(); });
     connect(m_addGroup, &QToolButton::clicked, this, &TFormGroup::addGroup);
@@ -93,6 +92,7 @@ TFormGroup::TFormGroup(const Project& project, QWidget* parent)
     connect(m_addPages, &QToolButton::clicked, this, &TFormGroup::addPages);
     connect(m_removePages, &QToolButton::clicked, this, &TFormGroup::removePages);
     connect(m_recolor, &QCheckBox::toggled, this, [this] { paintTree(); });
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 
     fillGroupList();
     const TGroups* pageGroup = m_project.groupOf(m_project.CurrentPage);
@@ -150,9 +150,16 @@ QWidget* TFormGroup::buildPagesBox() {
     return box;
 }
 
-std::optional<QString> TFormGroup::askName(const QString& title, const QString& prompt,
-                                           const QString& proposed) const {
-    return m_askName(title, prompt, proposed);
+// The tree's colouring on the left, OK on the right; there is no "Отмена",
+// since every change has already been made.
+QLayout* TFormGroup::buildFoot() {
+    m_recolor->setChecked(true);
+    m_ok->setDefault(true);
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_recolor);
+    row->addStretch();
+    row->addWidget(m_ok);
+    return row;
 }
 
 bool TFormGroup::nameTakenByAnother(const QString& name, int group) const {
@@ -282,8 +289,8 @@ void TFormGroup::addGroup() {
     for (;;) {
         const QString proposed = proposedGroupName(m_project, from);
         const std::optional<QString> name =
-            askName(QStringLiteral("Создание новой группы"),
-                    QStringLiteral("Введите название группы:"), proposed);
+            dialogs.inputText(this, QStringLiteral("Создание новой группы"),
+                              QStringLiteral("Введите название группы:"), proposed);
         if (!name || name->isEmpty())
             return;
         if (groupNamed(m_project, *name) < 0) {
@@ -303,11 +310,12 @@ void TFormGroup::renameGroup() {
     const int group = currentGroup();
     if (group < 0)
         return;
+    DialogService& dialogs = DialogService::instance();
     const QString old = m_project.Groups[group].Name;
     for (;;) {
         const std::optional<QString> name =
-            askName(QStringLiteral("Переименование группы"),
-                    QStringLiteral("Введите новое название группы:"), old);
+            dialogs.inputText(this, QStringLiteral("Переименование группы"),
+                              QStringLiteral("Введите новое название группы:"), old);
         if (!name || name->isEmpty() || *name == old)
             return;
         if (!nameTakenByAnother(*name, group)) {
@@ -316,7 +324,7 @@ void TFormGroup::renameGroup() {
             refresh();
             return;
         }
-        DialogService::instance().error(this, duplicateNameMessage());
+        dialogs.error(this, duplicateNameMessage());
     }
 }
 
@@ -349,6 +357,10 @@ void TFormGroup::addPages() {
     QList<int> pages;
     for (const QListWidgetItem* item : selected)
         pages.append(item->data(kPageRole).toInt());
+    if (const int anchored = anchoredPageMadeFirst(m_project, pages)) {
+        dialogs.information(this, anchoredPageMadeFirstMessage(m_project.DisplayNumber(anchored)));
+        return;
+    }
     addPagesToGroup(m_project, group, pages);
     refresh();
     selectTreeGroup(group);

@@ -3,11 +3,10 @@
 #include "project/project.h"
 
 #include <QDialog>
-#include <functional>
-#include <optional>
 
 class QCheckBox;
 class QComboBox;
+class QLayout;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -19,24 +18,15 @@ class QTreeWidgetItem;
 namespace zl {
 
 // "Настройка групп": the question groups of the test, their names, colours,
-// page order and shown count, and their pages. The dialog edits a copy of
-// the project's page and group tables; OK hands the copy over, "Отмена"
-// leaves the project as it was.
+// page order and shown count, and their pages. Every change goes into the
+// project's page and group tables as it is made; there is nothing to cancel,
+// so OK, Escape and the window's close button all just close the dialog.
 class TFormGroup : public QDialog {
     Q_OBJECT
 public:
-    // Asks for a group name: title, prompt, proposed text; nothing when the
-    // author cancels.
-    using NameAsker = std::function<std::optional<QString>(
-        const QString& title, const QString& prompt, const QString& proposed)>;
-
-    // `project` is the open project, whose current page the dialog starts at.
-    explicit TFormGroup(const Project& project, QWidget* parent = nullptr);
-
-    void setNameAsker(NameAsker asker) { m_askName = std::move(asker); }
-
-    // The tables as the author left them.
-    const Project& edited() const { return m_project; }
+    // `project` is the open project, whose current page the dialog starts at
+    // and whose tables it changes.
+    explicit TFormGroup(Project& project, QWidget* parent = nullptr);
 
     // The commands of the buttons.
     void addGroup();
@@ -60,12 +50,12 @@ public:
     QCheckBox* recolorTree() const { return m_recolor; }
     QToolButton* addPagesButton() const { return m_addPages; }
     QToolButton* removePagesButton() const { return m_removePages; }
+    QPushButton* okButton() const { return m_ok; }
 
 private:
     QWidget* buildGroupBox();
     QWidget* buildPagesBox();
-    std::optional<QString> askName(const QString& title, const QString& prompt,
-                                   const QString& proposed) const;
+    QLayout* buildFoot();
     bool nameTakenByAnother(const QString& name, int group) const;
     void fillGroupList();
     void showGroup();
@@ -77,8 +67,7 @@ private:
     void selectTreeGroup(int group);
     int treeTargetGroup() const;
 
-    Project m_project;
-    NameAsker m_askName;
+    Project& m_project;
     QComboBox* m_groupList;
     QToolButton* m_addGroup;
     QToolButton* m_renameGroup;
@@ -92,6 +81,7 @@ private:
     QToolButton* m_addPages;
     QToolButton* m_removePages;
     QCheckBox* m_recolor;
+    QPushButton* m_ok;
 };
 
 } // namespace zl

@@ -2,15 +2,18 @@
 
 #include "components/roles/anchor.h"
 #include "components/roles/group.h"
+#include "components/roles/universalbutton.h"
 #include "editor/groupcommands.h"
 #include "editor/pagemanager.h"
 #include "editor/pagetabs.h"
 #include "platform/inifile.h"
+#include "project/pagefile.h"
 #include "project/pagefolders.h"
 #include "project/project.h"
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
 #include <QTreeWidget>
@@ -29,13 +32,31 @@ void makePages(PageFixture& page, int count, int current) {
     page.form->pageTabs()->setCurrentIndex(current - 1);
 }
 
+// How the author closes the group dialog.
+enum class Closing { Ok, Escape, CloseButton };
+
+void closeLater(TFormGroup& form, Closing closing) {
+    QTimer::singleShot(0, &form, [&form, closing] {
+        switch (closing) {
+        case Closing::Ok:
+            form.okButton()->click();
+            break;
+        case Closing::Escape:
+            QTest::keyClick(&form, Qt::Key_Escape);
+            break;
+        case Closing::CloseButton:
+            form.close();
+            break;
+        }
+    });
+}
+
 // In the group dialog: a new group "Пул" that takes the free pages shown as
-// `labels`; then OK or "Отмена".
-std::function<void(TFormGroup&)> makePool(const QStringList& labels, bool accept, int shown = 1) {
-    return [=](TFormGroup& form) {
-        form.setNameAsker([](const QString&, const QString&, const QString&) {
-            return std::optional<QString>(QStringLiteral("Пул"));
-        });
+// `labels`; then the dialog is closed.
+std::function<void(TFormGroup&)> makePool(PageFixture& page, const QStringList& labels,
+                                          Closing closing = Closing::Ok, int shown = 1) {
+    return [=, &page](TFormGroup& form) {
+        page.dialogs().textAnswers.enqueue(QStringLiteral("Пул"));
         form.addGroup();
         for (int row = 0; row < form.freePageList()->count(); ++row) {
             QListWidgetItem* item = form.freePageList()->item(row);
@@ -44,13 +65,19 @@ std::function<void(TFormGroup&)> makePool(const QStringList& labels, bool accept
         form.tree()->setCurrentItem(form.tree()->topLevelItem(0));
         form.addPages();
         form.shownCount()->setValue(shown);
-        QTimer::singleShot(0, &form, accept ? &QDialog::accept : &QDialog::reject);
+        closeLater(form, closing);
     };
 }
 
 QString typeOfSection(const PageFixture& page, int p, int section) {
     const IniFile ini(PageFolders(page.form->workingDirectory()).folderOf(p) + "/struct.ini");
     return ini.readString(QString::number(section), "Type");
+}
+
+// The actions a section of page p's file holds, by its ActionCount.
+QStringList actionsOfSection(const PageFixture& page, int p, int section) {
+    const IniFile ini(PageFolders(page.form->workingDirectory()).folderOf(p) + "/struct.ini");
+    return readActionList(ini, QString::number(section), "ActionCount");
 }
 
 TGroup* groupingOnCanvas(const PageFixture& page) {
@@ -63,36 +90,67 @@ TGroup* groupingOnCanvas(const PageFixture& page) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(Closing)
+
 class TestGroupEditing : public QObject {
     Q_OBJECT
 
 private slots:
-    void okTakesTheGroupsCancelLeavesThem_data() {
-        QTest::addColumn<bool>("accept");
-        QTest::newRow("OK") << true;
-        QTest::newRow("Отмена") << false;
+    // The dialog has nothing to cancel: however it is closed, the groups
+    // stand, in the project, in the page files and on the tabs.
+    void everyWayOfClosingKeepsTheGroups_data() {
+        QTest::addColumn<Closing>("closing");
+        QTest::newRow("OK") << Closing::Ok;
+        QTest::newRow("Escape") << Closing::Escape;
+        QTest::newRow("the window's close button") << Closing::CloseButton;
     }
-    void okTakesTheGroupsCancelLeavesThem() {
-        QFETCH(bool, accept);
+    void everyWayOfClosingKeepsTheGroups() {
+        QFETCH(Closing, closing);
         PageFixture page;
         makePages(page, 3, 2);
-        editQuestionGroups(*page.form, makePool({"2", "3"}, accept));
+        editQuestionGroups(*page.form, makePool(page, {"2", "3"}, closing));
         const Project& project = page.form->project();
-        QCOMPARE(project.GroupCount, accept ? 1 : 0);
-        QCOMPARE(project.Questions.Pages[2].Group, accept ? 0 : -1);
-        QCOMPARE(project.Questions.Pages[3].Group, accept ? 0 : -1);
-        QCOMPARE(typeOfSection(page, 3, 0), accept ? QString("TGroup") : QString());
+        QCOMPARE(project.GroupCount, 1);
+        QCOMPARE(project.Questions.Pages[2].Group, 0);
+        QCOMPARE(project.Questions.Pages[3].Group, 0);
+        QCOMPARE(typeOfSection(page, 3, 0), QString("TGroup"));
         const QList<PageTabLook> looks = page.form->pageTabs()->looks();
-        QCOMPARE(looks[1].caption, accept ? QString("Пул ") : QString("2"));
-        QCOMPARE(looks[2].caption, accept ? QString("2 ") : QString("3"));
-        QCOMPARE(looks[1].groupColor.has_value(), accept);
-        if (accept)
-            QCOMPARE(*looks[1].groupColor, project.Groups[0].Color);
+        QCOMPARE(looks[1].caption, QString("Пул "));
+        QCOMPARE(looks[2].caption, QString("2 "));
+        QVERIFY(looks[1].groupColor.has_value());
+        QCOMPARE(*looks[1].groupColor, project.Groups[0].Color);
         // The current page is shown as its file now holds it.
         TGroup* grouping = groupingOnCanvas(page);
-        QCOMPARE(grouping != nullptr, accept);
-        if (grouping)
-            QCOMPARE(grouping->caption(), QString("Пул"));
+        QVERIFY(grouping);
+        QCOMPARE(grouping->caption(), QString("Пул"));
+    }
+
+    // A jump to a group is stored with the group's name: renaming the group
+    // relabels it in the page files at once, not when its list is opened.
+    void renamingAGroupRelabelsTheJumpsToIt() {
+        PageFixture page;
+        makePages(page, 3, 1);
+        auto* button =
+            static_cast<TUniversalButton*>(page.place(T::UniversalButton, {20, 20}, {160, 50}));
+        QVERIFY(button);
+        ActionList list = button->actionList();
+        list.actions = QStringList{"Next", "Gotoвопросу №2"};
+        list.tag = 2;
+        button->setActionList(list);
+        editQuestionGroups(*page.form, makePool(page, {"2", "3"}));
+        QCOMPARE(actionsOfSection(page, 1, 0), (QStringList{"Next", "Gotoгруппе 'Пул'"}));
+
+        editQuestionGroups(*page.form, [&](TFormGroup& form) {
+            page.dialogs().textAnswers.enqueue(QStringLiteral("Опрос"));
+            form.selectGroup(0);
+            form.renameGroup();
+            closeLater(form, Closing::Escape);
+        });
+        QCOMPARE(actionsOfSection(page, 1, 0), (QStringList{"Next", "Gotoгруппе 'Опрос'"}));
+        // The page on the canvas shows its list as its file holds it.
+        auto* shown = qobject_cast<TUniversalButton*>(page.editor().components().value(0));
+        QVERIFY(shown);
+        QCOMPARE(shown->actionList().actions.value(1), QString("Gotoгруппе 'Опрос'"));
     }
 
     // Deleting the grouping of the group's first page: the next page takes
@@ -100,7 +158,7 @@ private slots:
     void deletingTheGroupingTakesThePageOut() {
         PageFixture page;
         makePages(page, 3, 2);
-        editQuestionGroups(*page.form, makePool({"2", "3"}, true, 2));
+        editQuestionGroups(*page.form, makePool(page, {"2", "3"}, Closing::Ok, 2));
         TGroup* grouping = groupingOnCanvas(page);
         QVERIFY(grouping);
         page.click(grouping->bounds().topLeft() + QPoint(4, 4));
@@ -125,7 +183,7 @@ private slots:
         auto* anchor = static_cast<TAnchor*>(page.place(T::Anchor, {20, 20}, {160, 40}));
         QVERIFY(anchor);
         QCOMPARE(anchor->anchor(), 4);
-        editQuestionGroups(*page.form, makePool({"2", "3"}, true));
+        editQuestionGroups(*page.form, makePool(page, {"2", "3"}));
         const Project& project = page.form->project();
         QCOMPARE(project.Questions.Pages[4].Anchor, 2);
         const IniFile ini(PageFolders(page.form->workingDirectory()).folderOf(4) + "/struct.ini");

@@ -82,6 +82,10 @@ public:
     QString folderName(QWidget*, const QString&, const QString&) override { return {}; }
     std::optional<QFont> font(QWidget*, const QFont&) override { return {}; }
     std::optional<QColor> color(QWidget*, const QColor&) override { return {}; }
+    std::optional<QString> inputText(QWidget*, const QString&, const QString&,
+                                     const QString&) override {
+        return {};
+    }
 };
 
 TestPreview& previewOf(TForm1& form) {

@@ -178,8 +178,50 @@ private slots:
         QVERIFY(!isValidTarget(project, 0));
         QVERIFY(isValidTarget(project, 3));
         QVERIFY(!isValidTarget(project, 4));
-        QCOMPARE(relabelGotos({"Gotoa", "Next", "Gotob"}, "вопросу №2"),
+        QCOMPARE(relabelGotos(project, {"Gotoa", "Next", "Gotob"}, 2),
                  QStringList({"Gotoвопросу №2", "Next", "Gotoвопросу №2"}));
+        // Without a target there is no label to give.
+        QCOMPARE(relabelGotos(project, {"Gotoa", "Next"}, 0), QStringList({"Gotoa", "Next"}));
+    }
+
+    // Every list of a page file takes the label its own target has now; a
+    // list without a target, and keys of components that own no list, stay.
+    void relabelEveryListOfAPageFile() {
+        const Project project = projectOf("QQQQ", {-1, 0, 0, -1}, {"Пул"});
+        IniFile ini;
+        const QList<QStringList> entries = {
+            {"Page", "ActionCount", "2"},
+            {"Page", "Action1", "Next"},
+            {"Page", "Action2", "Gotoвопросу №4"},
+            {"Page", "Tag", "4"},
+            {"0", "Type", "TChecked"},
+            {"0", "TagRight", "3"},
+            {"0", "ActionCountRight", "1"},
+            {"0", "ActionRight1", "Gotoгруппе 'A'"},
+            {"0", "TagWrong", "0"},
+            {"0", "ActionCountWrong", "1"},
+            {"0", "ActionWrong1", "Gotoстарое"},
+            {"1", "Type", "TQTimer"},
+            {"1", "Tag", "1"},
+            {"1", "ActionCount", "1"},
+            {"1", "Action1", "Gotoвопросу №1"},
+            {"2", "Type", "TTextLabel"},
+            {"2", "Tag", "2"},
+            {"2", "ActionCount", "1"},
+            {"2", "Action1", "Gotoстарое"},
+        };
+        for (const QStringList& entry : entries)
+            ini.writeString(entry[0], entry[1], entry[2]);
+        QVERIFY(relabelGotos(ini, project));
+        QCOMPARE(ini.readString("Page", "Action1"), QString("Next"));
+        QCOMPARE(ini.readString("Page", "Action2"), QString("Gotoвопросу №2"));
+        QCOMPARE(ini.readString("0", "ActionRight1"), QString("Gotoгруппе 'Пул'"));
+        QCOMPARE(ini.readString("0", "ActionWrong1"), QString("Gotoстарое"));
+        QCOMPARE(ini.readString("1", "Action1"), QString("Gotoвопросу №1"));
+        QCOMPARE(ini.readString("2", "Action1"), QString("Gotoстарое"));
+        QVERIFY(!ini.valueExists("0", "Action1"));
+        // Labels that are right already change nothing.
+        QVERIFY(!relabelGotos(ini, project));
     }
 
     void renumbering_data() {

@@ -230,6 +230,35 @@ private slots:
         QVERIFY(!isFreePage(project, 0));
     }
 
+    // Which anchored page the joining pages would leave first among the
+    // ungrouped ones. Columns: the pages' kinds, the page anchored at its
+    // place (its anchor is its page number), the pages that join, and the
+    // page made first (0 for none).
+    void anchoredPageMadeFirst_data() {
+        QTest::addColumn<QString>("kinds");
+        QTest::addColumn<int>("anchored");
+        QTest::addColumn<QList<int>>("joining");
+        QTest::addColumn<int>("first");
+        QTest::newRow("every page before it") << "QQQQ" << 3 << QList<int>{1, 2} << 3;
+        QTest::newRow("every page before it, in either order")
+            << "QQQQ" << 3 << QList<int>{2, 1, 4} << 3;
+        QTest::newRow("one page stays before it") << "QQQQ" << 3 << QList<int>{1} << 0;
+        QTest::newRow("only pages after it") << "QQQQ" << 2 << QList<int>{3, 4} << 0;
+        QTest::newRow("the start page stays first") << "SQQQ" << 4 << QList<int>{2, 3} << 0;
+        QTest::newRow("the final page is no anchor at a place")
+            << "QQF" << 0 << QList<int>{1, 2} << 0;
+    }
+    void anchoredPageMadeFirst() {
+        QFETCH(QString, kinds);
+        QFETCH(int, anchored);
+        QFETCH(QList<int>, joining);
+        QFETCH(int, first);
+        Project project = projectOf(kinds);
+        if (anchored > 0)
+            project.Questions.Pages[anchored].Anchor = anchored;
+        QCOMPARE(zl::anchoredPageMadeFirst(project, joining), first);
+    }
+
     // A page joining a group carries a grouping component in its file; a
     // page that has one, or is in no group, keeps its file as it is.
     void groupingsInThePageFiles() {

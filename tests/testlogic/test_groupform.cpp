@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -21,19 +22,13 @@ using namespace zl;
 
 namespace {
 
-// Answers the name boxes in turn and keeps what each proposed; an empty
-// optional cancels.
-struct NameAnswers {
-    QList<std::optional<QString>> answers;
-    QStringList asked; // "title|prompt|proposed"
-
-    TFormGroup::NameAsker asker() {
-        return [this](const QString& title, const QString& prompt, const QString& proposed) {
-            asked << title + '|' + prompt + '|' + proposed;
-            return answers.isEmpty() ? std::nullopt : answers.takeFirst();
-        };
-    }
-};
+// What each name box asked, as "title|prompt|proposed".
+QStringList textQueries(const ScriptedDialogService& dialogs) {
+    QStringList asked;
+    for (const ScriptedDialogService::TextQuery& query : dialogs.textQueries)
+        asked << query.title + '|' + query.prompt + '|' + query.text;
+    return asked;
+}
 
 // The tree as text: each group by name, its pages by display number.
 QStringList treeText(const TFormGroup& form) {
@@ -104,6 +99,20 @@ private slots:
         QVERIFY(form.recolorTree()->isChecked());
     }
 
+    // Every change is made as the author makes it: the dialog closes with
+    // OK alone and has nothing to cancel.
+    void closesWithOkAlone() {
+        Project project = projectOf("QQ");
+        TFormGroup form(project);
+        QStringList captions;
+        for (const QPushButton* button : form.findChildren<QPushButton*>()) {
+            if (!button->text().isEmpty())
+                captions << button->text();
+        }
+        QCOMPARE(captions, QStringList{"OK"});
+        QVERIFY(form.okButton()->isDefault());
+    }
+
     // Which controls the author can use. Columns: pages, groups, the group
     // shown, and the expected state of the radio buttons, the number box
     // (with its maximum), the tree, the free list and the arrows.
@@ -130,7 +139,8 @@ private slots:
         QFETCH(bool, number);
         QFETCH(int, maximum);
         QFETCH(bool, lists);
-        TFormGroup form(withGroups(kinds, operations));
+        Project project = withGroups(kinds, operations);
+        TFormGroup form(project);
         QCOMPARE(form.randomChoice()->isEnabled(), choices);
         QCOMPARE(form.sequentialChoice()->isEnabled(), choices);
         QCOMPARE(form.shownCount()->isEnabled(), number);
@@ -183,11 +193,10 @@ private slots:
         for (const QString& name : existing)
             zl::addGroup(project, name, 0);
         TFormGroup form(project);
-        NameAnswers names{answers, {}};
-        form.setNameAsker(names.asker());
+        dialogs->textAnswers.append(answers);
         form.addGroup();
         QStringList shownProposals;
-        for (const QString& asked : names.asked) {
+        for (const QString& asked : textQueries(*dialogs)) {
             QCOMPARE(asked.section('|', 0, 1),
                      QString("Создание новой группы|Введите название группы:"));
             shownProposals << asked.section('|', 2);
@@ -200,7 +209,7 @@ private slots:
         QCOMPARE(listed, groups);
         if (groups.size() > existing.size()) {
             QCOMPARE(form.currentGroup(), int(groups.size()) - 1);
-            const TGroups& added = form.edited().Groups[form.currentGroup()];
+            const TGroups& added = project.Groups[form.currentGroup()];
             QVERIFY(added.Random);
             QCOMPARE(added.Vis, 1);
             QVERIFY(added.Color >= 0 && added.Color < 16581375);
@@ -226,22 +235,22 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(QStringList, names);
         ScriptedDialogService::Scope dialogs;
-        TFormGroup form(withGroups("QQQQ", {"add A", "add B", "join 0 2,3", "join 1 4"}));
-        NameAnswers asker{answers, {}};
-        form.setNameAsker(asker.asker());
+        Project project = withGroups("QQQQ", {"add A", "add B", "join 0 2,3", "join 1 4"});
+        TFormGroup form(project);
+        dialogs->textAnswers.append(answers);
         form.selectGroup(0);
         form.renameGroup();
-        QCOMPARE(asker.asked.first(),
+        QCOMPARE(textQueries(*dialogs).first(),
                  QString("Переименование группы|Введите новое название группы:|A"));
         QCOMPARE(dialogs->texts(), messages);
         QStringList pageNames;
         for (int p = 1; p <= 4; ++p)
-            pageNames << form.edited().Questions.Pages[p].Name;
+            pageNames << project.Questions.Pages[p].Name;
         QCOMPARE(pageNames, names);
-        QCOMPARE(form.groupList()->itemText(0), form.edited().Groups[0].Name);
-        QCOMPARE(form.tree()->topLevelItem(0)->text(0), form.edited().Groups[0].Name);
+        QCOMPARE(form.groupList()->itemText(0), project.Groups[0].Name);
+        QCOMPARE(form.tree()->topLevelItem(0)->text(0), project.Groups[0].Name);
         // Jumps to the group are labelled by its name as it now is.
-        QCOMPARE(targetLabel(form.edited(), 2), "группе '" + form.edited().Groups[0].Name + "'");
+        QCOMPARE(targetLabel(project, 2), "группе '" + project.Groups[0].Name + "'");
     }
 
     void deleteGroup_data() {
@@ -259,15 +268,16 @@ private slots:
         QFETCH(QList<int>, groups);
         ScriptedDialogService::Scope dialogs;
         dialogs->answers.enqueue(Answer(answer));
-        TFormGroup form(
-            withGroups("QQQQ", {"add A", "add B", "add C", "join 0 1", "join 1 2", "join 2 3"}));
+        Project project =
+            withGroups("QQQQ", {"add A", "add B", "add C", "join 0 1", "join 1 2", "join 2 3"});
+        TFormGroup form(project);
         form.selectGroup(1);
         form.deleteGroup();
         QCOMPARE(dialogs->texts(), QStringList{"Вы действительно хотите удалить группу \"B\"?!"});
         QCOMPARE(treeText(form), tree);
         QList<int> pageGroups;
         for (int p = 1; p <= 4; ++p)
-            pageGroups << form.edited().Questions.Pages[p].Group;
+            pageGroups << project.Questions.Pages[p].Group;
         QCOMPARE(pageGroups, groups);
         QCOMPARE(form.currentGroup(), answer == int(Answer::Yes) ? 0 : 1);
     }
@@ -277,15 +287,16 @@ private slots:
     // the pages after it.
     void addPagesByTheirNumbers() {
         ScriptedDialogService::Scope dialogs;
-        TFormGroup form(withGroups("QQQQQ", {"add A"}));
+        Project project = withGroups("QQQQQ", {"add A"});
+        TFormGroup form(project);
         selectFree(form, {"2", "4"});
         selectTreeNode(form, 0);
         form.addPages();
         QVERIFY(dialogs->texts().isEmpty());
         QCOMPARE(treeText(form), QStringList{"A: 1,2"});
-        QCOMPARE(form.edited().Groups[0].QParent, 2);
-        QCOMPARE(form.edited().Questions.Pages[4].Group, 0);
-        QCOMPARE(form.edited().Questions.Pages[4].Name, QString("2"));
+        QCOMPARE(project.Groups[0].QParent, 2);
+        QCOMPARE(project.Questions.Pages[4].Group, 0);
+        QCOMPARE(project.Questions.Pages[4].Name, QString("2"));
         QCOMPARE(freeList(form), (QStringList{"1", "2", "3"}));
     }
 
@@ -303,7 +314,8 @@ private slots:
         QFETCH(bool, node);
         QFETCH(QString, message);
         ScriptedDialogService::Scope dialogs;
-        TFormGroup form(withGroups("QQ", {"add A"}));
+        Project project = withGroups("QQ", {"add A"});
+        TFormGroup form(project);
         form.tree()->setCurrentItem(nullptr);
         selectFree(form, pages);
         if (node)
@@ -311,6 +323,36 @@ private slots:
         form.addPages();
         QCOMPARE(dialogs->texts(), QStringList{message});
         QCOMPARE(treeText(form), QStringList{"A: "});
+    }
+
+    // Anchors follow display numbers: a grouping that would leave a page
+    // anchored at a later place first among the ungrouped pages would make
+    // it the start page, and is refused.
+    void noGroupingTurnsAnAnchoredPageIntoTheStartPage() {
+        ScriptedDialogService::Scope dialogs;
+        Project project = withGroups("QQQQ", {"add A"});
+        project.Questions.Pages[3].Anchor = 3;
+        TFormGroup form(project);
+        QCOMPARE(freeList(form), (QStringList{"1", "2", "4"}));
+        selectFree(form, {"1", "2"});
+        selectTreeNode(form, 0);
+        form.addPages();
+        QCOMPARE(dialogs->texts(),
+                 QStringList{"Вопросы не добавлены в группу: страница №3 с компонентом \"Якорь\" "
+                             "стала бы первой, то есть стартовой! Оставьте перед ней страницу вне "
+                             "групп или удалите с неё якорь."});
+        QCOMPARE(dialogs->beeps, 1);
+        QCOMPARE(treeText(form), QStringList{"A: "});
+        QCOMPARE(project.Questions.Pages[1].Group, -1);
+        QCOMPARE(project.Questions.Pages[2].Group, -1);
+
+        // With a page left before it, the pages join.
+        selectFree(form, {"2"});
+        selectTreeNode(form, 0);
+        form.addPages();
+        QCOMPARE(dialogs->texts().size(), 1);
+        QCOMPARE(treeText(form), QStringList{"A: 1"});
+        QCOMPARE(project.Questions.Pages[2].Group, 0);
     }
 
     void removePages_data() {
@@ -326,45 +368,47 @@ private slots:
         QFETCH(int, child);
         QFETCH(QStringList, tree);
         QFETCH(QStringList, free);
-        TFormGroup form(withGroups("QQQQ", {"add A", "join 0 2,3,4"}));
+        Project project = withGroups("QQQQ", {"add A", "join 0 2,3,4"});
+        TFormGroup form(project);
         selectTreeNode(form, 0, child);
         form.removePages();
         QCOMPARE(treeText(form), tree);
         QCOMPARE(freeList(form), free);
-        const QList<int> members = pagesOfGroup(form.edited(), 0);
+        const QList<int> members = pagesOfGroup(project, 0);
         if (!members.isEmpty())
-            QCOMPARE(form.edited().Questions.Pages[members.first()].Name, QString("A"));
+            QCOMPARE(project.Questions.Pages[members.first()].Name, QString("A"));
     }
 
     void settingsOfTheShownGroup() {
         ScriptedDialogService::Scope dialogs;
-        TFormGroup form(withGroups("QQQ", {"add A", "join 0 1,2,3"}));
+        Project project = withGroups("QQQ", {"add A", "join 0 1,2,3"});
+        TFormGroup form(project);
         form.sequentialChoice()->setChecked(true);
-        QVERIFY(!form.edited().Groups[0].Random);
+        QVERIFY(!project.Groups[0].Random);
         form.shownCount()->setValue(3);
-        QCOMPARE(form.edited().Groups[0].Vis, 3);
+        QCOMPARE(project.Groups[0].Vis, 3);
         form.shownCount()->setValue(0);
-        QCOMPARE(form.edited().Groups[0].Vis, 1);
+        QCOMPARE(project.Groups[0].Vis, 1);
 
         dialogs->colorAnswers.enqueue(QColor(10, 20, 30));
         form.chooseColor();
         QCOMPARE(dialogs->colorsShown, QList<QColor>{toQColor(255)});
-        QCOMPARE(form.edited().Groups[0].Color, toWinColor(QColor(10, 20, 30)));
+        QCOMPARE(project.Groups[0].Color, toWinColor(QColor(10, 20, 30)));
         QCOMPARE(form.tree()->topLevelItem(0)->foreground(0).color(), QColor(10, 20, 30));
         form.recolorTree()->setChecked(false);
         QCOMPARE(form.tree()->topLevelItem(0)->foreground(0).style(), Qt::NoBrush);
 
         dialogs->colorAnswers.enqueue(std::nullopt);
         form.chooseColor();
-        QCOMPARE(form.edited().Groups[0].Color, toWinColor(QColor(10, 20, 30)));
+        QCOMPARE(project.Groups[0].Color, toWinColor(QColor(10, 20, 30)));
     }
 
     // The groups a dialog leaves go through the project file and back.
     void groupsSurviveTheProjectFile() {
         ScriptedDialogService::Scope dialogs;
-        TFormGroup form(projectOf("SQQQQQF"));
-        NameAnswers names{{"Пул", "Второй", "Третий"}, {}};
-        form.setNameAsker(names.asker());
+        Project project = projectOf("SQQQQQF");
+        TFormGroup form(project);
+        dialogs->textAnswers.append({"Пул", "Второй", "Третий"});
         form.addGroup();
         form.addGroup();
         form.addGroup();
@@ -382,15 +426,15 @@ private slots:
         form.deleteGroup();
 
         IniFile ini;
-        WriteProjectSettings(form.edited(), ini);
+        WriteProjectSettings(project, ini);
         Project reopened;
         QVERIFY(ReadProjectSettings(reopened, IniFile::fromBytes(ini.toBytes())));
         reopened.RefreshPageLabels();
         QCOMPARE(reopened.GroupCount, 2);
         for (int g = 0; g < 2; ++g)
-            QCOMPARE(reopened.Groups[g], form.edited().Groups[g]);
+            QCOMPARE(reopened.Groups[g], project.Groups[g]);
         for (int p = 1; p <= 7; ++p)
-            QCOMPARE(reopened.Questions.Pages[p], form.edited().Questions.Pages[p]);
+            QCOMPARE(reopened.Questions.Pages[p], project.Questions.Pages[p]);
         QCOMPARE(reopened.Groups[0].Name, QString("Пул"));
         QCOMPARE(reopened.Groups[0].Vis, 2);
         QCOMPARE(reopened.Groups[0].Count, 4);

@@ -1,5 +1,7 @@
 #include "platform/gui/dialogservice.h"
 
+#include "platform/gui/textquerydialog.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -131,6 +133,11 @@ std::optional<QFont> QtDialogService::font(QWidget* parent, const QFont& initial
 std::optional<QColor> QtDialogService::color(QWidget* parent, const QColor& initial) {
     const QColor chosen = QColorDialog::getColor(initial, parent);
     return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
+}
+
+std::optional<QString> QtDialogService::inputText(QWidget* parent, const QString& title,
+                                                  const QString& prompt, const QString& text) {
+    return TextQueryDialog::ask(parent, title, prompt, text);
 }
 
 } // namespace zl

@@ -14,9 +14,9 @@ enum class MessageIcon { Information, Warning, Error, Question };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Answer { Ok, Cancel, Yes, No };
 
-// Every message box, beep and file, folder, font and colour dialog of the
-// editor goes through the one installed service, so that tests can answer
-// them and check their exact texts.
+// Every message box, beep, text box and file, folder, font and colour
+// dialog of the editor goes through the one installed service, so that
+// tests can answer them and check their exact texts.
 class DialogService {
 public:
     virtual ~DialogService() = default;
@@ -32,6 +32,10 @@ public:
     virtual QString folderName(QWidget* parent, const QString& caption, const QString& folder) = 0;
     virtual std::optional<QFont> font(QWidget* parent, const QFont& initial) = 0;
     virtual std::optional<QColor> color(QWidget* parent, const QColor& initial) = 0;
+    // One line of text: the box's title, the prompt over the field and the
+    // text the field starts with. Nothing when the user cancels.
+    virtual std::optional<QString> inputText(QWidget* parent, const QString& title,
+                                             const QString& prompt, const QString& text) = 0;
 
     // The usual forms: a beep, then the box.
     void information(QWidget* parent, const QString& text);
@@ -56,6 +60,8 @@ public:
     QString folderName(QWidget* parent, const QString& caption, const QString& folder) override;
     std::optional<QFont> font(QWidget* parent, const QFont& initial) override;
     std::optional<QColor> color(QWidget* parent, const QColor& initial) override;
+    std::optional<QString> inputText(QWidget* parent, const QString& title, const QString& prompt,
+                                     const QString& text) override;
 };
 
 } // namespace zl

@@ -77,4 +77,11 @@ std::optional<QColor> ScriptedDialogService::color(QWidget*, const QColor& initi
     return nextOf(colorAnswers);
 }
 
+std::optional<QString> ScriptedDialogService::inputText(QWidget*, const QString& title,
+                                                        const QString& prompt,
+                                                        const QString& text) {
+    textQueries.append({title, prompt, text});
+    return nextOf(textAnswers);
+}
+
 } // namespace zl

@@ -27,6 +27,11 @@ public:
         QString folder;
         QString filter;
     };
+    struct TextQuery {
+        QString title;
+        QString prompt;
+        QString text;
+    };
 
     QList<Message> messages;
     QList<FileDialog> fileDialogs;
@@ -34,12 +39,14 @@ public:
     // What the font and colour dialogs started from, in order.
     QList<QFont> fontsShown;
     QList<QColor> colorsShown;
+    QList<TextQuery> textQueries;
     int unanswered = 0;
 
     QQueue<Answer> answers;
     QQueue<QString> fileAnswers; // an empty string cancels the dialog
     QQueue<std::optional<QFont>> fontAnswers;
     QQueue<std::optional<QColor>> colorAnswers;
+    QQueue<std::optional<QString>> textAnswers; // nothing cancels the box
 
     QStringList texts() const;
 
@@ -69,6 +76,8 @@ public:
     QString folderName(QWidget* parent, const QString& caption, const QString& folder) override;
     std::optional<QFont> font(QWidget* parent, const QFont& initial) override;
     std::optional<QColor> color(QWidget* parent, const QColor& initial) override;
+    std::optional<QString> inputText(QWidget* parent, const QString& title, const QString& prompt,
+                                     const QString& text) override;
 
 private:
     QString nextFileAnswer(const QString& kind, const QString& caption, const QString& folder,
