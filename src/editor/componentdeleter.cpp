@@ -18,9 +18,12 @@ ComponentDeleter::ComponentDeleter(TForm1& form) : QObject(&form), m_form(form) 
     editor.commands().add(EditorCommand::Delete, [this] { deleteSelection(); });
     editor.commands().add(EditorCommand::DeleteAll, [this] { deleteSelection(); });
     editor.commands().add(EditorCommand::ClearPage, [this] { clearPage(); });
+    // The menu entry, its key and the toolbar button run the command the
+    // canvas key runs.
     for (QAction* action : {form.actions().editDelete, form.actions().deleteObject}) {
         action->setEnabled(true);
-        connect(action, &QAction::triggered, this, &ComponentDeleter::deleteSelection);
+        connect(action, &QAction::triggered, this,
+                [&editor] { editor.commands().run(EditorCommand::Delete); });
     }
 }
 

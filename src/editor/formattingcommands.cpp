@@ -208,6 +208,31 @@ std::optional<LabelText> FormattingCommands::currentText() const {
     return std::nullopt;
 }
 
+std::optional<int> FormattingCommands::currentFontColor() const {
+    if (const auto* formula = dynamic_cast<const FormulaHolder*>(m_editor.currentComponent()))
+        return formula->fontColor();
+    if (const std::optional<LabelText> current = currentText())
+        return current->font.color;
+    return std::nullopt;
+}
+
+std::optional<int> FormattingCommands::currentFillColor() const {
+    const TComponent* component = m_editor.currentComponent();
+    if (const auto* pointer = qobject_cast<const TMyPointer*>(component))
+        return pointer->color();
+    if (const auto* formula = dynamic_cast<const FormulaHolder*>(component))
+        return formula->bgColor();
+    if (const std::optional<LabelText> current = currentText())
+        return current->color;
+    return std::nullopt;
+}
+
+QColor FormattingCommands::dialogColor(const std::optional<int>& own) const {
+    if (own && selectedComponents().size() < 2)
+        return toQColor(*own);
+    return m_lastColor;
+}
+
 void FormattingCommands::editTexts(FormatProperty property, const TextEdit& edit) {
     if (TextPart* sample = currentSample()) {
         LabelText text = sample->text();
@@ -275,11 +300,8 @@ void FormattingCommands::applyStyle(Style style, bool on) {
 }
 
 void FormattingCommands::chooseFontColor() {
-    const std::optional<LabelText> current = currentText();
-    QColor initial = m_lastColor;
-    if (selectedComponents().size() < 2 && current)
-        initial = toQColor(current->font.color);
-    const std::optional<QColor> chosen = DialogService::instance().color(&m_form, initial);
+    const std::optional<QColor> chosen =
+        DialogService::instance().color(&m_form, dialogColor(currentFontColor()));
     if (!chosen)
         return;
     m_lastColor = *chosen;
@@ -294,14 +316,8 @@ void FormattingCommands::chooseFontColor() {
 }
 
 void FormattingCommands::chooseFillColor() {
-    QColor initial = m_lastColor;
-    if (canvasIsCurrent())
-        initial = toQColor(m_editor.canvas()->winColor());
-    else if (const auto* pointer = qobject_cast<const TMyPointer*>(m_editor.currentComponent()))
-        initial = toQColor(pointer->color());
-    else if (const std::optional<LabelText> current = currentText();
-             current && selectedComponents().size() < 2)
-        initial = toQColor(current->color);
+    const QColor initial = canvasIsCurrent() ? toQColor(m_editor.canvas()->winColor())
+                                             : dialogColor(currentFillColor());
     const std::optional<QColor> chosen = DialogService::instance().color(&m_form, initial);
     if (!chosen)
         return;

@@ -57,6 +57,14 @@ private:
     bool canvasIsCurrent() const;
     // The font or colours that a dialog starts from: the current object's.
     std::optional<LabelText> currentText() const;
+    // The current object's own colours, Windows colour values; none for an
+    // object without them.
+    std::optional<int> currentFontColor() const;
+    std::optional<int> currentFillColor() const;
+    // A colour dialog starts from the current object's own colour, and from
+    // the colour it held last when several components are selected or the
+    // current object has none.
+    QColor dialogColor(const std::optional<int>& own) const;
     void setPageColor(int winColor);
 
     // The editing toolbar follows the current object: which controls apply,

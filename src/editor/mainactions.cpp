@@ -34,9 +34,15 @@ MainActions::MainActions(QObject* owner) : m_owner(owner) {
     editCut = make(QStringLiteral("Вырезать"), "ActionCut", false);
     editCopy = make(QStringLiteral("Копировать"), "ActionCopy", false);
     editPaste = make(QStringLiteral("Вставить"), "ActionPaste", false);
-    editSelectAll = make(QStringLiteral("Выделить все"), "ActionSelectAll", false);
+    editSelectAll = make(QStringLiteral("Выделить все"), "ActionSelectAll", false,
+                         QKeySequence(Qt::CTRL | Qt::Key_A));
     editDeselectAll = make(QStringLiteral("Убрать выделение"), "ActionDeselectAll", false);
-    editDelete = make(QStringLiteral("Удалить"), "ActionDelete", false);
+    editDelete =
+        make(QStringLiteral("Удалить"), "ActionDelete", false, QKeySequence(Qt::Key_Delete));
+    // Wherever the focus is in the main window, but not in other windows. A
+    // text field being edited takes these keys for its own text first.
+    for (QAction* action : {editSelectAll, editDelete})
+        action->setShortcutContext(Qt::WindowShortcut);
 
     preferences = make(QStringLiteral("Параметры..."), "N10", false);
     testSettings = make(QStringLiteral("Настройка теста..."), "ActionTestSettings", false);

@@ -156,7 +156,8 @@ void TPageEditor::connectCommands() {
     }
     m_toolBars.objectList->setModel(m_state.objectList());
     connect(m_toolBars.objectList, &QComboBox::textActivated, this, &TPageEditor::chooseObject);
-    connect(m_actions.editSelectAll, &QAction::triggered, this, &TPageEditor::selectAll);
+    connect(m_actions.editSelectAll, &QAction::triggered, this,
+            [this] { m_commands.run(EditorCommand::SelectAll); });
     connect(m_actions.editDeselectAll, &QAction::triggered, this, &TPageEditor::deselectAll);
     for (QAction* action : {m_actions.editSelectAll, m_actions.editDeselectAll})
         action->setEnabled(true);

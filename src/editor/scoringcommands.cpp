@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <algorithm>
+#include <optional>
 
 namespace zl {
 namespace {
@@ -44,6 +45,15 @@ std::optional<ValueBoxSetup> setupFor(const TComponent& component) {
     if (const auto* timer = qobject_cast<const TQTimer*>(&component))
         return ValueBoxSetup{true, 0, TQTimer::kMaxTime, 10, timer->time()};
     return std::nullopt;
+}
+
+void setValueOf(TComponent& component, int value) {
+    if (auto* answer = dynamic_cast<ChoiceAnswer*>(&component))
+        answer->setBalls(value);
+    else if (auto* pointer = qobject_cast<TMyPointer*>(&component))
+        pointer->setBalls(value);
+    else if (auto* timer = qobject_cast<TQTimer*>(&component))
+        timer->setTime(value);
 }
 
 } // namespace
@@ -113,12 +123,12 @@ void ScoringCommands::applyValue(int value) {
     const TPageEditor& editor = m_form.pageEditor();
     for (const TSelectObj& record : editor.selection().records()) {
         TComponent* component = editor.components().at(record.index);
-        if (auto* answer = dynamic_cast<ChoiceAnswer*>(component))
-            answer->setBalls(value);
-        else if (auto* pointer = qobject_cast<TMyPointer*>(component))
-            pointer->setBalls(value);
-        else if (auto* timer = qobject_cast<TQTimer*>(component))
-            timer->setTime(value);
+        // The range the box would offer for this component alone, so that a
+        // value typed for several is kept as one selected alone would keep it:
+        // an answer whose points are hidden stays right (1) or wrong (0).
+        const std::optional<ValueBoxSetup> setup = setupFor(*component);
+        if (setup)
+            setValueOf(*component, std::clamp(value, setup->minimum, setup->maximum));
     }
 }
 

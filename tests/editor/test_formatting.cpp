@@ -7,6 +7,7 @@
 #include "components/core/formatsupport.h"
 #include "components/core/textcomponent.h"
 #include "components/dialogs/runninglabeldialog.h"
+#include "components/embedded/formulaholder.h"
 #include "components/labels/scrolltextlabel.h"
 #include "components/parts/textpart.h"
 #include "editor/commandmenu.h"
@@ -323,6 +324,35 @@ private slots:
         clickButton(bars().fontColor);
         QCOMPARE(page->dialogs().colorsShown.last(), QColor(0, 0, 255));
         QCOMPARE(first->fontColor(), toWinColor(QColor(0, 0, 255))); // cancelled
+    }
+
+    void colourDialogsStartFromAFormulasOwnColours_data() {
+        QTest::addColumn<int>("type");
+        QTest::newRow("formula") << int(T::Formula);
+        QTest::newRow("formula answer") << int(T::FormulaAnswer);
+    }
+
+    void colourDialogsStartFromAFormulasOwnColours() {
+        QFETCH(int, type);
+        // A colour chosen for a label first, which the dialogs must not offer
+        // for the formula.
+        add(T::TextLabel, QRect(8, 100, 120, 30));
+        page->click(QPoint(20, 110));
+        page->dialogs().colorAnswers.enqueue(QColor(0, 0, 255));
+        clickButton(bars().fontColor);
+        auto* formula = dynamic_cast<FormulaHolder*>(add(ComponentType(type), QRect(8, 8, 60, 60)));
+        QVERIFY(formula);
+        formula->setFontColor(toWinColor(QColor(0, 128, 0)));
+        formula->setBgColor(toWinColor(QColor(255, 255, 200)));
+        page->click(QPoint(30, 30));
+        QCOMPARE(page->editor().currentComponent(), formula);
+
+        page->dialogs().colorAnswers.enqueue(std::nullopt);
+        clickButton(bars().fontColor);
+        QCOMPARE(page->dialogs().colorsShown.last(), QColor(0, 128, 0));
+        page->dialogs().colorAnswers.enqueue(std::nullopt);
+        clickButton(bars().fillColor);
+        QCOMPARE(page->dialogs().colorsShown.last(), QColor(255, 255, 200));
     }
 
     void theCanvasMenuColoursThePage() {

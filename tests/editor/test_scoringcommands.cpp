@@ -75,6 +75,7 @@ private slots:
         QFETCH(int, points);
         QFETCH(int, time);
         auto* answer = static_cast<TTextAnswer*>(add(T::TextAnswer, QRect(8, 8, 120, 30)));
+        answer->setMarkVisible(true);
         auto* pointer = static_cast<TMyPointer*>(add(T::MyPointer, QRect(8, 60, 120, 30)));
         auto* timer = static_cast<TQTimer*>(add(T::QTimer, QRect(8, 120, 120, 30)));
         QTest::keyClick(page->editor().keyField(), Qt::Key_A, Qt::ControlModifier);
@@ -86,6 +87,52 @@ private slots:
         QCOMPARE(answer->balls(), points);
         QCOMPARE(pointer->balls(), points);
         QCOMPARE(timer->time(), time);
+    }
+
+    void eachSelectedComponentKeepsWhatItCanHoldOfATypedValue_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("hidden");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("time");
+        QTest::newRow("500: right") << "500" << 1 << 500 << 500;
+        QTest::newRow("1: right") << "1" << 1 << 1 << 1;
+        QTest::newRow("0: wrong") << "0" << 0 << 0 << 0;
+        QTest::newRow("-7: wrong") << "-7" << 0 << -7 << 0;
+    }
+
+    // The box offers the widest range of the selection; an answer whose
+    // points are hidden is still only right or wrong.
+    void eachSelectedComponentKeepsWhatItCanHoldOfATypedValue() {
+        QFETCH(QString, typed);
+        QFETCH(int, hidden);
+        QFETCH(int, shown);
+        QFETCH(int, time);
+        auto* hiddenAnswer = static_cast<TTextAnswer*>(add(T::TextAnswer, QRect(8, 8, 120, 30)));
+        hiddenAnswer->setBalls(5);
+        hiddenAnswer->setMarkVisible(false);
+        auto* shownAnswer = static_cast<TTextAnswer*>(add(T::TextAnswer, QRect(8, 60, 120, 30)));
+        shownAnswer->setMarkVisible(true);
+        shownAnswer->setBalls(20);
+        auto* timer = static_cast<TQTimer*>(add(T::QTimer, QRect(8, 120, 120, 30)));
+        timer->setTime(30);
+        QTest::keyClick(page->editor().keyField(), Qt::Key_A, Qt::ControlModifier);
+        valueBox()->selectAll();
+        QTest::keyClicks(valueBox(), typed);
+        QCOMPARE(valueBox()->value(), typed.toInt());
+        QCOMPARE(hiddenAnswer->balls(), hidden);
+        QCOMPARE(shownAnswer->balls(), shown);
+        QCOMPARE(timer->time(), time);
+    }
+
+    void aHiddenPointsAnswerCountsOnlyOnePointTowardsTheMaximum() {
+        static_cast<TTextAnswer*>(add(T::TextAnswer, QRect(8, 8, 120, 30)))->setMarkVisible(false);
+        add(T::QTimer, QRect(8, 60, 120, 30));
+        QTest::keyClick(page->editor().keyField(), Qt::Key_A, Qt::ControlModifier);
+        valueBox()->selectAll();
+        QTest::keyClicks(valueBox(), "500");
+        page->form->actions().maxPoints->trigger();
+        QCOMPARE(page->dialogs().texts(),
+                 QStringList{"Максимальное кол-во баллов за этот вопрос: 1"});
     }
 
     void thePageMaximumIsShown() {

@@ -15,8 +15,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSpinBox>
 #include <QTimer>
+#include <QToolBar>
 
 using namespace zl;
 using namespace zl::test;
@@ -572,6 +574,67 @@ private slots:
         QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(keys, Qt::Key_Delete, Qt::ControlModifier);
         QCOMPARE(ran, (QStringList{"Delete", "Cut", "Copy", "Paste", "SelectAll"}));
+    }
+
+    void theEditMenuShowsDeleteAndSelectAllKeys() {
+        PageFixture page;
+        const MainActions& actions = page.form->actions();
+        QMenu* edit = nullptr;
+        for (QAction* entry : page.form->menuBar()->actions()) {
+            if (entry->text() == "Правка")
+                edit = entry->menu();
+        }
+        QVERIFY(edit);
+        QVERIFY(edit->actions().contains(actions.editDelete));
+        QVERIFY(edit->actions().contains(actions.editSelectAll));
+        QCOMPARE(actions.editDelete->shortcut().toString(QKeySequence::NativeText), "Del");
+        QCOMPARE(actions.editSelectAll->shortcut().toString(QKeySequence::NativeText), "Ctrl+A");
+    }
+
+    void deleteAndSelectAllWorkWhereverTheFocusIsButInTextFields_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("reachesThePage");
+        QTest::newRow("object list") << "objectList" << true;
+        QTest::newRow("page tabs") << "pageTabs" << true;
+        QTest::newRow("font size box") << "fontSizes" << false;
+        QTest::newRow("value box") << "valueBox" << false;
+    }
+
+    void deleteAndSelectAllWorkWhereverTheFocusIsButInTextFields() {
+        QFETCH(QString, focus);
+        QFETCH(bool, reachesThePage);
+        PageFixture page;
+        page.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page.form.get()));
+        page.add(T::TextAnswer, {10, 10, 80, 30});
+        page.add(T::TextAnswer, {10, 60, 80, 30});
+        page.click(QPoint(20, 20));
+        QCOMPARE(page.editor().selection().count(), 1);
+        const MainToolBars& bars = page.form->toolBars();
+        for (QToolBar* bar : bars.inSettingsOrder())
+            bar->show();
+        const QHash<QString, QWidget*> widgets{{"objectList", bars.objectList},
+                                               {"pageTabs", page.form->pageTabs()},
+                                               {"fontSizes", bars.fontSizes},
+                                               {"valueBox", bars.valueBox}};
+        widgets.value(focus)->setFocus();
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused && focused != page.editor().keyField());
+
+        auto* field = qobject_cast<QLineEdit*>(focused);
+        if (!field)
+            field = focused->findChild<QLineEdit*>();
+
+        QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(page.editor().selection().count(), reachesThePage ? 2 : 1);
+        if (!reachesThePage) {
+            QVERIFY(!field->text().isEmpty());
+            QCOMPARE(field->selectedText(), field->text());
+        }
+        QTest::keyClick(focused, Qt::Key_Delete);
+        QCOMPARE(page.editor().components().size(), reachesThePage ? 0 : 2);
+        if (!reachesThePage)
+            QVERIFY(field->text().isEmpty());
     }
 
     void aComponentFreedElsewhereLeavesPageAndSelection() {

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -19,16 +20,61 @@ constexpr int kNumberColumn = 0;
 constexpr int kBallsColumn = 1;
 constexpr int kFirstVariantColumn = 2;
 
-QTableWidgetItem* fixedItem(const QString& text) {
+// The row numbers and the points, which the number box edits: greyed, so
+// that they do not look like cells to type into.
+QTableWidgetItem* fixedItem(const QString& text, const QBrush& background) {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    item->setBackground(background);
     return item;
+}
+
+bool isEnter(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
 } // namespace
 
+// Enter in the grid keeps what was typed into a cell and moves on down the
+// column, from the last row to the top of the next column, rather than
+// reaching the dialog's OK, which closed it before the cell was written.
+class VariantsGrid : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+    void commitEditing() {
+        if (QWidget* editor = indexWidget(currentIndex())) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!isEnter(*event)) {
+            QTableWidget::keyPressEvent(event);
+            return;
+        }
+        commitEditing();
+        moveOn();
+        event->accept();
+    }
+
+private:
+    void moveOn() {
+        int row = currentRow() + 1;
+        int column = currentColumn();
+        if (row == rowCount()) {
+            row = 0;
+            ++column;
+        }
+        if (column < columnCount())
+            setCurrentCell(row, column);
+    }
+};
+
 TFormEdit::TFormEdit(const TEditAnswer& answer, QWidget* parent)
-    : QDialog(parent), m_grid(new QTableWidget(TEditAnswer::kRows, 2 + TEditAnswer::kVariants)),
+    : QDialog(parent), m_grid(new VariantsGrid(TEditAnswer::kRows, 2 + TEditAnswer::kVariants)),
       m_sum(new QLabel), m_separator(new QLineEdit), m_balls(new QSpinBox) {
     setWindowTitle(QStringLiteral("Настройка редактируемого ответа"));
     buildGrid(answer);
@@ -75,9 +121,10 @@ void TFormEdit::buildGrid(const TEditAnswer& answer) {
         header << QStringLiteral("Вариант") + QString::number(v);
     m_grid->setHorizontalHeaderLabels(header);
     m_grid->verticalHeader()->hide();
+    const QBrush fixed = m_grid->palette().button();
     for (int r = 0; r < TEditAnswer::kRows; ++r) {
-        m_grid->setItem(r, kNumberColumn, fixedItem(QString::number(r + 1)));
-        m_grid->setItem(r, kBallsColumn, fixedItem(QString::number(answer.rowBalls(r + 1))));
+        m_grid->setItem(r, kNumberColumn, fixedItem(QString::number(r + 1), fixed));
+        m_grid->setItem(r, kBallsColumn, fixedItem(QString::number(answer.rowBalls(r + 1)), fixed));
         for (int v = 0; v < TEditAnswer::kVariants; ++v)
             m_grid->setItem(r, kFirstVariantColumn + v,
                             new QTableWidgetItem(answer.variant(r + 1, v + 1)));
@@ -89,6 +136,15 @@ void TFormEdit::buildGrid(const TEditAnswer& answer) {
     for (int v = 0; v < TEditAnswer::kVariants; ++v)
         m_grid->setColumnWidth(kFirstVariantColumn + v, 90);
     m_grid->setMinimumSize(760, 22 * TEditAnswer::kRows + 46);
+}
+
+QTableWidget* TFormEdit::grid() const {
+    return m_grid;
+}
+
+void TFormEdit::accept() {
+    m_grid->commitEditing();
+    QDialog::accept();
 }
 
 int TFormEdit::rowBalls(int row) const {

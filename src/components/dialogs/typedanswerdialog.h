@@ -10,6 +10,7 @@ class QTableWidget;
 namespace zl {
 
 class TEditAnswer;
+class VariantsGrid;
 
 // "Настройка редактируемого ответа": the ten rows of a typed answer with
 // their points and accepted variants, the separator, and the sum of the
@@ -22,11 +23,14 @@ public:
     // Writes the rows, the variants in upper case, the sum and the separator.
     void applyTo(TEditAnswer& answer) const;
 
-    QTableWidget* grid() const { return m_grid; }
+    QTableWidget* grid() const;
     QSpinBox* ballsBox() const { return m_balls; }
     QLineEdit* separatorBox() const { return m_separator; }
     QLabel* sumLabel() const { return m_sum; }
     int sum() const;
+
+    // A cell still being edited is written to the grid first.
+    void accept() override;
 
 private:
     void buildGrid(const TEditAnswer& answer);
@@ -34,7 +38,7 @@ private:
     void takeRowBalls(int balls);
     int rowBalls(int row) const;
 
-    QTableWidget* m_grid;
+    VariantsGrid* m_grid;
     QLabel* m_sum;
     QLineEdit* m_separator;
     QSpinBox* m_balls;

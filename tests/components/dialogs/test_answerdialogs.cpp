@@ -26,6 +26,21 @@
 
 using namespace zl;
 
+namespace {
+
+// Opens the cell's editor as a double click would and types into it.
+QLineEdit* typeIntoCell(TFormEdit& dialog, int row, int column, const QString& text) {
+    QTableWidget* grid = dialog.grid();
+    grid->setCurrentCell(row, column);
+    grid->editItem(grid->item(row, column));
+    auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
+    if (editor)
+        QTest::keyClicks(editor, text);
+    return editor;
+}
+
+} // namespace
+
 class AnswerDialogs : public QObject {
     Q_OBJECT
 private slots:
@@ -67,14 +82,80 @@ private slots:
         dialog.grid()->setCurrentCell(0, 2);
         QCOMPARE(dialog.ballsBox()->value(), 3);
 
-        dialog.grid()->item(2, 2)->setText("минск");
+        dialog.grid()->item(2, 2)->setText("minsk");
         QTest::keyClicks(dialog.separatorBox(), "x;");
         QCOMPARE(dialog.separatorBox()->text(), "X;");
         dialog.applyTo(answer);
         QCOMPARE(answer.rowBalls(3), 7);
-        QCOMPARE(answer.variant(3, 1), "МИНСК");
+        QCOMPARE(answer.variant(3, 1), "MINSK");
         QCOMPARE(answer.balls(), 10);
         QCOMPARE(answer.separator(), "X;");
+    }
+
+    void theFixedColumnsLookReadOnly() {
+        EditorState state;
+        TEditAnswer answer(&state);
+        TFormEdit dialog(answer);
+        QTableWidget* grid = dialog.grid();
+        const QColor typedInto = grid->palette().base().color();
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            for (int column : {0, 1}) {
+                const QTableWidgetItem* fixed = grid->item(row, column);
+                QVERIFY(!(fixed->flags() & Qt::ItemIsEditable));
+                QVERIFY(fixed->background().style() != Qt::NoBrush);
+                QVERIFY(fixed->background().color() != typedInto);
+            }
+            QCOMPARE(grid->item(row, 2)->background().style(), Qt::NoBrush);
+        }
+    }
+
+    void enterInTheGridKeepsTheCellAndMovesOn_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("nextRow");
+        QTest::addColumn<int>("nextColumn");
+        QTest::newRow("down the column") << 0 << 2 << 1 << 2;
+        QTest::newRow("from the last row to the next column") << 9 << 2 << 0 << 3;
+        QTest::newRow("the last cell stays") << 9 << 11 << 9 << 11;
+    }
+
+    void enterInTheGridKeepsTheCellAndMovesOn() {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(int, nextRow);
+        QFETCH(int, nextColumn);
+        EditorState state;
+        TEditAnswer answer(&state);
+        TFormEdit dialog(answer);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTableWidget* grid = dialog.grid();
+        QLineEdit* editor = typeIntoCell(dialog, row, column, "minsk");
+        QVERIFY(editor);
+        QVERIFY(editor->hasFocus());
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(grid->item(row, column)->text(), "minsk");
+        QCOMPARE(grid->currentRow(), nextRow);
+        QCOMPARE(grid->currentColumn(), nextColumn);
+        QVERIFY(!grid->indexWidget(grid->currentIndex())); // no cell open
+
+        QTest::keyClick(grid, Qt::Key_Enter, Qt::KeypadModifier); // nothing open: moves on alone
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(grid->item(row, column)->text(), "minsk");
+        dialog.applyTo(answer);
+        QCOMPARE(answer.variant(row + 1, column - 1), "MINSK");
+    }
+
+    void okKeepsACellStillBeingEdited() {
+        EditorState state;
+        TEditAnswer answer(&state);
+        TFormEdit dialog(answer);
+        QVERIFY(typeIntoCell(dialog, 1, 3, "da"));
+        dialog.findChild<QPushButton*>("ok")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        dialog.applyTo(answer);
+        QCOMPARE(answer.variant(2, 2), "DA");
     }
 
     void theGroupDialogOffersTheScoring_data() {
