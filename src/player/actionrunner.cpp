@@ -94,8 +94,8 @@ void ActionRunner::runCommand(const QString& commandLine) {
     m_host.note(QStringLiteral("Run_ %1 failed").arg(commandLine));
 }
 
-// Asks the respondent once per program; the answer, or the settings'
-// refusal, is an event of the results.
+// Asks the respondent once per program in the attempt; a refusal, the
+// respondent's or the settings', is an event of the results.
 bool ActionRunner::mayStart(const QString& program, const QString& commandLine) {
     if (m_options.settings.runPrograms == PlayerSettings::RunPrograms::Never) {
         m_host.note(QStringLiteral("Run_ %1: programs may not be started here").arg(commandLine));
