@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFileDevice>
+#include <QFile>
 #include <QIODevice>
+#include <QRandomGenerator>
 #include <QString>
 
 // Header-only, so that the archiver program shares it without linking the
@@ -27,6 +28,29 @@ inline bool writeAll(QIODevice& out, const char* data, qint64 size) {
 
 inline bool writeAll(QIODevice& out, const QByteArray& bytes) {
     return writeAll(out, bytes.constData(), bytes.size());
+}
+
+// Files as other programs make them: read and write for all, less what the
+// user's creation mask takes away.
+inline constexpr QFileDevice::Permissions kUsualFileMode =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+    QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+
+// Makes a new file under a name no one can guess in the folder (`prefix`
+// and a random tail; never one that exists) and opens it for writeAll():
+// write-only and unbuffered. Its permissions are `permissions` less the
+// creation mask. False when no file could be made; `file` says why.
+inline bool createFreshFile(QFile& file, const QString& folder, const QString& prefix,
+                            QFileDevice::Permissions permissions = kUsualFileMode) {
+    constexpr int kAttempts = 8;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        file.setFileName(folder + u'/' + prefix +
+                         QString::number(QRandomGenerator::global()->generate64(), 36));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
+                      permissions))
+            return true;
+    }
+    return false;
 }
 
 // Why a write failed, for the author: a full disk by name, any other cause

@@ -132,6 +132,10 @@ FolderResult CreateWorkingDirectory(const QString& temporaryFolder,
     }
 }
 
+QRegularExpression workingDirectoryName() {
+    return QRegularExpression(QStringLiteral("~[0-9]{7}"));
+}
+
 FolderResult exchangeFolder(const QString& temporaryFolder) {
     const QString path = QDir(temporaryFolder).filePath(QStringLiteral("toCopyZel"));
     // Made first and checked after: another editor starting at the same

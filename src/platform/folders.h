@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRegularExpression>
 #include <QString>
 #include <functional>
 
@@ -39,6 +40,8 @@ WorkingDirectoryDraw clockSeededDraw();
 // temporary folder, with its `question`, `Sounds` and `Flash` subfolders.
 FolderResult CreateWorkingDirectory(const QString& temporaryFolder,
                                     const WorkingDirectoryDraw& draw = clockSeededDraw());
+// The names CreateWorkingDirectory gives.
+QRegularExpression workingDirectoryName();
 
 // `toCopyZel` in the temporary folder, the exchange folder of the clipboard
 // and the preview; created when missing, kept with its contents when present.

@@ -1,10 +1,10 @@
 #include "player/actionrunner.h"
 
 #include "player/playeroptions.h"
+#include "player/runtarget.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 namespace zl {
 namespace {
@@ -66,14 +66,48 @@ void ActionRunner::play(const QString& name) {
     m_options.play(path);
 }
 
+// A document goes to the desktop's opener as it is; a program starts only
+// when allowed, and one the project carries, which never has an execute
+// bit of its own, is then handed to the opener to start as the system would.
 void ActionRunner::runCommand(const QString& commandLine) {
-    const QStringList parts = QProcess::splitCommand(commandLine);
-    if (!parts.isEmpty() && m_options.startProgram &&
-        m_options.startProgram(parts.first(), parts.mid(1), m_folder))
-        return;
-    if (m_options.openWithDesktop && m_options.openWithDesktop(commandLine, m_folder))
-        return;
+    const RunTarget target = runTargetOf(commandLine, m_folder);
+    const auto open = [this](const QUrl& url) {
+        return url.isValid() && m_options.openUrl && m_options.openUrl(url);
+    };
+    switch (target.kind) {
+    case RunTarget::Kind::Document:
+        if (open(target.url))
+            return;
+        break;
+    case RunTarget::Kind::Program:
+        if (!mayStart(target.program, commandLine))
+            return;
+        if (m_options.startProgram &&
+            m_options.startProgram(target.executable, target.arguments, m_folder))
+            return;
+        if (open(target.url))
+            return;
+        break;
+    case RunTarget::Kind::Nothing:
+        break;
+    }
     m_host.note(QStringLiteral("Run_ %1 failed").arg(commandLine));
+}
+
+// Asks the respondent once per program in the attempt; a refusal, the
+// respondent's or the settings', is an event of the results.
+bool ActionRunner::mayStart(const QString& program, const QString& commandLine) {
+    if (m_options.settings.runPrograms == PlayerSettings::RunPrograms::Never) {
+        m_host.note(QStringLiteral("Run_ %1: programs may not be started here").arg(commandLine));
+        return false;
+    }
+    if (!m_allowed.contains(program))
+        m_allowed.insert(
+            program, m_host.confirm(
+                         QStringLiteral("Тест запускает программу «%1». Разрешить?").arg(program)));
+    if (!m_allowed.value(program))
+        m_host.note(QStringLiteral("Run_ %1: the respondent did not allow it").arg(commandLine));
+    return m_allowed.value(program);
 }
 
 } // namespace zl

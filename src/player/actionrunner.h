@@ -2,6 +2,7 @@
 
 #include "components/core/actionlist.h"
 
+#include <QHash>
 #include <QString>
 
 namespace zl {
@@ -21,6 +22,8 @@ public:
     virtual Outcome goTo(int target, bool closeCurrent) = 0;
     // A "Show" text, placeholders not yet substituted.
     virtual void showMessage(const QString& text) = 0;
+    // A Yes/No question to the respondent; true for Yes.
+    virtual bool confirm(const QString& question) = 0;
     virtual void note(const QString& event) = 0;
     // The position on screen; -1 once the attempt has ended.
     virtual int shownPosition() const = 0;
@@ -28,7 +31,8 @@ public:
 
 // Runs action lists one at a time: entries in order up to the first
 // navigation, which ends the list whether it went or not; sounds and
-// programs are started and not waited for.
+// programs are started and not waited for. A program starts only once the
+// respondent has allowed it, asked once per program in an attempt.
 class ActionRunner {
 public:
     ActionRunner(ActionHost& host, const PlayerOptions& options, const QString& projectFolder);
@@ -42,12 +46,14 @@ public:
 private:
     void play(const QString& name);
     void runCommand(const QString& commandLine);
+    bool mayStart(const QString& program, const QString& commandLine);
 
     ActionHost& m_host;
     const PlayerOptions& m_options;
     QString m_folder;
     int m_depth = 0;
     bool m_cancelled = false;
+    QHash<QString, bool> m_allowed; // program -> the respondent's answer
 };
 
 } // namespace zl

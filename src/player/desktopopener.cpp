@@ -1,6 +1,5 @@
 #include "player/desktopopener.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -31,11 +30,6 @@ QUrl desktopUrlOf(const QString& command, const QString& folder) {
     if (looksLikeWindowsPath(target))
         return {};
     return QUrl::fromUserInput(target, folder);
-}
-
-bool openWithDesktop(const QString& command, const QString& folder) {
-    const QUrl url = desktopUrlOf(command, folder);
-    return url.isValid() && QDesktopServices::openUrl(url);
 }
 
 } // namespace zl

@@ -9,6 +9,7 @@
 #include "components/core/componentfactory.h"
 #include "components/core/pagecomponents.h"
 #include "components/embedded/formulaholder.h"
+#include "components/roles/input.h"
 #include "components/roles/qtimer.h"
 #include "components/roles/universalbutton.h"
 #include "project/cipher.h"
@@ -96,6 +97,8 @@ PlayerPageFacts factsOf(const std::vector<std::unique_ptr<TComponent>>& componen
             facts.timers.append({section, timer->actionList(), timer->time(), {}});
         } else if (const auto* button = dynamic_cast<const TUniversalButton*>(component)) {
             facts.buttons.append({section, button->actionList(), 0, button->scoreCondition()});
+        } else if (const auto* input = dynamic_cast<const TInput*>(component)) {
+            facts.fields.append(input->caption());
         }
     }
     if (group) {

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <memory>
 #include <vector>
@@ -57,6 +58,7 @@ struct PlayerPageFacts {
     TypedFact typed;
     QList<ListOwnerFact> timers;
     QList<ListOwnerFact> buttons;
+    QStringList fields; // the names of the respondent's input fields, in section order
     PageActions pageActions;
     bool versionOk = true;
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <cstdint>
 #include <functional>
 
@@ -25,8 +26,8 @@ struct PlayerOptions {
     // Starts a program detached; false when it could not be started.
     std::function<bool(const QString& program, const QStringList& arguments, const QString& folder)>
         startProgram;
-    // Hands a text to the desktop's opener; false on failure.
-    std::function<bool(const QString& text, const QString& folder)> openWithDesktop;
+    // Hands a file or an address to the desktop's opener; false on failure.
+    std::function<bool(const QUrl& url)> openUrl;
 };
 
 } // namespace zl

@@ -5,7 +5,6 @@
 #include "platform/gui/passwordform.h"
 #include "platform/packagelayout.h"
 #include "player/attemptrandom.h"
-#include "player/desktopopener.h"
 #include "player/mediaplayer.h"
 #include "player/playerclock.h"
 #include "player/playersettings.h"
@@ -13,6 +12,7 @@
 #include "player/terminationwatch.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -46,6 +46,9 @@ int runPlayer(const Invocation& invocation, const PlayerRunHooks& hooks) {
                      [] { QCoreApplication::exit(kExitNormal); });
     const QString programDir = programDirectory();
     ProjectSource source;
+    // A respondent's messages are the test's, never the editor's.
+    DialogService& dialogs = DialogService::instance();
+    dialogs.setMessageTitle(source.title());
     bool opened = false;
     if (invocation.mode == Invocation::Mode::Preview) {
         opened = source.openPreview(invocation.path);
@@ -58,9 +61,10 @@ int runPlayer(const Invocation& invocation, const PlayerRunHooks& hooks) {
         opened = source.openFile(file, programDir);
     }
     if (!opened) {
-        DialogService::instance().error(nullptr, source.error);
+        dialogs.error(nullptr, source.error);
         return source.exitCode;
     }
+    dialogs.setMessageTitle(source.title());
     if (!source.preview) {
         const ProjectSource::PasswordPrompt prompt = hooks.askPassword ? hooks.askPassword : [] {
             return TPasswordForm::ask(nullptr, TPasswordForm::TestPassword);
@@ -82,7 +86,7 @@ int runPlayer(const Invocation& invocation, const PlayerRunHooks& hooks) {
         QDir(programDir).filePath(QString::fromLatin1(package::kCursorsFolder)));
     options.play = [&media](const QString& file) { media.play(file); };
     options.startProgram = startDetached;
-    options.openWithDesktop = openWithDesktop;
+    options.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 
     PlayerWindow window(source, options);
     media.setVideoScreen(window.pageCanvas());

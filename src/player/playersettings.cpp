@@ -34,6 +34,10 @@ PlayerSettings PlayerSettings::readFile(const QString& path) {
         settings.menuFile = ini.readBool(general, QStringLiteral("MenuFile"), true);
         settings.saveIni = ini.readBool(general, QStringLiteral("SaveIni"), true);
         settings.showWait = ini.readBool(general, QStringLiteral("ShowWait"), false);
+        const QString runPrograms =
+            ini.readString(QStringLiteral("Player"), QStringLiteral("RunPrograms"));
+        if (runPrograms.compare(u"never", Qt::CaseInsensitive) == 0)
+            settings.runPrograms = RunPrograms::Never;
     }
     if (settings.compName.trimmed().isEmpty())
         settings.compName = QSysInfo::machineHostName().toUpper();

@@ -38,6 +38,8 @@
 #include <QSysInfo>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace zl {
 namespace {
@@ -75,6 +77,17 @@ void showWhole(TComponent* component, bool shown) {
         part->setVisible(shown);
     component->setVisible(shown);
 }
+
+// The user the environment names, else the account this runs as, from the
+// system's user database: a session started without a login shell may
+// name none.
+QString loginName() {
+    const QString user = qEnvironmentVariable("USER");
+    if (!user.isEmpty())
+        return user;
+    const passwd* account = ::getpwuid(::geteuid());
+    return account ? QString::fromLocal8Bit(account->pw_name) : QString();
+}
 } // namespace
 
 struct PlayerWindow::Shown {
@@ -94,11 +107,11 @@ struct PlayerWindow::Shown {
 PlayerWindow::PlayerWindow(ProjectSource& source, const PlayerOptions& options, QWidget* parent)
     : QWidget(parent), m_source(source), m_options(options), m_clock(options.clock),
       m_actions(*this, m_options, source.folder) {
-    const QString name = m_source.project.Parameters.NameOfTest;
     if (m_source.preview)
-        setWindowTitle(QStringLiteral("Предварительный просмотр - ") + name);
+        setWindowTitle(QStringLiteral("Предварительный просмотр - ") +
+                       m_source.project.Parameters.NameOfTest);
     else
-        setWindowTitle(name.isEmpty() ? QStringLiteral("Тестирование") : name);
+        setWindowTitle(m_source.title());
     buildWindow();
 }
 
@@ -232,6 +245,7 @@ void PlayerWindow::start() {
     m_band = std::make_unique<Shown>();
     m_band->loaded = loadNoting(0);
     m_bandFacts = m_band->loaded.facts;
+    emptyFields();
     placeComponents(*m_band, m_bandCanvas);
 
     if (m_attempt.sequence.roles.start == 0)
@@ -242,6 +256,20 @@ void PlayerWindow::start() {
         return;
     }
     enterPosition(0);
+}
+
+// Every field of the attempt's pages has a value from the start, so the
+// placeholder of a field the respondent never typed into shows empty.
+void PlayerWindow::emptyFields() {
+    const auto empty = [this](const PlayerPageFacts& facts) {
+        for (const QString& name : facts.fields) {
+            if (!m_fields.contains(name))
+                m_fields.insert(name, QString());
+        }
+    };
+    empty(m_bandFacts);
+    for (const PlayerPageFacts& facts : std::as_const(m_attempt.facts))
+        empty(facts);
 }
 
 bool PlayerWindow::event(QEvent* event) {
@@ -430,12 +458,8 @@ PlaceholderValues PlayerWindow::placeholderValues() const {
     values.maxBalls = m_attempt.maximum;
     values.nowBalls = total();
     const TestParameters& parameters = project.Parameters;
-    values.testLimitSeconds =
-        parameters.TestTimeCheck ? parameters.TestTimeMin * 60 + parameters.TestTimeSec : 0;
-    if (m_testStartMs >= 0) {
-        const qint64 end = m_testStopMs >= 0 ? m_testStopMs : m_clock->monotonicMs();
-        values.testSpentSeconds = (end - m_testStartMs) / 1000;
-    }
+    values.testLimitSeconds = int(testLimitSeconds());
+    values.testSpentSeconds = testSpentSeconds();
     int questionTime = 0;
     if (m_attempt.position >= 0) {
         for (const ListOwnerFact& timer : currentFacts().timers)
@@ -482,13 +506,30 @@ void PlayerWindow::refreshClockTexts() {
     }
     if (any)
         refreshTexts();
+    if (m_testStopMs < 0)
+        showTimeLeft();
+}
+
+// The time left on the test clock, while a limit runs; once the clock has
+// stopped, what was left then.
+void PlayerWindow::showTimeLeft() {
+    const qint64 limit = testLimitSeconds();
+    if (m_testStartMs >= 0 && limit > 0)
+        m_statusLabel->setText(QStringLiteral("Осталось: ") +
+                               clockText(limit - testSpentSeconds()));
+}
+
+// Up to now, or up to where the test clock stopped; 0 before it started.
+qint64 PlayerWindow::testSpentSeconds() const {
+    if (m_testStartMs < 0)
+        return 0;
+    return ((m_testStopMs >= 0 ? m_testStopMs : m_clock->monotonicMs()) - m_testStartMs) / 1000;
+}
+
+qint64 PlayerWindow::testLimitSeconds() const {
     const TestParameters& parameters = m_source.project.Parameters;
-    if (m_testStartMs >= 0 && m_testStopMs < 0 && parameters.TestTimeCheck) {
-        const qint64 limit = qint64(parameters.TestTimeMin) * 60 + parameters.TestTimeSec;
-        const qint64 spent = (m_clock->monotonicMs() - m_testStartMs) / 1000;
-        if (limit > 0)
-            m_statusLabel->setText(QStringLiteral("Осталось: ") + clockText(limit - spent));
-    }
+    return parameters.TestTimeCheck ? qint64(parameters.TestTimeMin) * 60 + parameters.TestTimeSec
+                                    : 0;
 }
 
 void PlayerWindow::scheduleClockTick() {
@@ -612,15 +653,26 @@ void PlayerWindow::startTestClock() {
     if (m_testStartMs >= 0)
         return;
     m_testStartMs = m_clock->monotonicMs();
-    const TestParameters& parameters = m_source.project.Parameters;
-    const qint64 limit = qint64(parameters.TestTimeMin) * 60 + parameters.TestTimeSec;
-    if (parameters.TestTimeCheck && limit > 0) {
+    if (const qint64 limit = testLimitSeconds(); limit > 0) {
         m_limitTimer = m_clock->singleShot(limit * 1000, [this] {
             m_limitTimer = 0;
             timeUp();
         });
-        m_statusLabel->setText(QStringLiteral("Осталось: ") + clockText(limit));
+        showTimeLeft();
     }
+}
+
+// Stops the test clock and its limit; the control bar keeps the time that
+// was left.
+void PlayerWindow::stopTestClock() {
+    if (m_testStartMs < 0 || m_testStopMs >= 0)
+        return;
+    m_testStopMs = m_clock->monotonicMs();
+    if (m_limitTimer) {
+        m_clock->cancel(m_limitTimer);
+        m_limitTimer = 0;
+    }
+    showTimeLeft();
 }
 
 void PlayerWindow::timeUp() {
@@ -655,11 +707,7 @@ void PlayerWindow::enterPosition(int position) {
     showPage(page);
     restoreInput();
     if (onFinal) {
-        m_testStopMs = m_testStartMs >= 0 ? m_clock->monotonicMs() : -1;
-        if (m_limitTimer) {
-            m_clock->cancel(m_limitTimer);
-            m_limitTimer = 0;
-        }
+        stopTestClock();
         state.counted = true;
     }
     m_visitStartMs = m_clock->monotonicMs();
@@ -828,6 +876,10 @@ void PlayerWindow::refuse(const QString& what) {
 
 void PlayerWindow::showMessage(const QString& text) {
     tell(substitutePlaceholders(text, placeholderValues()));
+}
+
+bool PlayerWindow::confirm(const QString& question) {
+    return tell(question, MessageIcon::Question, MessageButtons::YesNo) == Answer::Yes;
 }
 
 // ---- answers ----
@@ -1012,8 +1064,7 @@ void PlayerWindow::endInterrupted() {
 }
 
 void PlayerWindow::endAttempt(const QString& status, bool tellCompleted) {
-    if (m_testStartMs >= 0 && m_testStopMs < 0)
-        m_testStopMs = m_clock->monotonicMs();
+    stopTestClock();
     m_finished = m_clock->wallNow();
     stopTimers();
     writeResults(status);
@@ -1065,16 +1116,13 @@ AttemptResult PlayerWindow::resultOf(const QString& status) const {
     }
     r.testName = project.Parameters.NameOfTest;
     r.compName = m_options.settings.compName;
-    r.user = qEnvironmentVariable("USER");
+    r.user = loginName();
     r.host = QSysInfo::machineHostName();
     r.started = m_started;
     r.finished = m_finished.isValid() ? m_finished : m_clock->wallNow();
-    if (m_testStartMs >= 0)
-        r.testSeconds =
-            ((m_testStopMs >= 0 ? m_testStopMs : m_clock->monotonicMs()) - m_testStartMs) / 1000;
+    r.testSeconds = testSpentSeconds();
+    r.timeLimitSeconds = testLimitSeconds();
     const TestParameters& parameters = project.Parameters;
-    r.timeLimitSeconds =
-        parameters.TestTimeCheck ? qint64(parameters.TestTimeMin) * 60 + parameters.TestTimeSec : 0;
     r.seed = m_options.seed;
     r.total = total();
     r.maximum = m_attempt.maximum;

@@ -95,6 +95,7 @@ private:
     void showLoading(int total, int position);
     void placeComponents(Shown& shown, QWidget* canvas);
     QCursor answerCursor(const Shown& shown) const;
+    void emptyFields();
     void restoreInput();
     void refreshTexts();
     void refreshClockTexts();
@@ -104,6 +105,10 @@ private:
     void scheduleList(const ActionList& list, qint64 ms, int position, int visit);
     void stopTimers();
     void startTestClock();
+    void stopTestClock();
+    qint64 testLimitSeconds() const;
+    qint64 testSpentSeconds() const;
+    void showTimeLeft();
     void timeUp();
     void scheduleClockTick();
 
@@ -112,6 +117,7 @@ private:
     Outcome goBack(bool closeCurrent) override;
     Outcome goTo(int target, bool closeCurrent) override;
     void showMessage(const QString& text) override;
+    bool confirm(const QString& question) override;
     int shownPosition() const override { return m_ended ? -1 : m_attempt.position; }
     Outcome moveTo(int position, bool closeCurrent);
     bool requiredFieldsFilled();

@@ -1,5 +1,6 @@
 #include "player/projectsource.h"
 
+#include "platform/folderclaim.h"
 #include "platform/folders.h"
 #include "platform/gui/dialogservice.h"
 #include "platform/inifile.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 
 namespace zl {
 namespace {
@@ -25,7 +27,10 @@ QString pageFolderOf(const QString& projectFolder, int page) {
     return QDir(projectFolder).filePath(QStringLiteral("question/%1").arg(page));
 }
 
+ProjectSource::ProjectSource() = default;
+
 ProjectSource::~ProjectSource() {
+    m_claim.reset();
     if (m_ownsFolder && !folder.isEmpty())
         DeleteTree(folder, true);
 }
@@ -90,15 +95,23 @@ bool ProjectSource::openFile(const QString& file, const QString& programDirector
     if (!archiver.archiverExists())
         return fail(QStringLiteral("Внешний архиватор не найден!"));
     const FolderResult temporary = temporaryFolder();
+    if (temporary.ok())
+        removeAbandonedFolders(temporary.path, workingDirectoryName());
     const FolderResult working =
         temporary.ok() ? CreateWorkingDirectory(temporary.path) : temporary;
     if (!working.ok())
         return fail(working.error);
     folder = working.path;
     m_ownsFolder = true;
+    m_claim = claimFolder(folder);
     if (!archiver.unpack(projectFile, folder).ok())
         return fail(damagedMessage());
     return readConfig();
+}
+
+QString ProjectSource::title() const {
+    const QString& name = project.Parameters.NameOfTest;
+    return name.isEmpty() ? QStringLiteral("Тестирование") : name;
 }
 
 bool ProjectSource::checkPassword(const PasswordPrompt& prompt) const {

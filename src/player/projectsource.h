@@ -3,7 +3,10 @@
 #include "project/project.h"
 
 #include <QString>
+
+class QLockFile;
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace zl {
@@ -22,7 +25,7 @@ enum PlayerExit {
 // is deleted with this object.
 class ProjectSource {
 public:
-    ProjectSource() = default;
+    ProjectSource();
     ~ProjectSource();
     ProjectSource(const ProjectSource&) = delete;
     ProjectSource& operator=(const ProjectSource&) = delete;
@@ -40,6 +43,9 @@ public:
     // After openFile: asks for the password while the test wants one. False
     // when it was refused three times or the prompt was cancelled.
     bool checkPassword(const PasswordPrompt& prompt) const;
+    // What the respondent's window and messages are titled: the test's
+    // name, or "Тестирование" for a test without one.
+    QString title() const;
 
     Project project;
     QString folder;      // config.ini, question/<n>/, Sounds/
@@ -56,6 +62,9 @@ private:
     bool fail(const QString& message);
     bool readConfig();
     bool m_ownsFolder = false;
+    // Marks the unpacked folder as this run's, so that the next run removes
+    // it when this one is killed.
+    std::unique_ptr<QLockFile> m_claim;
 };
 
 // The folder of page n.

@@ -1,11 +1,12 @@
 #include "player/resultswriter.h"
 
+#include "platform/filewrite.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 namespace zl {
 namespace {
@@ -57,16 +58,22 @@ QString statusWords(const QString& status) {
     return QStringLiteral("завершено");
 }
 
-// Writes the bytes under a fresh name in the folder: a temporary file is
-// renamed to the first free name, so no file is ever replaced.
+// Writes the bytes under a fresh name in the folder: a file of their own is
+// renamed to the first free name, so no file is ever replaced. It has the
+// mode other programs give their files, so that a supervisor sharing the
+// folder can read it; a write that fails says why (a full disk by name).
 QString writeFresh(const QString& folder, const QString& base, const QString& extension,
                    const QByteArray& bytes, QString* error) {
-    QTemporaryFile temporary(QDir(folder).filePath(QStringLiteral(".result-XXXXXX")));
-    if (!temporary.open() || temporary.write(bytes) != bytes.size() || !temporary.flush()) {
+    QFile temporary;
+    if (!createFreshFile(temporary, folder, QStringLiteral(".result-"))) {
         *error = temporary.errorString();
         return {};
     }
-    temporary.setAutoRemove(false);
+    if (!writeAll(temporary, bytes)) {
+        *error = writeFailure(temporary);
+        temporary.remove();
+        return {};
+    }
     const QString temporaryName = temporary.fileName();
     temporary.close();
     for (int n = 1; n < 1000; ++n) {

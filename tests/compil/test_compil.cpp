@@ -39,6 +39,7 @@ private slots:
     void playerEnvironment();
     void terminationEndsThePlayerAndRemovesTheFolder_data();
     void terminationEndsThePlayerAndRemovesTheFolder();
+    void theNextStartRemovesWhatAKilledModuleLeft();
     void refusedPackageLeavesNothing_data();
     void refusedPackageLeavesNothing();
 
@@ -217,6 +218,34 @@ void TestCompil::terminationEndsThePlayerAndRemovesTheFolder() {
     errno = 0;
     QCOMPARE(::kill(player, 0), -1);
     QCOMPARE(errno, ESRCH);
+}
+
+// A module killed outright cannot clean up: its package stays in the
+// private temporary folder until the next compiled test starts and removes
+// it. A folder of that kind the module never claimed is left alone.
+void TestCompil::theNextStartRemovesWhatAKilledModuleLeft() {
+    const QString unclaimed = m_runtime + "/compiled-test-AbC123";
+    QVERIFY(QDir().mkpath(unclaimed));
+    const QString waiting = compile({true, "wait"});
+    QVERIFY(!waiting.isEmpty());
+    QProcess killed;
+    startModule(killed, waiting);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(logPath()), kRunTimeoutMs);
+    const pid_t player = CompiledTest::readLog(logPath()).value("pid").toInt();
+    QVERIFY(player > 0);
+    killed.kill();
+    QVERIFY(killed.waitForFinished(kRunTimeoutMs));
+    QCOMPARE(::kill(player, SIGKILL), 0);
+    QCOMPARE(leftInTemporaryFolder().size(), 2);
+
+    QVERIFY(QFile::remove(logPath()));
+    const QString quick = compile({});
+    QVERIFY(!quick.isEmpty());
+    QProcess module;
+    startModule(module, quick);
+    QVERIFY(module.waitForFinished(kRunTimeoutMs));
+    QCOMPARE(module.exitCode(), 3);
+    QCOMPARE(leftInTemporaryFolder(), QStringList{QFileInfo(unclaimed).fileName()});
 }
 
 void TestCompil::refusedPackageLeavesNothing_data() {

@@ -124,7 +124,7 @@ void TestArchiver::roundTrip() {
     QDir(out).removeRecursively();
 
     Archiver(password).create(archive, folderItems(m_sample));
-    Archiver(password).extract(archive, out);
+    Archiver(password).extract(archive, out, Archiver::Programs::Kept);
 
     QCOMPARE(SampleTree::snapshot(out).keys(), SampleTree::snapshot(m_sample).keys());
     QVERIFY(SampleTree::snapshot(out) == SampleTree::snapshot(m_sample));
@@ -135,16 +135,21 @@ void TestArchiver::roundTrip() {
 }
 
 // Files are created with their archived permissions; what the process's
-// creation mask takes away from them is set again.
+// creation mask takes away from them is set again. Unless programs are
+// asked for (a compiled test's package), no file is executable: a project's
+// files are data.
 void TestArchiver::permissionsOutlastTheCreationMask_data() {
     QTest::addColumn<int>("mask");
-    QTest::newRow("usual mask") << 022;
-    QTest::newRow("mask of a private account") << 077;
-    QTest::newRow("no mask") << 0;
+    QTest::addColumn<bool>("programs");
+    QTest::newRow("usual mask") << 022 << true;
+    QTest::newRow("mask of a private account") << 077 << true;
+    QTest::newRow("no mask") << 0 << true;
+    QTest::newRow("a project's files") << 022 << false;
 }
 
 void TestArchiver::permissionsOutlastTheCreationMask() {
     QFETCH(int, mask);
+    QFETCH(bool, programs);
     const QString tree = m_temp.filePath("modes");
     const QList<std::pair<QString, int>> modes = {{"plain.txt", 0644},     {"run.sh", 0755},
                                                   {"private.txt", 0600},   {"shared.txt", 0666},
@@ -163,13 +168,17 @@ void TestArchiver::permissionsOutlastTheCreationMask() {
     QDir(out).removeRecursively();
 
     const mode_t before = ::umask(mode_t(mask));
-    Archiver().extract(archive, out);
+    if (programs)
+        Archiver().extract(archive, out, Archiver::Programs::Kept);
+    else
+        Archiver().extract(archive, out);
     ::umask(before);
 
     for (const auto& [name, mode] : modes) {
         struct stat status {};
         QCOMPARE(::stat(QFile::encodeName(out + '/' + name).constData(), &status), 0);
-        QCOMPARE(int(status.st_mode & 07777), mode);
+        const bool folder = S_ISDIR(status.st_mode);
+        QCOMPARE(int(status.st_mode & 07777), programs || folder ? mode : mode & ~0111);
     }
 }
 

@@ -100,6 +100,9 @@ public:
         m_pageActions[p] = {actions, tag};
     }
 
+    // The folder write() writes into.
+    QString folder() const { return m_dir.path(); }
+
     // Writes everything into a fresh folder and returns its path.
     QString write() {
         const QString folder = m_dir.path();
@@ -187,9 +190,9 @@ public:
             started.append(QStringList{program} + arguments);
             return startSucceeds;
         };
-        options.openWithDesktop = [this](const QString& text, const QString&) {
-            opened_.append(text);
-            return true;
+        options.openUrl = [this](const QUrl& url) {
+            opened_.append(url);
+            return opens;
         };
     }
 
@@ -217,8 +220,9 @@ public:
     QTemporaryDir results;
     QStringList played;
     QList<QStringList> started;
-    QStringList opened_;
+    QList<QUrl> opened_;
     bool startSucceeds = true;
+    bool opens = true;
     std::unique_ptr<PlayerWindow> window;
 };
 

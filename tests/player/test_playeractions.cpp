@@ -1,5 +1,6 @@
 #include "player/actionrunner.h"
 #include "player/desktopopener.h"
+#include "player/runtarget.h"
 #include "playerfixture.h"
 
 #include <QPushButton>
@@ -23,6 +24,10 @@ public:
         if (onShow)
             onShow();
     }
+    bool confirm(const QString& question) override {
+        calls.append(QStringLiteral("confirm ") + question);
+        return false;
+    }
     void note(const QString& event) override { calls.append(QStringLiteral("note ") + event); }
     int shownPosition() const override { return position; }
 
@@ -38,6 +43,22 @@ public:
     int position = 0;
     std::function<void()> onShow;
 };
+
+// Files a project may carry beside its pages: a document, a script, a
+// launcher and a Windows program.
+void writeCarriedFiles(const QString& folder) {
+    const QList<std::pair<QString, QByteArray>> files = {
+        {"Docs/карта мира.pdf", "%PDF-1.4\n"},
+        {"Docs/run.sh", "#!/bin/sh\necho 1\n"},
+        {"Docs/start.desktop", "[Desktop Entry]\nType=Application\nName=X\nExec=xterm\n"},
+        {"Docs/setup.exe", "MZ\x90\x00"}};
+    for (const auto& [name, bytes] : files) {
+        QVERIFY(QDir(folder).mkpath(QFileInfo(name).path()));
+        QFile file(QDir(folder).filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+}
 
 } // namespace
 
@@ -138,43 +159,175 @@ private slots:
         QCOMPARE(player.currentPage(), 1);
     }
 
-    // A command that cannot be started as a program is handed whole to the
-    // desktop's opener; when that fails too, the results say so and the
-    // respondent sees no message.
-    void runFallsBackToTheOpener_data() {
+    // A document of the project goes to the desktop's opener unasked; a
+    // program, on the search path or carried by the project, starts only
+    // after the respondent's yes, and a carried one (never executable once
+    // unpacked) is then handed to the opener to start. A refusal, or a
+    // command that neither starts nor opens, is an event of the results.
+    void runAsksBeforeAProgram_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("answer"); // -1: no question expected
         QTest::addColumn<bool>("starts");
-        QTest::addColumn<bool>("opens");
-        QTest::addColumn<int>("openerCalls");
-        QTest::addColumn<bool>("failed");
-        QTest::newRow("program started") << true << true << 0 << false;
-        QTest::newRow("opener") << false << true << 1 << false;
-        QTest::newRow("neither") << false << false << 1 << true;
+        QTest::addColumn<QString>("asked"); // the program the question names
+        QTest::addColumn<QStringList>("started");
+        QTest::addColumn<QString>("opened"); // "@" stands for the project folder
+        QTest::addColumn<QString>("event");
+        const QString noEvent;
+        QTest::newRow("a document, with words after it")
+            << "\"Docs\\карта мира.pdf\" -x" << -1 << true << QString() << QStringList()
+            << "file://@/Docs/карта мира.pdf" << noEvent;
+        QTest::newRow("a program on the path, allowed")
+            << "sh -c \"echo 1\"" << int(Answer::Yes) << true << "sh"
+            << QStringList{"sh", "-c", "echo 1"} << QString() << noEvent;
+        QTest::newRow("a program on the path, refused")
+            << "sh -c \"echo 1\"" << int(Answer::No) << true << "sh" << QStringList() << QString()
+            << "did not allow";
+        QTest::newRow("a script the project carries, allowed, started")
+            << "./Docs/run.sh arg" << int(Answer::Yes) << true << "./Docs/run.sh"
+            << QStringList{"@/Docs/run.sh", "arg"} << QString() << noEvent;
+        QTest::newRow("a script the project carries, allowed, opened")
+            << "Docs\\run.sh" << int(Answer::Yes) << false << "Docs\\run.sh"
+            << QStringList{"@/Docs/run.sh"} << "file://@/Docs/run.sh" << noEvent;
+        QTest::newRow("a launcher the project carries, refused")
+            << "Docs/start.desktop" << int(Answer::No) << true << "Docs/start.desktop"
+            << QStringList() << QString() << "did not allow";
+        QTest::newRow("a Windows program named by a file address")
+            << "file://@/Docs/setup.exe" << int(Answer::No) << true << "@/Docs/setup.exe"
+            << QStringList() << QString() << "did not allow";
+        QTest::newRow("nothing to open")
+            << "Docs\\нет.doc" << -1 << true << QString() << QStringList() << QString() << "failed";
     }
-    void runFallsBackToTheOpener() {
+    void runAsksBeforeAProgram() {
+        QFETCH(QString, command);
+        QFETCH(int, answer);
         QFETCH(bool, starts);
-        QFETCH(bool, opens);
-        QFETCH(int, openerCalls);
-        QFETCH(bool, failed);
+        QFETCH(QString, asked);
+        QFETCH(QStringList, started);
+        QFETCH(QString, opened);
+        QFETCH(QString, event);
         ProjectBuilder builder(2);
-        builder.button(1, {QStringLiteral("Run_\"карта мира.pdf\" -x")});
+        const QString folder = builder.folder();
+        writeCarriedFiles(folder);
+        builder.button(1, {QStringLiteral("Run_") + command.replace('@', folder)});
         PlayerDriver driver(builder);
         driver.startSucceeds = starts;
-        QStringList handed;
-        driver.options.openWithDesktop = [&](const QString& text, const QString& folder) {
-            handed.append(text);
-            return opens && folder == driver.source.folder;
-        };
+        if (answer >= 0)
+            driver.dialogs->answers.enqueue(Answer(answer));
         PlayerWindow& player = driver.run();
         player.clickSection(0);
-        QCOMPARE(driver.started, (QList<QStringList>{{"карта мира.pdf", "-x"}}));
-        QCOMPARE(handed.size(), openerCalls);
-        if (openerCalls > 0)
-            QCOMPARE(handed.first(), QStringLiteral("\"карта мира.pdf\" -x"));
-        QCOMPARE(!player.events().isEmpty() &&
-                     player.events().last().contains(QStringLiteral("failed")),
-                 failed);
-        QVERIFY(driver.dialogs->texts().isEmpty());
+
+        const auto inFolder = [&folder](QString text) { return text.replace('@', folder); };
+        const QStringList texts = driver.dialogs->texts();
+        if (asked.isEmpty()) {
+            QCOMPARE(texts, QStringList());
+        } else {
+            QCOMPARE(texts, QStringList{QStringLiteral("Тест запускает программу «%1». Разрешить?")
+                                            .arg(inFolder(asked))});
+            QCOMPARE(driver.dialogs->messages.first().buttons, MessageButtons::YesNo);
+        }
+        QList<QStringList> expectedStarts;
+        if (!started.isEmpty())
+            expectedStarts.append(started.replaceInStrings(QStringLiteral("@"), folder));
+        QCOMPARE(driver.started, expectedStarts);
+        QList<QUrl> expectedOpened;
+        if (!opened.isEmpty())
+            expectedOpened.append(QUrl(inFolder(opened)));
+        QCOMPARE(driver.opened_, expectedOpened);
+        if (event.isEmpty())
+            QVERIFY2(player.events().isEmpty(), qPrintable(player.events().join('\n')));
+        else
+            QVERIFY(player.events().last().contains(event));
         QCOMPARE(player.currentPage(), 1);
+    }
+
+    // Each program is asked about once in an attempt and the answer holds
+    // for the rest of it; where the settings forbid programs nothing is
+    // asked and nothing starts. Every refusal is an event.
+    void runAsksOncePerProgram_data() {
+        QTest::addColumn<bool>("never");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<int>("started");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<int>("refusals");
+        const QList<int> yesYes{int(Answer::Yes), int(Answer::Yes)};
+        const QList<int> noYes{int(Answer::No), int(Answer::Yes)};
+        QTest::newRow("both allowed")
+            << false << yesYes << QStringList{"sh", "env"} << 3 << QString() << 0;
+        QTest::newRow("one refused")
+            << false << noYes << QStringList{"sh", "env"} << 1 << "did not allow" << 2;
+        QTest::newRow("forbidden by the settings")
+            << true << yesYes << QStringList() << 0 << "may not be started" << 3;
+    }
+    void runAsksOncePerProgram() {
+        QFETCH(bool, never);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, asked);
+        QFETCH(int, started);
+        QFETCH(QString, refusal);
+        QFETCH(int, refusals);
+        ProjectBuilder builder(2);
+        builder.button(1, {"Run_sh -c \"echo 1\"", "Run_env", "Run_sh -c \"echo 2\""});
+        PlayerDriver driver(builder);
+        if (never)
+            driver.options.settings.runPrograms = PlayerSettings::RunPrograms::Never;
+        for (int answer : answers)
+            driver.dialogs->answers.enqueue(Answer(answer));
+        PlayerWindow& player = driver.run();
+        player.clickSection(0);
+        QStringList questions;
+        for (const QString& program : asked)
+            questions << QStringLiteral("Тест запускает программу «%1». Разрешить?").arg(program);
+        QCOMPARE(driver.dialogs->texts(), questions);
+        QCOMPARE(driver.started.size(), started);
+        QCOMPARE(player.events().size(), refusals);
+        for (const QString& event : player.events())
+            QVERIFY(event.contains(refusal));
+        QVERIFY(driver.opened_.isEmpty());
+    }
+
+    // Only a document, picture, sound, video or web page is handed to the
+    // desktop's opener unasked; programs, scripts, launchers, Windows
+    // programs and files of unknown kind are programs.
+    void programFiles_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("program");
+        QTest::newRow("PDF") << "a.pdf" << QByteArray("%PDF-1.4\n") << false;
+        QTest::newRow("web page") << "a.html" << QByteArray("<html><body>1</body></html>") << false;
+        QTest::newRow("picture") << "a.png" << QByteArray("\x89PNG\r\n\x1a\n") << false;
+        QTest::newRow("text") << "a.txt" << QByteArray("Привет") << false;
+        QTest::newRow("spreadsheet") << "a.ods" << QByteArray("PK") << false;
+        QTest::newRow("folder") << "Docs" << QByteArray() << false;
+        QTest::newRow("shell script") << "a.sh" << QByteArray("echo 1\n") << true;
+        QTest::newRow("script by its first line")
+            << "run" << QByteArray("#!/bin/sh\necho\n") << true;
+        QTest::newRow("Python") << "a.py" << QByteArray("print(1)\n") << true;
+        QTest::newRow("launcher") << "a.desktop"
+                                  << QByteArray("[Desktop Entry]\nType=Application\nExec=x\n")
+                                  << true;
+        QTest::newRow("Windows program") << "A.EXE" << QByteArray("MZ") << true;
+        QTest::newRow("Windows script") << "a.vbs" << QByteArray("MsgBox 1") << true;
+        QTest::newRow("program") << "tool"
+                                 << QByteArray("\x7f"
+                                               "ELF\x02\x01\x01")
+                                 << true;
+        QTest::newRow("unknown kind") << "a.bin" << QByteArray("\x01\x02\x03\xff") << true;
+    }
+    void programFiles() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, program);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        if (bytes.isEmpty()) {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        QCOMPARE(isProgramFile(path), program);
     }
 
     // A list runs in order up to its first navigation, whether that went or

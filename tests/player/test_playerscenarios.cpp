@@ -1,8 +1,17 @@
+#include "filesizelimit.h"
+#include "player/playerrun.h"
 #include "playerfixture.h"
+#include "project/archiverunner.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace zl;
 using namespace zl::test;
@@ -329,7 +338,7 @@ private slots:
         ProjectBuilder builder(3);
         builder.setPageActions(
             1, {QStringLiteral("Playa.wav"), QStringLiteral("ShowДа"), QStringLiteral("Next")});
-        builder.button(2, {QStringLiteral("Run_prog arg"), QStringLiteral("Playnone.wav")});
+        builder.button(2, {QStringLiteral("Run_sh arg"), QStringLiteral("Playnone.wav")});
         PlayerDriver driver(builder);
         QFile sound(driver.source.folder + QStringLiteral("/Sounds/a.wav"));
         QVERIFY(sound.open(QIODevice::WriteOnly));
@@ -340,8 +349,9 @@ private slots:
         QVERIFY(driver.played.first().endsWith(QStringLiteral("/Sounds/a.wav")));
         QCOMPARE(driver.dialogs->texts(), QStringList{QStringLiteral("Да")});
         QCOMPARE(player.currentPage(), 2);
+        driver.dialogs->answers.enqueue(Answer::Yes);
         player.clickSection(0);
-        QCOMPARE(driver.started, (QList<QStringList>{{"prog", "arg"}}));
+        QCOMPARE(driver.started, (QList<QStringList>{{"sh", "arg"}}));
         QVERIFY(player.events().last().contains(QStringLiteral("none.wav")));
     }
 
@@ -467,24 +477,45 @@ private slots:
         qunsetenv("XDG_DATA_HOME");
     }
 
+    // Results that fit nowhere end the run with exit code 3 and say why: a
+    // folder that cannot be made, or a full disk (here a file-size limit)
+    // in the system's words.
+    void resultsWrittenNowhere_data() {
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("no folder can be made") << false;
+        QTest::newRow("the disk is full") << true;
+    }
     void resultsWrittenNowhere() {
+        QFETCH(bool, diskFull);
         QTemporaryDir data;
-        QFile dataBlocker(data.filePath(QStringLiteral("zelanto")));
-        QVERIFY(dataBlocker.open(QIODevice::WriteOnly));
-        dataBlocker.close();
+        const QString blocked = data.filePath(QStringLiteral("zelanto"));
+        if (!diskFull) {
+            QFile dataBlocker(blocked);
+            QVERIFY(dataBlocker.open(QIODevice::WriteOnly));
+        }
         qputenv("XDG_DATA_HOME", data.path().toUtf8());
         ProjectBuilder builder(1);
         builder.answer(1, 1);
         PlayerDriver driver(builder);
-        driver.options.resultsFolder = dataBlocker.fileName() + QStringLiteral("/results");
+        if (!diskFull)
+            driver.options.resultsFolder = blocked + QStringLiteral("/results");
         PlayerWindow& player = driver.run();
         QSignalSpy finished(&player, &PlayerWindow::finished);
-        player.clickSection(0);
-        QVERIFY(driver.dialogs->texts().first().startsWith(
-            QStringLiteral("Не удалось сохранить результаты тестирования: ")));
+        {
+            std::optional<FileSizeLimit> limit;
+            if (diskFull)
+                QVERIFY(limit.emplace(16).active());
+            player.clickSection(0);
+        }
+        qunsetenv("XDG_DATA_HOME");
+        const QString reason = diskFull ? QString::fromLocal8Bit(std::strerror(EFBIG))
+                                        : QStringLiteral("не удалось создать каталог ") + blocked +
+                                              QStringLiteral("/results");
+        QCOMPARE(driver.dialogs->texts().first(),
+                 QStringLiteral("Не удалось сохранить результаты тестирования: ") + reason);
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.first().first().toInt(), int(kExitResultsLost));
-        qunsetenv("XDG_DATA_HOME");
+        QCOMPARE(QDir(driver.results.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void previewReadsTheHandOverFile() {
@@ -533,6 +564,124 @@ private slots:
         QCOMPARE(ini.readString("Respondent", "Value1"), QString());
         QCOMPARE(ini.readString("Respondent", "Name2"), QStringLiteral("Класс"));
         QCOMPARE(ini.readString("Respondent", "Value2"), QStringLiteral("9А"));
+    }
+
+    // A field stands for an empty text until the respondent types into it,
+    // whether it was left untouched or its page was never shown.
+    void untouchedFieldsShowEmpty_data() {
+        QTest::addColumn<bool>("jumpOverThePage");
+        QTest::newRow("left untouched") << false;
+        QTest::newRow("on a page jumped over") << true;
+    }
+    void untouchedFieldsShowEmpty() {
+        QFETCH(bool, jumpOverThePage);
+        ProjectBuilder builder(3);
+        builder.setStart(1);
+        builder.setFinal(3);
+        builder.add<TInput>(1, QRect(10, 10, 150, 20)).setCaption(QStringLiteral("Фамилия"));
+        builder.button(1, {QStringLiteral("Goto")}, 3);
+        builder.add<TInput>(jumpOverThePage ? 2 : 1, QRect(10, 40, 150, 20))
+            .setCaption(QStringLiteral("Класс"));
+        builder.label(3, QStringLiteral("#Фамилия#, класс: #Класс#"));
+        PlayerDriver driver(builder);
+        PlayerWindow& player = driver.run();
+        player.typeInto(0, QStringLiteral("Иванов"));
+        player.clickSection(1);
+        QCOMPARE(player.currentPage(), 3);
+        QCOMPARE(player.shownText(0), QStringLiteral("Иванов, класс: "));
+    }
+
+    // On the final page the control bar shows what was left when the test
+    // clock stopped, from the moment it stopped. The clock starts half a
+    // second into the run, between two of the control bar's ticks.
+    void theCountdownStopsWithTheTestClock_data() {
+        QTest::addColumn<qint64>("answerAfterMs"); // 0: the time runs out
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("time out") << qint64(0) << "Осталось: 00:00:00"
+                                  << "timeout";
+        QTest::newRow("finished early") << qint64(3200) << "Осталось: 00:00:07"
+                                        << "completed";
+    }
+    void theCountdownStopsWithTheTestClock() {
+        QFETCH(qint64, answerAfterMs);
+        QFETCH(QString, left);
+        QFETCH(QString, status);
+        ProjectBuilder builder(3);
+        builder.setStart(1);
+        builder.setFinal(3);
+        builder.button(1, {QStringLiteral("Next")});
+        builder.answer(2, 1);
+        builder.project.Parameters.TestTimeCheck = true;
+        builder.project.Parameters.TestTimeSec = 10;
+        PlayerDriver driver(builder);
+        PlayerWindow& player = driver.run();
+        driver.clock.advance(500);
+        player.clickSection(0);
+        if (answerAfterMs > 0) {
+            driver.clock.advance(answerAfterMs);
+            player.clickSection(0);
+        } else {
+            driver.clock.advance(10000);
+        }
+        QCOMPARE(player.currentPage(), 3);
+        QCOMPARE(player.statusLabel()->text(), left);
+        driver.clock.advance(5000);
+        QCOMPARE(player.statusLabel()->text(), left);
+        QCOMPARE(driver.resultIni().readString("Result", "Status"), status);
+    }
+
+    // A session without a login shell may leave the environment without a
+    // user: the results name the account all the same.
+    void resultsNameTheUserWithoutTheEnvironment() {
+        const QByteArray user = qgetenv("USER");
+        qunsetenv("USER");
+        ProjectBuilder builder(1);
+        builder.answer(1, 1);
+        PlayerDriver driver(builder);
+        driver.run().clickSection(0);
+        qputenv("USER", user);
+        const passwd* account = ::getpwuid(::geteuid());
+        QVERIFY(account);
+        QCOMPARE(driver.resultIni().readString("Result", "User"),
+                 QString::fromLocal8Bit(account->pw_name));
+    }
+
+    // The respondent's messages carry the test's name, or "Тестирование"
+    // before a test is open or when it has none; never the editor's.
+    void messagesAreTitledWithTheTest_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fileExists");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("named test") << "Контрольная" << true << "Контрольная";
+        QTest::newRow("test without a name") << "" << true << "Тестирование";
+        QTest::newRow("no test file") << "Контрольная" << false << "Тестирование";
+    }
+    void messagesAreTitledWithTheTest() {
+        QFETCH(QString, name);
+        QFETCH(bool, fileExists);
+        QFETCH(QString, title);
+        ProjectBuilder builder(1);
+        builder.project.Parameters.NameOfTest = name;
+        builder.project.Parameters.RunTest = true;
+        builder.project.Parameters.PasswordOfTest = QStringLiteral("Тест1");
+        QTemporaryDir place;
+        const QString file = place.filePath(QStringLiteral("тест.zlt"));
+        const ArchiveRunner archiver(QStringLiteral(ZL_PROGRAM_DIR), kDefaultArchivePassword);
+        if (fileExists)
+            QVERIFY(archiver.pack(file, builder.write(), 1).ok());
+        qputenv("ZELANTO_HOME", ZL_PROGRAM_DIR);
+        ScriptedDialogService::Scope dialogs;
+        Invocation invocation;
+        invocation.mode = Invocation::Mode::ProjectFile;
+        invocation.path = file;
+        PlayerRunHooks hooks;
+        hooks.askPassword = [] { return std::optional<QString>(QStringLiteral("не тот")); };
+        const int code = runPlayer(invocation, hooks);
+        qunsetenv("ZELANTO_HOME");
+        QCOMPARE(code, int(fileExists ? kExitPasswordRefused : kExitCannotStart));
+        QVERIFY(!dialogs->messages.isEmpty());
+        QCOMPARE(dialogs->messageTitle(), title);
     }
 
     void passwordTries() {

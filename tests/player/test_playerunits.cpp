@@ -1,13 +1,18 @@
+#include "filesizelimit.h"
 #include "player/attemptrandom.h"
 #include "player/invocation.h"
 #include "player/judge.h"
 #include "player/placeholders.h"
+#include "player/playersettings.h"
 #include "player/resultswriter.h"
 #include "player/sequence.h"
 #include "project/project.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 using namespace zl;
 
@@ -388,6 +393,73 @@ private slots:
         QFile html(first.last());
         QVERIFY(html.open(QIODevice::ReadOnly));
         QVERIFY(QString::fromUtf8(html.readAll()).contains(QStringLiteral("Иванов &lt;b&gt;")));
+    }
+
+    // Results go where a supervisor of another account may read them: they
+    // get the mode other programs give their files.
+    void resultsTakeTheUsersFileMode_data() {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("usual mask") << 022 << 0644;
+        QTest::newRow("group-writable") << 002 << 0664;
+        QTest::newRow("private account") << 077 << 0600;
+    }
+    void resultsTakeTheUsersFileMode() {
+        QFETCH(int, mask);
+        QFETCH(int, mode);
+        QTemporaryDir folder;
+        AttemptResult result;
+        result.status = QStringLiteral("completed");
+        QString error;
+        const mode_t before = ::umask(mode_t(mask));
+        const QStringList written = ResultsWriter::write(result, folder.path(), true, &error);
+        ::umask(before);
+        QCOMPARE(written.size(), 2);
+        for (const QString& file : written) {
+            struct stat status {};
+            QCOMPARE(::stat(QFile::encodeName(file).constData(), &status), 0);
+            QCOMPARE(int(status.st_mode & 0777), mode);
+        }
+    }
+
+    // A write that fails says why, in the system's words, and leaves no
+    // part of a file behind.
+    void resultsSayWhyTheyCouldNotBeWritten() {
+        QTemporaryDir folder;
+        AttemptResult result;
+        result.status = QStringLiteral("completed");
+        QString error;
+        QStringList written;
+        {
+            const FileSizeLimit limit(64);
+            QVERIFY(limit.active());
+            written = ResultsWriter::write(result, folder.path(), true, &error);
+        }
+        QCOMPARE(written, QStringList());
+        QCOMPARE(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // An exam room may forbid programs in the player's settings; anything
+    // else asks the respondent.
+    void runProgramsSetting_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("never");
+        QTest::newRow("never") << QByteArray("[Player]\r\nRunPrograms=never\r\n") << true;
+        QTest::newRow("any case") << QByteArray("[Player]\r\nRunPrograms=Never\r\n") << true;
+        QTest::newRow("ask") << QByteArray("[Player]\r\nRunPrograms=ask\r\n") << false;
+        QTest::newRow("not set") << QByteArray("[TestGeneral]\r\nMenuFile=1\r\n") << false;
+    }
+    void runProgramsSetting() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, never);
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("Config.INI")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        const PlayerSettings settings = PlayerSettings::readFile(file.fileName());
+        QCOMPARE(settings.runPrograms == PlayerSettings::RunPrograms::Never, never);
     }
 };
 

@@ -15,14 +15,22 @@ struct Run {
     QString errors;
 };
 
-// Starts the built player unattended: its messages come on standard error.
-Run runSimulator(const QStringList& arguments) {
-    QProcess process;
+// The built player unattended, its messages on standard error; with its
+// private temporary folder in `runtime` when given.
+void startSimulator(QProcess& process, const QStringList& arguments,
+                    const QString& runtime = QString()) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("ZELANTO_PLAYER_UNATTENDED"), QStringLiteral("1"));
+    if (!runtime.isEmpty())
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ZL_PROGRAM_DIR "/Simulator"), arguments);
+}
+
+Run runSimulator(const QStringList& arguments, const QString& runtime = QString()) {
+    QProcess process;
+    startSimulator(process, arguments, runtime);
     if (!process.waitForFinished(60000)) {
         process.kill();
         process.waitForFinished();
@@ -30,6 +38,23 @@ Run runSimulator(const QStringList& arguments) {
     }
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+// Packs the project folder as the editor saves it.
+QString packed(const QString& folder, const QString& file) {
+    const ArchiveRunner archiver(QStringLiteral(ZL_PROGRAM_DIR), kDefaultArchivePassword);
+    return archiver.pack(file, folder, 1).ok() ? file : QString();
+}
+
+// A test whose one page moves on by itself at once, so the run ends.
+QString quickTest(const QString& place) {
+    ProjectBuilder builder(1);
+    builder.setPageActions(1, {QStringLiteral("Next")});
+    return packed(builder.write(), QDir(place).filePath(QStringLiteral("быстрый.zlt")));
+}
+
+QStringList workingFolders(const QString& runtime) {
+    return QDir(runtime).entryList({QStringLiteral("~*")}, QDir::Dirs | QDir::Hidden);
 }
 
 } // namespace
@@ -127,6 +152,94 @@ private slots:
         QCOMPARE(written.size(), 1);
         const ResultRecord ini(QDir(results.path()).filePath(written.first()));
         QCOMPARE(ini.readString("Result", "Status"), QStringLiteral("interrupted"));
+    }
+
+    // Nobody answers an unattended run: a program the test wants to start
+    // is refused, and the refusal is in the results.
+    void anUnattendedRunStartsNoProgram() {
+        QTemporaryDir place;
+        const QString marker = place.filePath(QStringLiteral("started"));
+        ProjectBuilder builder(1);
+        builder.setPageActions(
+            1, {QStringLiteral("Run_sh -c \"echo > '%1'\"").arg(marker), QStringLiteral("Next")});
+        const QString file =
+            packed(builder.write(), place.filePath(QStringLiteral("программа.zlt")));
+        QVERIFY(!file.isEmpty());
+        QTemporaryDir results;
+        const Run run = runSimulator({"--results", results.path(), file});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.errors.contains(QStringLiteral("Тест запускает программу «sh». Разрешить?")),
+                 qPrintable(run.errors));
+        // Time for a program that was started after all to leave its mark.
+        QTest::qWait(500);
+        QVERIFY(!QFile::exists(marker));
+        const QStringList written = QDir(results.path()).entryList({"*.ini"}, QDir::Files);
+        QCOMPARE(written.size(), 1);
+        const ResultRecord ini(QDir(results.path()).filePath(written.first()));
+        QVERIFY(ini.readString("Events", "1").contains(QStringLiteral("did not allow")));
+    }
+
+    // The files a project carries are unpacked without execute bits, so no
+    // opening of them can run them.
+    void aProjectsFilesAreNeverExecutable() {
+        ProjectBuilder builder(1);
+        const QString folder = builder.write();
+        const QString script = folder + QStringLiteral("/Docs/run.sh");
+        QVERIFY(QDir().mkpath(QFileInfo(script).path()));
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\necho 1\n");
+        file.close();
+        QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeGroup |
+                                    QFile::ExeOther));
+        QTemporaryDir place;
+        const QString packedFile = packed(folder, place.filePath(QStringLiteral("т.zlt")));
+        QVERIFY(!packedFile.isEmpty());
+        ProjectSource source;
+        QVERIFY(source.openFile(packedFile, QStringLiteral(ZL_PROGRAM_DIR)));
+        const QFileInfo unpacked(source.folder + QStringLiteral("/Docs/run.sh"));
+        QVERIFY(unpacked.isFile());
+        QVERIFY(!unpacked.isExecutable());
+        QVERIFY(unpacked.isReadable());
+    }
+
+    // A player killed outright leaves its unpacked test behind; the next
+    // start removes it, and leaves alone a working folder of the editor's,
+    // which carries no claim.
+    void theNextStartRemovesWhatAKilledPlayerLeft() {
+        QTemporaryDir place;
+        ProjectBuilder builder(2);
+        builder.answer(1, 2);
+        builder.setFinal(2);
+        const QString waiting =
+            packed(builder.write(), place.filePath(QStringLiteral("ждущий.zlt")));
+        const QString quick = quickTest(place.path());
+        QVERIFY(!waiting.isEmpty() && !quick.isEmpty());
+        QTemporaryDir runtime;
+        const QString editors = QDir(runtime.path()).filePath(QStringLiteral("~1111111"));
+        QVERIFY(QDir().mkpath(editors + QStringLiteral("/question")));
+        QTemporaryDir results;
+        QProcess killed;
+        startSimulator(killed, {QStringLiteral("--results"), results.path(), waiting},
+                       runtime.path());
+        const auto unpacked = [&runtime] {
+            for (const QString& name : workingFolders(runtime.path())) {
+                if (name != u"~1111111")
+                    return QDir(runtime.path()).filePath(name);
+            }
+            return QString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(unpacked() + QStringLiteral("/config.ini")),
+                                 60000);
+        // Time to show the first page.
+        QTest::qWait(1000);
+        killed.kill();
+        QVERIFY(killed.waitForFinished(60000));
+        QCOMPARE(workingFolders(runtime.path()).size(), 2);
+
+        const Run run = runSimulator({"--results", results.path(), quick}, runtime.path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(workingFolders(runtime.path()), QStringList{QStringLiteral("~1111111")});
     }
 
     void usageErrors() {

@@ -26,7 +26,8 @@ QString runningProgramFile() {
 void unpackPackage(const QString& moduleFile, const QString& folder) {
     try {
         // The package carries no password: only the project inside has one.
-        Archiver().extract(moduleFile, folder);
+        // Its player and archiver are programs.
+        Archiver().extract(moduleFile, folder, Archiver::Programs::Kept);
     } catch (const ArchiveError& error) {
         if (error.kind() == ArchiveError::InputOutput)
             throw ModuleError(QStringLiteral("Не удалось распаковать тест во временную папку "

@@ -7,6 +7,7 @@
 #include "cryptext/rarwriter.h"
 #include "cryptext/safepath.h"
 #include "cryptext/unixmode.h"
+#include "platform/filewrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,7 @@ namespace {
 
 constexpr quint32 kDosReadOnly = 0x01;
 constexpr quint32 kOwnerAll = 0700;
-constexpr int kTemporaryNameAttempts = 8;
+constexpr quint32 kExecuteAll = 0111;
 // A wrong key turns the data into noise, whose checksum matches by chance
 // once in 2^32 from four bytes on, but once in 256 for a single byte.
 constexpr quint64 kReliableCheckSize = 4;
@@ -100,18 +101,12 @@ FileStatus statusOf(const QString& path) {
 class PendingFile {
 public:
     PendingFile(const QString& folder, const QString& target, quint32 mode) {
-        for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-            m_file.setFileName(folder + QStringLiteral("/.cryptext-") +
-                               QString::number(QRandomGenerator::global()->generate64(), 36));
-            // Unbuffered, so that a full disk fails the write that meets it,
-            // with its cause.
-            if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
-                            UnixMode::toPermissions(mode))) {
-                m_file.setPermissions(UnixMode::toPermissions(mode));
-                return;
-            }
-        }
-        ioFailure(QStringLiteral("Не удалось создать"), target, m_file.errorString());
+        // Unbuffered, so that a full disk fails the write that meets it,
+        // with its cause.
+        if (!createFreshFile(m_file, folder, QStringLiteral(".cryptext-"),
+                             UnixMode::toPermissions(mode)))
+            ioFailure(QStringLiteral("Не удалось создать"), target, m_file.errorString());
+        m_file.setPermissions(UnixMode::toPermissions(mode));
     }
     ~PendingFile() {
         if (!m_placed)
@@ -229,7 +224,7 @@ QByteArray Archiver::existingSalt(const RarReader& reader) {
     return newSalt();
 }
 
-void Archiver::extract(const QString& archivePath, const QString& destination) {
+void Archiver::extract(const QString& archivePath, const QString& destination, Programs programs) {
     QFile in(archivePath);
     openForReading(in);
     const RarReader reader(in);
@@ -255,7 +250,7 @@ void Archiver::extract(const QString& archivePath, const QString& destination) {
             ensureFolder(target);
             folders.append({target, permissionBits(header) | kOwnerAll});
         } else {
-            extractFile(reader, i, target);
+            extractFile(reader, i, target, programs);
         }
     }
     // Last, so that a folder without write permission could still be filled.
@@ -302,11 +297,13 @@ void Archiver::checkPassword(const RarReader& reader) {
 
 // Unlike an archive, an extracted file is not synced to disk one by one: a
 // project has hundreds of them.
-void Archiver::extractFile(const RarReader& reader, int index, const QString& target) {
+void Archiver::extractFile(const RarReader& reader, int index, const QString& target,
+                           Programs programs) {
     const RarReader::Entry& entry = reader.entries().at(index);
     const QString folder = QFileInfo(target).path();
     ensureFolder(folder);
-    PendingFile out(folder, target, permissionBits(entry.header));
+    const quint32 mode = permissionBits(entry.header);
+    PendingFile out(folder, target, programs == Programs::Kept ? mode : mode & ~kExecuteAll);
     const RarKey* key = entry.header.isEncrypted() ? keyFor(entry.header.salt) : nullptr;
     if (!reader.extract(entry, &out.file(), key))
         throw ArchiveError(ArchiveError::Damaged,

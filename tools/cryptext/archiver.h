@@ -32,10 +32,16 @@ public:
     // same name. A file that holds no archive (a program) gets one appended;
     // a missing file becomes a new archive. A locked archive is refused.
     void update(const QString& archivePath, const QList<PackItem>& items);
+    // Whether extracted files keep the execute bits they were packed with:
+    // only a compiled test's package carries programs; a project's files are
+    // data, which nothing may start by opening them.
+    enum class Programs { Refused, Kept };
+
     // Recreates every entry under the destination. The password is checked
     // on the data before anything is written. Unsafe entries are skipped and
     // reported together at the end.
-    void extract(const QString& archivePath, const QString& destination);
+    void extract(const QString& archivePath, const QString& destination,
+                 Programs programs = Programs::Refused);
     // Sets the lock flag of the archive's main header.
     static void lock(const QString& archivePath);
 
@@ -43,7 +49,7 @@ private:
     void writeItems(RarWriter& writer, const QList<PackItem>& items, const QString& archivePath,
                     const QByteArray& salt);
     void checkPassword(const RarReader& reader);
-    void extractFile(const RarReader& reader, int index, const QString& target);
+    void extractFile(const RarReader& reader, int index, const QString& target, Programs programs);
     // Folders of one extraction are made once, however many files they hold.
     void ensureFolder(const QString& path);
     // The key for the salt, derived once; none without a password.

@@ -90,8 +90,7 @@ Answer QtDialogService::message(QWidget* parent, MessageIcon icon, const QString
     // The title is the application's own, set here rather than as Qt's
     // application display name, which the window system would append to
     // the main window's caption.
-    QMessageBox box(toQtIcon(icon), QStringLiteral("Редактор тестов"), text, QMessageBox::NoButton,
-                    parent);
+    QMessageBox box(toQtIcon(icon), messageTitle(), text, QMessageBox::NoButton, parent);
     QList<QPair<QAbstractButton*, Answer>> made;
     for (const ButtonSpec& spec : buttonsOf(buttons))
         made.append({box.addButton(QString::fromUtf16(spec.text), spec.role), spec.answer});

@@ -45,6 +45,14 @@ public:
     static DialogService& instance();
     // Takes ownership; returns the service it replaces (tests put it back).
     static std::unique_ptr<DialogService> install(std::unique_ptr<DialogService> service);
+
+    // The title of the message boxes: the editor's name unless a program
+    // that shows its own content, such as the test player, names it.
+    const QString& messageTitle() const { return m_messageTitle; }
+    void setMessageTitle(const QString& title) { m_messageTitle = title; }
+
+private:
+    QString m_messageTitle = QStringLiteral("Редактор тестов");
 };
 
 // Shows the real Qt dialogs.

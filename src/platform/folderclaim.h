@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QLockFile;
+class QRegularExpression;
+
+namespace zl {
+
+// A private working folder (an unpacked test, a compiled test's package)
+// is claimed by the process that made it: a lock file in it names the
+// process for as long as the claim lives. A process that is killed leaves
+// its folder behind, claimed by a process that no longer runs, and the next
+// start of the same program removes it.
+
+// Claims the folder; null when the lock file cannot be made. Give the claim
+// up (destroy it) before deleting the folder.
+std::unique_ptr<QLockFile> claimFolder(const QString& folder);
+
+// Deletes the folders in `parent` that are clearly left over: the whole name
+// matches `name`, the folder is no link and belongs to this user, and its
+// lock file names a process that no longer runs. A folder without a lock
+// file, or with one it cannot read, is kept. Returns how many were deleted.
+int removeAbandonedFolders(const QString& parent, const QRegularExpression& name);
+
+} // namespace zl
