@@ -289,6 +289,42 @@ private slots:
         form.close();
     }
 
+    void fileKeys_data() {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("new") << QKeySequence(Qt::CTRL | Qt::Key_N) << QStringLiteral("Создать");
+        QTest::newRow("open") << QKeySequence(Qt::CTRL | Qt::Key_O) << QStringLiteral("Открыть...");
+        QTest::newRow("save") << QKeySequence(Qt::CTRL | Qt::Key_S) << QStringLiteral("Сохранить");
+        QTest::newRow("save as") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)
+                                 << QStringLiteral("Сохранить как...");
+        QTest::newRow("exit") << QKeySequence(Qt::CTRL | Qt::Key_Q) << QStringLiteral("Выход");
+    }
+
+    // The "Файл" menu shows each key beside its item, and the key runs that
+    // item and no other.
+    void fileKeys() {
+        QFETCH(QKeySequence, key);
+        QFETCH(QString, item);
+        ScriptedDialogService::Scope dialogs;
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QMenu* file = topMenu(form, QStringLiteral("Файл"));
+        QAction* entry = findMenuAction(file, item);
+        QVERIFY(entry);
+        QCOMPARE(entry->shortcut(), key);
+        std::vector<std::pair<QAction*, std::unique_ptr<QSignalSpy>>> spies;
+        for (QAction* action : file->actions()) {
+            if (!action->isSeparator() && !action->menu())
+                spies.emplace_back(action,
+                                   std::make_unique<QSignalSpy>(action, &QAction::triggered));
+        }
+        QTest::keySequence(&form, key);
+        for (const auto& [action, spy] : spies)
+            QVERIFY2(spy->count() == (action == entry ? 1 : 0), qPrintable(action->text()));
+        form.close();
+    }
+
     void theOpenButtonSaysOpenTest() {
         ScriptedDialogService::Scope dialogs;
         TForm1 form;

@@ -554,6 +554,31 @@ private slots:
         QCOMPARE(captionsOnCanvas(*form), QStringList({"сохранить меня"}));
     }
 
+    // Ctrl+S on a project that has no file yet asks where to put it; the
+    // next Ctrl+S saves there without asking.
+    void ctrlSSavesAndAsksForTheFileOnlyOnce() {
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        auto form = makeForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        placeLabel(*form, QStringLiteral("Ctrl+S"), {0, 0, 80, 20});
+        const QString target = QDir(home.files()).filePath(QStringLiteral("клавишей.zlt"));
+        dialogs->fileAnswers.enqueue(target);
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialogs->fileDialogs.size(), 1);
+        QCOMPARE(dialogs->fileDialogs.first().kind, QStringLiteral("save"));
+        QCOMPARE(dialogs->fileDialogs.first().caption, QStringLiteral("Сохранить как"));
+        QCOMPARE(form->project().FileName, target);
+        QFile::remove(target);
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialogs->fileDialogs.size(), 1);
+        QCOMPARE(fileBytes(target).left(4), QByteArray("Zlt2"));
+        QVERIFY(dialogs->messages.isEmpty());
+        form->project().Questions.Count = 1; // closing asks nothing
+        form->pageStore().clearCanvas();
+    }
+
     void projectNamedOnTheCommandLine() {
         EditorHome home;
         ScriptedDialogService::Scope dialogs;
