@@ -2,6 +2,7 @@
 
 #include "editor/mainactions.h"
 #include "editor/mainwindow.h"
+#include "editor/progressdisplay.h"
 #include "editor/projectfilecommands.h"
 #include "output/packagestaging.h"
 #include "platform/gui/dialogservice.h"
@@ -22,6 +23,9 @@
 
 namespace zl {
 namespace {
+
+// What the status bar says after a compile that made no test.
+const QString kNotCompiled = QStringLiteral("Тест не скомпилирован");
 
 QString settingsFilePath(const TForm1& form) {
     return QDir(form.folders().config).filePath(QStringLiteral("Config.INI"));
@@ -132,9 +136,11 @@ void TfrmCompil::compile() {
         close();
         break;
     case Outcome::Discarded:
+        m_form.progress().showUnfinished(kNotCompiled);
         close();
         break;
     case Outcome::Failed:
+        m_form.progress().showUnfinished(kNotCompiled);
         // The author may mend the cause and try again.
         m_ok->show();
         break;

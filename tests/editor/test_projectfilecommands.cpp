@@ -25,6 +25,20 @@ Q_DECLARE_METATYPE(zl::Answer)
 
 namespace {
 
+// Commands that end without doing what they were asked.
+enum class Refusal {
+    OpenWithoutArchiver,
+    OpenDamagedFile,
+    OpenWrongPassword,
+    OpenPasswordCancelled,
+    SaveWithoutArchiver,
+    SaveOverwriteRefused,
+    SaveChangedFileKept,
+    SavePackingFailed,
+    SavePageFolderUnwritable,
+    SwitchPageFolderUnwritable,
+};
+
 const QString kDamaged = QStringLiteral("Проект поврежден!");
 const QString kWrongPassword = QStringLiteral("Пароль неверен!");
 const QString kArchiverMissing = QStringLiteral("Внешний архиватор не найден!");
@@ -79,6 +93,8 @@ QString savedTwoPageProject(const EditorHome& home, const QString& name,
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Refusal)
 
 class TestProjectFileCommands : public QObject {
     Q_OBJECT
@@ -470,6 +486,102 @@ private slots:
         QCOMPARE(form->project().GroupCount, 0);
         QCOMPARE(form->pageTabs()->count(), 1);
         QCOMPARE(fileBytes(file), before);
+    }
+
+    void theStatusBarTellsARefusedCommand_data() {
+        QTest::addColumn<Refusal>("refusal");
+        QTest::addColumn<QString>("status");
+        const QString notOpened = QStringLiteral("Проект не открыт");
+        const QString notSaved = QStringLiteral("Проект не сохранен");
+        QTest::newRow("open without the archiver") << Refusal::OpenWithoutArchiver << notOpened;
+        QTest::newRow("open a damaged file") << Refusal::OpenDamagedFile << notOpened;
+        QTest::newRow("open with a wrong password") << Refusal::OpenWrongPassword << notOpened;
+        QTest::newRow("open, password cancelled") << Refusal::OpenPasswordCancelled << notOpened;
+        QTest::newRow("save without the archiver") << Refusal::SaveWithoutArchiver << notSaved;
+        QTest::newRow("save, overwrite refused") << Refusal::SaveOverwriteRefused << notSaved;
+        QTest::newRow("save, the other editor's file kept")
+            << Refusal::SaveChangedFileKept << notSaved;
+        QTest::newRow("save, packing failed") << Refusal::SavePackingFailed << notSaved;
+        QTest::newRow("save, the page not written")
+            << Refusal::SavePageFolderUnwritable << notSaved;
+        QTest::newRow("page switch, the page not written")
+            << Refusal::SwitchPageFolderUnwritable << QStringLiteral("Страница не сохранена");
+    }
+
+    // After a command that was refused or failed the status bar says so,
+    // where an open that worked a moment before left "Выполнено!".
+    void theStatusBarTellsARefusedCommand() {
+        QFETCH(Refusal, refusal);
+        QFETCH(QString, status);
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        TestParameters protectedEditing;
+        protectedEditing.PasswordOfTest = QStringLiteral("Секрет");
+        protectedEditing.EditTest = true;
+        const QString file = savedTwoPageProject(home, "открыт");
+        const QString locked = savedTwoPageProject(home, "под паролем", protectedEditing);
+        const QString damaged = QDir(home.files()).filePath("сломанный.zlt");
+        QFile(damaged).open(QIODevice::WriteOnly);
+        auto form = makeForm();
+        QVERIFY(form->fileCommands().OpenProject(file));
+        QCOMPARE(form->statusPanel(1)->text(), QStringLiteral("Выполнено!"));
+        ProjectFileCommands& commands = form->fileCommands();
+        commands.setPasswordPrompt([](QWidget*, TPasswordForm::Mode) {
+            return std::optional<QString>(QStringLiteral("секрет"));
+        });
+        switch (refusal) {
+        case Refusal::OpenWithoutArchiver:
+            commands.setArchiverFolder(home.files());
+            QVERIFY(!commands.OpenProject(file));
+            break;
+        case Refusal::OpenDamagedFile:
+            QVERIFY(!commands.OpenProject(damaged));
+            break;
+        case Refusal::OpenWrongPassword:
+            QVERIFY(!commands.OpenProject(locked));
+            break;
+        case Refusal::OpenPasswordCancelled:
+            commands.setPasswordPrompt(
+                [](QWidget*, TPasswordForm::Mode) { return std::optional<QString>(); });
+            QVERIFY(!commands.OpenProject(locked));
+            break;
+        case Refusal::SaveWithoutArchiver:
+            commands.setArchiverFolder(home.files());
+            QVERIFY(!commands.save());
+            break;
+        case Refusal::SaveOverwriteRefused:
+            dialogs->fileAnswers.enqueue(locked);
+            dialogs->answers.enqueue(Answer::No);
+            QVERIFY(!commands.saveAs());
+            break;
+        case Refusal::SaveChangedFileKept: {
+            auto other = makeForm();
+            QVERIFY(other->fileCommands().OpenProject(file));
+            QVERIFY(other->fileCommands().save());
+            dialogs->answers.enqueue(Answer::No);
+            QVERIFY(!commands.save());
+            break;
+        }
+        case Refusal::SavePackingFailed:
+            commands.setArchiverFolder(fakeArchiverFolder(home.files(), "exit 4\n"));
+            QVERIFY(!commands.save());
+            break;
+        case Refusal::SavePageFolderUnwritable:
+        case Refusal::SwitchPageFolderUnwritable: {
+            const QString pages = QDir(form->workingDirectory()).filePath("question");
+            QVERIFY(DeleteTree(pages, true));
+            QFile(pages).open(QIODevice::WriteOnly);
+            placeLabel(*form, QStringLiteral("новая"), {0, 0, 50, 20});
+            if (refusal == Refusal::SavePageFolderUnwritable)
+                QVERIFY(!commands.save());
+            else
+                form->pageTabs()->setCurrentIndex(1);
+            QCOMPARE(form->project().CurrentPage, 1);
+            break;
+        }
+        }
+        QCOMPARE(form->statusPanel(1)->text(), status);
+        QVERIFY(form->pageTabs()->isEnabled());
     }
 
     void unlistedSoundsGoOnSave() {

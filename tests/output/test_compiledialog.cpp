@@ -23,6 +23,7 @@ using namespace zl::test;
 namespace {
 
 const QString kCannotCompile = QStringLiteral("Невозможно откомпилировать проект!");
+const QString kNotCompiled = QStringLiteral("Тест не скомпилирован");
 
 // A program folder with stand-ins for the parts of a package. The archiver
 // logs each run (its working directory, then its arguments), copies the
@@ -329,6 +330,7 @@ private slots:
         QCOMPARE(dialogs->texts(), QStringList({message}));
         QCOMPARE(dialogs->messages[0].icon, MessageIcon::Error);
         QCOMPARE(field<QLabel>(dialog, "Label1")->text(), status);
+        QCOMPARE(form->statusPanel(1)->text(), kNotCompiled);
         QCOMPARE(dialogs->beeps, 1);
         // Nothing is asked or written; the author may mend it and try again.
         QCOMPARE(dialogs->fileAnswers.size(), 1);
@@ -391,6 +393,7 @@ private slots:
         QVERIFY(packageFolders(*form).isEmpty());
         QVERIFY(QDir(home.files()).entryList(QDir::Files | QDir::Hidden).isEmpty());
         QTRY_VERIFY(!compileCommandOf(*form).dialog());
+        QCOMPARE(form->statusPanel(1)->text(), kNotCompiled);
         QVERIFY(form->project().FileName.isEmpty());
         QCOMPARE(form->windowTitle(), QStringLiteral("Зеланто - Конструктор"));
     }
