@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace zl {
@@ -26,6 +28,7 @@ namespace {
 
 // What the status bar says after a compile that made no test.
 const QString kNotCompiled = QStringLiteral("Тест не скомпилирован");
+const QString kPlayerResultsFolder = QStringLiteral("По умолчанию: ~/.local/share/zelanto/results");
 
 QString settingsFilePath(const TForm1& form) {
     return QDir(form.folders().config).filePath(QStringLiteral("Config.INI"));
@@ -64,6 +67,9 @@ TfrmCompil::TfrmCompil(TForm1& form, const QString& programFolder)
     m_resultsFolder->setObjectName(QStringLiteral("Edit2"));
     m_resultsFolder->setToolTip(
         QStringLiteral("Именно в этот каталог будут записываться результаты теста"));
+    // Left empty, the player writes where it keeps results on the
+    // respondent's computer.
+    m_resultsFolder->setPlaceholderText(kPlayerResultsFolder);
     auto* choose = new QPushButton(QStringLiteral("Выбрать"), folderGroup);
     choose->setObjectName(QStringLiteral("Button1"));
     folderGroup->layout()->addWidget(m_resultsFolder);
@@ -134,6 +140,7 @@ void TfrmCompil::compile() {
     case Outcome::Saved:
         keepSettings();
         close();
+        announceCompiledTest();
         break;
     case Outcome::Discarded:
         m_form.progress().showUnfinished(kNotCompiled);
@@ -188,8 +195,20 @@ TfrmCompil::Outcome TfrmCompil::saveCompiledTest(const PackageStaging& staging) 
             fail(failure);
             return Outcome::Failed;
         }
+        m_compiledFile = QFileInfo(target).absoluteFilePath();
         return Outcome::Saved;
     }
+}
+
+void TfrmCompil::announceCompiledTest() {
+    DialogService& dialogs = DialogService::instance();
+    if (dialogs.message(&m_form, MessageIcon::Information,
+                        QStringLiteral("Тест скомпилирован: ") + m_compiledFile,
+                        MessageButtons::OkOpenFolder) != Answer::OpenFolder)
+        return;
+    const QString folder = QFileInfo(m_compiledFile).absolutePath();
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        dialogs.error(&m_form, QStringLiteral("Не удалось открыть папку %1").arg(folder));
 }
 
 void TfrmCompil::fail(const QString& message) {

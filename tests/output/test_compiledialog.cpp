@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,8 @@
 
 using namespace zl;
 using namespace zl::test;
+
+Q_DECLARE_METATYPE(zl::Answer)
 
 namespace {
 
@@ -118,6 +121,20 @@ void typeText(QWidget* widget, const QString& text) {
 int permissionsOf(const QString& path) {
     return int(QFileInfo(path).permissions());
 }
+
+QString compiledNotice(const QString& file) {
+    return QStringLiteral("Тест скомпилирован: ") + file;
+}
+
+// Stands in for the desktop's file manager: records the folders it is
+// asked to show.
+class FolderOpener : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
 
 } // namespace
 
@@ -223,7 +240,9 @@ private slots:
         dialogs->fileAnswers << target;
         field<QPushButton>(dialog, "BitBtn1")->click();
 
-        QCOMPARE(dialogs->messages.size(), 0);
+        QCOMPARE(dialogs->texts(), QStringList{compiledNotice(target)});
+        QCOMPARE(dialogs->messages[0].icon, MessageIcon::Information);
+        QCOMPARE(dialogs->messages[0].buttons, MessageButtons::OkOpenFolder);
         QCOMPARE(dialogs->fileDialogs.last().filter, QStringLiteral("Тест (исполняемый файл) (*)"));
         // The two archiver runs, in a private folder outside the program folder.
         const QStringList log = program.log();
@@ -369,7 +388,8 @@ private slots:
         auto question = [](const QString& file) {
             return "Файл под именем " + file + " уже существует, перезаписать?";
         };
-        QCOMPARE(dialogs->texts(), QStringList({question(kept), question(replaced)}));
+        QCOMPARE(dialogs->texts(),
+                 QStringList({question(kept), question(replaced), compiledNotice(replaced)}));
         QCOMPARE(dialogs->messages[0].buttons, MessageButtons::YesNo);
         QCOMPARE(dialogs->fileDialogs.size(), 2);
         QCOMPARE(fileBytes(kept), QByteArray("old"));
@@ -378,6 +398,52 @@ private slots:
         QVERIFY(!QFileInfo::exists(replaced + ".exe"));
         QCOMPARE(QDir(home.files()).entryList(QDir::Files | QDir::Hidden).size(), 2);
         QVERIFY(packageFolders(*form).isEmpty());
+    }
+
+    void theCompiledTestsFolderOpensWhenAsked_data() {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("opener");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("ОК") << Answer::Ok << true << false;
+        QTest::newRow("open the folder") << Answer::OpenFolder << true << true;
+        QTest::newRow("no file manager") << Answer::OpenFolder << false << false;
+    }
+    void theCompiledTestsFolderOpensWhenAsked() {
+        QFETCH(Answer, answer);
+        QFETCH(bool, opener);
+        QFETCH(bool, opened);
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        FakeProgramFolder program;
+        FolderOpener files;
+        if (opener)
+            QDesktopServices::setUrlHandler("file", &files, "open");
+        auto form = makeForm();
+        compileCommandOf(*form).setProgramFolder(program.path());
+        const QString target = QDir(home.files()).filePath("Тест");
+        dialogs->fileAnswers << target;
+        dialogs->answers << answer;
+        field<QPushButton>(compileCommandOf(*form).showDialog(), "BitBtn1")->click();
+        QDesktopServices::unsetUrlHandler("file");
+        QCOMPARE(files.opened,
+                 opened ? QList<QUrl>{QUrl::fromLocalFile(home.files())} : QList<QUrl>());
+        QStringList expected{compiledNotice(target)};
+        if (answer == Answer::OpenFolder && !opener)
+            expected << "Не удалось открыть папку " + home.files();
+        QCOMPARE(dialogs->texts(), expected);
+    }
+
+    // An empty results folder is shown greyed as where the player writes
+    // results on the respondent's computer; nothing of it is stored.
+    void anEmptyResultsFolderShowsThePlayersDefault() {
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        auto form = makeForm();
+        auto* folder = field<QLineEdit>(compileCommandOf(*form).showDialog(), "Edit2");
+        QVERIFY(folder->text().isEmpty());
+        QCOMPARE(folder->placeholderText(),
+                 QStringLiteral("По умолчанию: ~/.local/share/zelanto/results"));
+        QVERIFY(compileCommandOf(*form).dialog()->settings().resultsFolder.isEmpty());
     }
 
     void cancellingTheSaveDialogDiscardsTheCompiledTest() {

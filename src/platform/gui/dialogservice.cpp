@@ -42,6 +42,7 @@ QList<ButtonSpec> buttonsOf(MessageButtons buttons) {
     const ButtonSpec cancel{Answer::Cancel, u"Отмена", QMessageBox::RejectRole};
     const ButtonSpec yes{Answer::Yes, u"Да", QMessageBox::YesRole};
     const ButtonSpec no{Answer::No, u"Нет", QMessageBox::NoRole};
+    const ButtonSpec openFolder{Answer::OpenFolder, u"Открыть папку", QMessageBox::ActionRole};
     switch (buttons) {
     case MessageButtons::Ok:
         return {ok};
@@ -51,6 +52,8 @@ QList<ButtonSpec> buttonsOf(MessageButtons buttons) {
         return {yes, no};
     case MessageButtons::YesNoCancel:
         return {yes, no, cancel};
+    case MessageButtons::OkOpenFolder:
+        return {ok, openFolder};
     }
     return {ok};
 }
@@ -96,8 +99,9 @@ Answer QtDialogService::message(QWidget* parent, MessageIcon icon, const QString
     for (const ButtonSpec& spec : buttonsOf(buttons))
         made.append({box.addButton(QString::fromUtf16(spec.text), spec.role), spec.answer});
     box.setDefaultButton(qobject_cast<QPushButton*>(made.first().first));
-    if (buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ||
-        buttons == MessageButtons::YesNoCancel)
+    if (buttons == MessageButtons::OkOpenFolder)
+        box.setEscapeButton(made.first().first);
+    else if (buttons != MessageButtons::YesNo)
         box.setEscapeButton(made.last().first);
     box.exec();
     for (const auto& [button, answer] : made) {

@@ -11,8 +11,9 @@ class QWidget;
 namespace zl {
 
 enum class MessageIcon { Information, Warning, Error, Question };
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class Answer { Ok, Cancel, Yes, No };
+// OkOpenFolder: a notice about a file, with "Открыть папку" beside "ОК".
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, OkOpenFolder };
+enum class Answer { Ok, Cancel, Yes, No, OpenFolder };
 
 // Every message box, beep, text box and file, folder, font and colour
 // dialog of the editor goes through the one installed service, so that
