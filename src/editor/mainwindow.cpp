@@ -8,8 +8,8 @@
 #include "editor/componentsettings.h"
 #include "editor/conditioncommands.h"
 #include "editor/formattingcommands.h"
-#include "editor/loadcommand.h"
 #include "editor/formulacommand.h"
+#include "editor/loadcommand.h"
 #include "editor/mainactions.h"
 #include "editor/maintoolbars.h"
 #include "editor/pagecanvas.h"
@@ -18,6 +18,7 @@
 #include "editor/pagerolecommands.h"
 #include "editor/pagestore.h"
 #include "editor/pagetabs.h"
+#include "editor/pageworkspace.h"
 #include "editor/progressdisplay.h"
 #include "editor/projectfilecommands.h"
 #include "editor/scoringcommands.h"
@@ -44,7 +45,6 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 namespace zl {
 namespace {
@@ -101,19 +101,13 @@ bool TForm1::isFullScreenMode() const {
 }
 
 void TForm1::createWorkArea() {
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    m_canvas = new TPageCanvas(page);
-    m_tabs = new TPageTabs(page);
-    layout->addWidget(m_canvas, 0, Qt::AlignLeft);
-    layout->addWidget(m_tabs, 0, Qt::AlignLeft);
-    layout->addStretch(1);
+    m_canvas = new TPageCanvas;
+    m_tabs = new TPageTabs;
+    auto* workspace = new PageWorkspace(m_canvas, m_tabs);
 
     m_scrollBox = new QScrollArea(this);
     m_scrollBox->setObjectName(QStringLiteral("ScrollBox1"));
-    m_scrollBox->setWidget(page);
+    m_scrollBox->setWidget(workspace);
     m_scrollBox->setWidgetResizable(true);
     setCentralWidget(m_scrollBox);
 

@@ -318,7 +318,7 @@ void TPageEditor::showCurrentRect() {
     if (const TComponent* component = currentComponent())
         m_statusPanels[1]->setText(rectText(component->bounds()));
     else if (m_state.currentObject() == m_canvas)
-        m_statusPanels[1]->setText(rectText(m_canvas->geometry()));
+        m_statusPanels[1]->setText(rectText(m_canvas->rect()));
 }
 
 // ---- Events ----

@@ -133,7 +133,7 @@ private slots:
         QVERIFY(form.toolBarBreak(bars.comp));
         QVERIFY(form.toolBarBreak(bars.redakt));
         QVERIFY(!form.toolBarBreak(bars.q));
-        QCOMPARE(form.canvas()->size(), QSize(505, 273));
+        QCOMPARE(form.canvas()->size(), QSize(800, 560));
         form.close();
     }
 
