@@ -456,7 +456,8 @@ void TPageEditor::placeComponent(ComponentType type) {
         DialogService::instance().information(m_canvas, placementMessage(*rule));
         return;
     }
-    std::unique_ptr<TComponent> created = m_placer.create(type, m_pendingSize, m_page);
+    std::unique_ptr<TComponent> created =
+        m_placer.create(type, m_pendingSize, m_page, m_canvas->size());
     chooseSelectionTool();
     if (!created)
         return;
