@@ -153,8 +153,7 @@ void TForm1::createMenus() {
     view->addSeparator();
     view->addAction(a.fullScreen);
     m_toolbarsMenu = view->addMenu(QStringLiteral("Панели инструментов"));
-    connect(m_toolbarsMenu, &QMenu::aboutToShow, this,
-            [this] { fillToolbarMenu(m_toolbarsMenu, true); });
+    connect(m_toolbarsMenu, &QMenu::aboutToShow, this, [this] { fillToolbarMenu(m_toolbarsMenu); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Справка"));
     help->addActions({a.help, a.tipOfDay, a.checkUpdate, a.news, a.homePage});
@@ -472,17 +471,17 @@ void TForm1::setFullScreen(bool on) {
 
 QMenu* TForm1::createPopupMenu() {
     auto* menu = new QMenu(this);
-    fillToolbarMenu(menu, false);
+    fillToolbarMenu(menu);
     return menu;
 }
 
-void TForm1::fillToolbarMenu(QMenu* menu, bool viewMenuSpelling) {
+void TForm1::fillToolbarMenu(QMenu* menu) {
     // Check marks follow the toolbars' actual visibility each time the menu opens.
     menu->clear();
     for (QToolBar* toolbar :
          {m_toolBars->stroka, m_toolBars->standart, m_toolBars->comp, m_toolBars->redakt,
           m_toolBars->obj, m_toolBars->program, m_toolBars->q, m_toolBars->dop}) {
-        QAction* item = menu->addAction(MainToolBars::menuCaption(toolbar, viewMenuSpelling));
+        QAction* item = menu->addAction(toolbar->windowTitle());
         item->setCheckable(true);
         item->setChecked(toolbar->isVisibleTo(this));
         connect(item, &QAction::triggered, toolbar,

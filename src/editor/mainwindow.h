@@ -118,7 +118,7 @@ private:
     void collectSettings();
 
     void setFullScreen(bool on);
-    void fillToolbarMenu(QMenu* menu, bool viewMenuSpelling);
+    void fillToolbarMenu(QMenu* menu);
     void startProgram(ExternalProgram kind, const QString& configured);
 
     EditorFolders m_folders;

@@ -62,7 +62,7 @@ TfrmCompil::TfrmCompil(TForm1& form, const QString& programFolder)
         m_computerName->setCursorPosition(cursor);
     });
 
-    QGroupBox* folderGroup = groupOf(QStringLiteral(" Каталог разультатов теста: "), this);
+    QGroupBox* folderGroup = groupOf(QStringLiteral(" Каталог результатов теста: "), this);
     m_resultsFolder = new QLineEdit(folderGroup);
     m_resultsFolder->setObjectName(QStringLiteral("Edit2"));
     m_resultsFolder->setToolTip(

@@ -26,7 +26,7 @@ using namespace zl;
 namespace {
 
 const QString kFirstRun = QStringLiteral(
-    "Программа запускается на этом компьютере впервые, либо файл конфигурации повережден! "
+    "Программа запускается на этом компьютере впервые, либо файл конфигурации поврежден! "
     "Настройки установлены по умолчанию!");
 
 QAction* findMenuAction(QMenu* menu, const QString& text) {
@@ -137,6 +137,23 @@ private slots:
         form.close();
     }
 
+    // The desktop's data folder is a file: the file type cannot be
+    // registered, the author is told so, and the editor starts.
+    void anUnregisteredFileTypeIsReported() {
+        QFile blocked(m_data->filePath(QStringLiteral("share")));
+        QVERIFY(blocked.open(QIODevice::WriteOnly));
+        blocked.close();
+        qputenv("XDG_DATA_HOME", blocked.fileName().toUtf8());
+        writeSettingsWith({});
+        ScriptedDialogService::Scope dialogs;
+        TForm1 form;
+        QCOMPARE(dialogs->texts(),
+                 QStringList{"Невозможно ассоциировать расширение \"zlt\", возможно отсутствуют "
+                             "права на редактирование реестра!"});
+        QCOMPARE(dialogs->messages.first().icon, MessageIcon::Error);
+        form.close();
+    }
+
     void workingAndExchangeFoldersLiveUntilShutdown() {
         ScriptedDialogService::Scope dialogs;
         QString working;
@@ -171,12 +188,12 @@ private slots:
         for (QAction* item : toolbars->actions())
             captions << item->text();
         QCOMPARE(captions, QStringList({"Строка меню", "Стандартная", "Компоненты",
-                                        "Редактирование", "Объекеты", "Программы", "Навигатор",
+                                        "Редактирование", "Объекты", "Программы", "Навигатор",
                                         "Дополнительная", "Инспектор объектов"}));
         findMenuAction(toolbars, QStringLiteral("Компоненты"))->trigger();
         QVERIFY(form.toolBars().comp->isVisible());
 
-        // The popup spells "Объекты" and shows the new state.
+        // The popup names the toolbars alike and shows the new state.
         std::unique_ptr<QMenu> popup(form.createPopupMenu());
         QAction* comp = findMenuAction(popup.get(), QStringLiteral("Компоненты"));
         QVERIFY(comp && comp->isChecked());

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDirIterator>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -175,6 +176,9 @@ private slots:
         QCOMPARE(field<QLineEdit>(dialog, "Edit1")->text(), shown);
         QCOMPARE(field<QLineEdit>(dialog, "Edit2")->text(),
                  QStringLiteral("/home/учитель/Результаты"));
+        QCOMPARE(
+            qobject_cast<QGroupBox*>(field<QLineEdit>(dialog, "Edit2")->parentWidget())->title(),
+            QStringLiteral(" Каталог результатов теста: "));
         QVERIFY(field<QCheckBox>(dialog, "CheckBox2")->isChecked());
         QVERIFY(!field<QCheckBox>(dialog, "CheckBox4")->isChecked());
     }
