@@ -386,8 +386,8 @@ bool TForm1::askToSaveChanges() {
 bool TForm1::saveProjectForQuery() {
     QString target = m_project.FileName;
     if (target.isEmpty()) {
-        target = DialogService::instance().saveFileName(this, QStringLiteral("Сохранить как"),
-                                                        QString(), kProjectFileFilter);
+        target = DialogService::instance().saveFile(this, QStringLiteral("Сохранить как"),
+                                                    kProjectFileFilter, m_project.FileName);
         // Cancelling the dialog keeps the editor open: nothing is dropped unasked.
         if (target.isEmpty())
             return false;

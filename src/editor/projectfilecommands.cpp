@@ -254,8 +254,8 @@ bool ProjectFileCommands::mayReplaceChangedFile(const QString& target) {
 }
 
 QString ProjectFileCommands::askFileName() {
-    return DialogService::instance().saveFileName(&m_form, QStringLiteral("Сохранить как"),
-                                                  QString(), kProjectFileFilter);
+    return DialogService::instance().saveFile(&m_form, QStringLiteral("Сохранить как"),
+                                              kProjectFileFilter, m_form.project().FileName);
 }
 
 bool ProjectFileCommands::save() {
@@ -274,8 +274,8 @@ bool ProjectFileCommands::saveAs() {
 void ProjectFileCommands::open() {
     if (!m_form.askToSaveChanges())
         return;
-    const QString chosen = DialogService::instance().openFileName(
-        &m_form, QStringLiteral("Открыть"), QString(), kProjectFileFilter);
+    const QString chosen = DialogService::instance().openFile(
+        &m_form, QStringLiteral("Открыть"), kProjectFileFilter, m_form.project().FileName);
     if (!chosen.isEmpty())
         OpenProject(chosen);
 }

@@ -123,9 +123,12 @@ void TfrmCompil::setSettings(const CompileSettings& settings) {
 }
 
 void TfrmCompil::chooseResultsFolder() {
+    // The field names a folder on the respondent's computer; without one the
+    // chooser starts at home.
+    const QString current = m_resultsFolder->text();
     const QString folder = DialogService::instance().folderName(
         this, QStringLiteral("Укажите расположение каталога с результатами тестов"),
-        m_resultsFolder->text());
+        current.isEmpty() ? QDir::homePath() : current);
     if (!folder.isEmpty())
         m_resultsFolder->setText(QDir::toNativeSeparators(folder));
 }
@@ -175,12 +178,9 @@ TfrmCompil::Outcome TfrmCompil::build() {
 }
 
 TfrmCompil::Outcome TfrmCompil::saveCompiledTest(const PackageStaging& staging) {
-    const QString projectFile = m_form.project().FileName;
-    const QString folder =
-        projectFile.isEmpty() ? QString() : QFileInfo(projectFile).absolutePath();
     for (;;) {
-        const QString target = DialogService::instance().saveFileName(
-            this, QStringLiteral("Сохранить как"), folder, kCompiledTestFilter);
+        const QString target = DialogService::instance().saveFile(
+            this, QStringLiteral("Сохранить как"), kCompiledTestFilter, m_form.project().FileName);
         if (target.isEmpty())
             return Outcome::Discarded;
         // "No" is no reason to throw the compiled test away: the author picks

@@ -3,7 +3,10 @@
 
 #include "filesizelimit.h"
 
+#include "components/media/mediafixture.h"
+
 #include "components/media/flash.h"
+#include "editor/editorcommands.h"
 #include "editor/maintoolbars.h"
 #include "editor/pagemanager.h"
 #include "editor/pagetabs.h"
@@ -689,6 +692,52 @@ private slots:
         QVERIFY(dialogs->messages.isEmpty());
         form->project().Questions.Count = 1; // closing asks nothing
         form->pageStore().clearCanvas();
+    }
+
+    // File dialogs start where the author works: at home for a new project,
+    // then in the project's folder, and for each kind of file where one was
+    // last chosen; never in the program's working folder.
+    void fileDialogsStartWhereTheAuthorWorks() {
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        auto form = makeForm();
+        ProjectFileCommands& commands = form->fileCommands();
+        const auto lastFolder = [&] { return dialogs->fileDialogs.last().folder; };
+        form->project().Questions.Count = 2; // "Открыть..." asks to save first
+        dialogs->answers.enqueue(Answer::No);
+        commands.open();
+        QCOMPARE(lastFolder(), QDir::homePath());
+        form->project().Questions.Count = 1;
+
+        const QDir projects(home.files());
+        projects.mkpath(QStringLiteral("проекты"));
+        QVERIFY(commands.SaveProject(projects.filePath(QStringLiteral("проекты/тест")), false));
+        commands.saveAs();
+        QCOMPARE(lastFolder(), projects.filePath(QStringLiteral("проекты")));
+
+        projects.mkpath(QStringLiteral("рисунки"));
+        const QString png = projects.filePath(QStringLiteral("рисунки/схема.png"));
+        QFile file(png);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(encoded(filled({4, 4}, Qt::blue), "png"));
+        file.close();
+        auto* picture = form->pageEditor().addComponent(
+            createComponent(ComponentType::ImageLabel, &form->editorState()));
+        form->editorState().setCurrentObject(picture);
+        dialogs->fileAnswers.enqueue(png);
+        QVERIFY(form->pageEditor().commands().run(EditorCommand::Load));
+        QCOMPARE(lastFolder(), projects.filePath(QStringLiteral("проекты")));
+        QVERIFY(form->pageEditor().commands().run(EditorCommand::Load));
+        QCOMPARE(lastFolder(), projects.filePath(QStringLiteral("рисунки")));
+
+        // Project files keep to their own folder.
+        dialogs->fileAnswers.enqueue(QDir(home.files()).filePath(QStringLiteral("копия")));
+        QVERIFY(commands.saveAs());
+        QCOMPARE(lastFolder(), projects.filePath(QStringLiteral("проекты")));
+        form->pageStore().clearCanvas(); // "Открыть..." asks nothing
+        commands.open();
+        QCOMPARE(lastFolder(), home.files());
+        QCOMPARE(dialogs->fileDialogs.size(), 6);
     }
 
     void projectNamedOnTheCommandLine() {

@@ -206,8 +206,11 @@ private slots:
         QCOMPARE(dialogs->fileDialogs.last().kind, QStringLiteral("folder"));
         QCOMPARE(dialogs->fileDialogs.last().caption,
                  QStringLiteral("Укажите расположение каталога с результатами тестов"));
+        // An empty field starts the chooser at home, a filled one at its folder.
+        QCOMPARE(dialogs->fileDialogs.last().folder, QDir::homePath());
         QCOMPARE(field<QLineEdit>(dialog, "Edit2")->text(), QStringLiteral("/srv/результаты"));
         field<QPushButton>(dialog, "Button1")->click(); // cancelled: the text stays
+        QCOMPARE(dialogs->fileDialogs.last().folder, QStringLiteral("/srv/результаты"));
         QCOMPARE(field<QLineEdit>(dialog, "Edit2")->text(), QStringLiteral("/srv/результаты"));
     }
 
@@ -248,6 +251,7 @@ private slots:
         QCOMPARE(dialogs->messages[0].icon, MessageIcon::Information);
         QCOMPARE(dialogs->messages[0].buttons, MessageButtons::OkOpenFolder);
         QCOMPARE(dialogs->fileDialogs.last().filter, QStringLiteral("Тест (исполняемый файл) (*)"));
+        QCOMPARE(dialogs->fileDialogs.last().folder, home.files());
         // The two archiver runs, in a private folder outside the program folder.
         const QStringList log = program.log();
         QCOMPARE(log.size(), 9);

@@ -460,6 +460,8 @@ private slots:
         QCOMPARE(chooser.result(), QString("Playгимн.mp3"));
         QVERIFY(QFileInfo::exists(f.context.soundsFolder() + "/гимн.mp3"));
         QCOMPARE(dialogs->fileDialogs.first().filter.contains("*.mid"), true);
+        // A project without a file: the chooser starts at home.
+        QCOMPARE(dialogs->fileDialogs.first().folder, QDir::homePath());
     }
 
     void chooserOffers_data() {

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -82,6 +84,30 @@ void DialogService::error(QWidget* parent, const QString& text) {
 Answer DialogService::question(QWidget* parent, const QString& text, MessageButtons buttons) {
     beep();
     return message(parent, MessageIcon::Question, text, buttons);
+}
+
+QString DialogService::openFile(QWidget* parent, const QString& caption, const QString& filter,
+                                const QString& projectFile) {
+    return remember(filter,
+                    openFileName(parent, caption, startFolder(filter, projectFile), filter));
+}
+
+QString DialogService::saveFile(QWidget* parent, const QString& caption, const QString& filter,
+                                const QString& projectFile) {
+    return remember(filter,
+                    saveFileName(parent, caption, startFolder(filter, projectFile), filter));
+}
+
+QString DialogService::startFolder(const QString& filter, const QString& projectFile) const {
+    if (const QString last = m_lastFolders.value(filter); !last.isEmpty())
+        return last;
+    return projectFile.isEmpty() ? QDir::homePath() : QFileInfo(projectFile).absolutePath();
+}
+
+QString DialogService::remember(const QString& filter, const QString& chosen) {
+    if (!chosen.isEmpty())
+        m_lastFolders.insert(filter, QFileInfo(chosen).absolutePath());
+    return chosen;
 }
 
 void QtDialogService::beep() {

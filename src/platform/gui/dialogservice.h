@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -43,9 +44,24 @@ public:
     void error(QWidget* parent, const QString& text);
     Answer question(QWidget* parent, const QString& text, MessageButtons buttons);
 
+    // The file dialogs as the editor shows them. Each starts in the folder
+    // where the author last chose a file of its kind (its filter), else in
+    // the folder of `projectFile`, else in the home folder: never in the
+    // program's working folder. Where the author chose is remembered.
+    QString openFile(QWidget* parent, const QString& caption, const QString& filter,
+                     const QString& projectFile);
+    QString saveFile(QWidget* parent, const QString& caption, const QString& filter,
+                     const QString& projectFile);
+
     static DialogService& instance();
     // Takes ownership; returns the service it replaces (tests put it back).
     static std::unique_ptr<DialogService> install(std::unique_ptr<DialogService> service);
+
+private:
+    QString startFolder(const QString& filter, const QString& projectFile) const;
+    QString remember(const QString& filter, const QString& chosen);
+
+    QHash<QString, QString> m_lastFolders; // by filter
 };
 
 // Shows the real Qt dialogs.
