@@ -30,6 +30,7 @@
 #include "platform/filetyperegistration.h"
 #include "platform/folders.h"
 #include "platform/gui/dialogservice.h"
+#include "platform/gui/fontfamilyloader.h"
 #include "platform/inifile.h"
 #include "platform/objectservers.h"
 
@@ -38,7 +39,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -340,11 +340,23 @@ void TForm1::startupLoad() {
     m_tabs->setPageColor(m_project.Geometry.Color);
     m_canvas->setCanvasSize(QSize(m_project.Geometry.Width, m_project.Geometry.Height));
     applyWindowPlacement();
-    m_toolBars->fontNames->addItems(QFontDatabase::families());
-    m_toolBars->fontNames->setCurrentIndex(-1); // until a text is current
+    auto* fonts = new FontFamilyLoader(this);
+    connect(fonts, &FontFamilyLoader::loaded, this, &TForm1::showFontNames);
+    fonts->start();
     m_project.CurrentPage = 1;
     if (!m_startProject.isEmpty())
         m_fileCommands->OpenProject(m_startProject);
+}
+
+// The list arrives after the start: a font already shown on the toolbar
+// stays shown.
+void TForm1::showFontNames(const QStringList& families) {
+    QComboBox* names = m_toolBars->fontNames;
+    const QString shown = names->currentText();
+    const QSignalBlocker blocker(names);
+    names->addItems(families);
+    names->setCurrentIndex(names->findText(shown));
+    names->setEditText(shown);
 }
 
 void TForm1::applyWindowPlacement() {

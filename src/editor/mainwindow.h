@@ -110,6 +110,7 @@ private:
     QList<QList<QToolBar*>> toolbarRows();
     ProgramSettings::PanelPlace& placementOf(const QToolBar* toolbar);
     void startupLoad();
+    void showFontNames(const QStringList& families);
     void applyWindowPlacement();
 
     bool hasChanges() const;

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -339,6 +340,23 @@ private slots:
         QTest::keySequence(&form, key);
         for (const auto& [action, spy] : spies)
             QVERIFY2(spy->count() == (action == entry ? 1 : 0), qPrintable(action->text()));
+        form.close();
+    }
+
+    // The font list is read on a thread of its own: the window shows without
+    // waiting for it, and a font already on the toolbar stays there when the
+    // list arrives.
+    void theFontListArrivesAfterTheStart() {
+        ScriptedDialogService::Scope dialogs;
+        TForm1 form;
+        form.show();
+        QComboBox* names = form.toolBars().fontNames;
+        QCOMPARE(names->count(), 0);
+        names->setEditText(QStringLiteral("Liberation Serif"));
+        QTRY_VERIFY(names->count() > 0);
+        QCOMPARE(names->count(), QFontDatabase::families().size());
+        QCOMPARE(names->currentText(), QStringLiteral("Liberation Serif"));
+        QCOMPARE(names->currentIndex(), names->findText(QStringLiteral("Liberation Serif")));
         form.close();
     }
 
