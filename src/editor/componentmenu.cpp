@@ -14,8 +14,9 @@ namespace {
 // The entries whose visibility depends on the component's type, in the
 // column order of the rows below.
 const std::array<const char16_t*, 12> kTypedEntries{
-    u"Загрузить",      u"Текст",      u"Шрифт",      u"Цвет заливки", u"Выравнивание", u"Положение",
-    u"Доп. параметры", u"Автопернос", u"Авторазмер", u"Настройка",    u"Действия",     u"Условие"};
+    u"Загрузить",    u"Текст",     u"Шрифт",          u"Цвет заливки",
+    u"Выравнивание", u"Положение", u"Доп. параметры", u"Автоперенос",
+    u"Авторазмер",   u"Настройка", u"Действия",       u"Условие"};
 
 // One character per typed entry: + shown, - hidden, F on the final page
 // only, N for numbered answers (taNumber) only, A for plain answers
@@ -83,7 +84,7 @@ ComponentMenu::ComponentMenu(const EditorCommands& commands, QWidget* parent)
     addEntry(position, QStringLiteral("Переместить назад"), C::SendBack);
     QMenu* extra = addSubmenu(QStringLiteral("Доп. параметры"));
     addEntry(extra, QStringLiteral("Прозрачность"), C::Transparent)->setCheckable(true);
-    addEntry(extra, QStringLiteral("Автопернос"), C::WordWrap)->setCheckable(true);
+    addEntry(extra, QStringLiteral("Автоперенос"), C::WordWrap)->setCheckable(true);
     addEntry(extra, QStringLiteral("Авторазмер"), C::AutoSize)->setCheckable(true);
     addEntry(menu(), QStringLiteral("Настройка"), C::Settings);
     addEntry(menu(), QStringLiteral("Действия"), C::Actions);

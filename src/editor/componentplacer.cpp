@@ -123,13 +123,16 @@ QSize ComponentPlacer::placedSize(const QSize& pending) const {
 }
 
 std::unique_ptr<TComponent> ComponentPlacer::create(ComponentType type, const QSize& pending,
-                                                    const QList<TComponent*>& page) const {
+                                                    const QList<TComponent*>& page,
+                                                    const QSize& pageSize) const {
     std::unique_ptr<TComponent> component = createComponent(type, &m_state);
     if (!component)
         return nullptr;
     if (!takesPositionOnly(type))
         component->setBounds(QRect(m_state.insertionPoint(), placedSize(pending)));
     applyPlacementDefaults(*component, placementDefaultsOf(m_settings), {page, &m_project});
+    // Only now is the size known of the components that size themselves.
+    component->setBounds(keptOnPage(component->bounds(), pageSize));
     return component;
 }
 

@@ -31,9 +31,10 @@ public:
 
     // A new component at the insertion point with the placed size (types that
     // size themselves take the position only) and its class's defaults, as
-    // far as they depend on the page's other components.
+    // far as they depend on the page's other components; moved onto the page
+    // of `pageSize` where it would stand out over its right or bottom edge.
     std::unique_ptr<TComponent> create(ComponentType type, const QSize& pending,
-                                       const QList<TComponent*>& page) const;
+                                       const QList<TComponent*>& page, const QSize& pageSize) const;
 
 private:
     PageFacts pageFacts() const;

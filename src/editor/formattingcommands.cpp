@@ -377,7 +377,7 @@ QAction* FormattingCommands::menuToggle(FormatProperty property) const {
     if (property == P::Transparency)
         return menu.entry(QStringLiteral("Прозрачность"));
     if (property == P::WordWrap)
-        return menu.entry(QStringLiteral("Автопернос"));
+        return menu.entry(QStringLiteral("Автоперенос"));
     return menu.entry(QStringLiteral("Авторазмер"));
 }
 

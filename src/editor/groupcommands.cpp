@@ -13,7 +13,7 @@ namespace {
 
 QString lostPageMessage(const QString& folder) {
     return QStringLiteral("Не могу создать каталог ") + folder +
-           QStringLiteral(". Данная страница потерянa! Перезагрузите данную программу");
+           QStringLiteral(". Данная страница потеряна! Перезагрузите данную программу");
 }
 
 // The page files follow the groups the dialog left: groupings on the pages

@@ -89,7 +89,8 @@ void LoadCommand::loadInto(TComponent& component) {
 
 void LoadCommand::loadPicture(TComponent& component) {
     DialogService& dialogs = DialogService::instance();
-    const QString path = dialogs.openFileName(&m_form, kPictureCaption, QString(), pictureFilter());
+    const QString path =
+        dialogs.openFile(&m_form, kPictureCaption, pictureFilter(), m_form.project().FileName);
     if (path.isEmpty())
         return;
     const QByteArray bytes = readPictureFile(path);
@@ -106,7 +107,8 @@ void LoadCommand::loadPicture(TComponent& component) {
 // could play them, so the project carries it to where it is played.
 void LoadCommand::loadMovie(TFlash& flash) {
     DialogService& dialogs = DialogService::instance();
-    const QString path = dialogs.openFileName(&m_form, kMovieCaption, QString(), kMovieFilter);
+    const QString path =
+        dialogs.openFile(&m_form, kMovieCaption, kMovieFilter, m_form.project().FileName);
     if (path.isEmpty())
         return;
     QFile file(path);

@@ -7,6 +7,20 @@
 #include <QActionGroup>
 
 namespace zl {
+namespace {
+
+// The platform's keys of a standard command, led by the key every desktop
+// program gives it, so the menu shows that key whatever the desktop's scheme.
+void giveStandardKeys(QAction* action, QKeySequence::StandardKey command,
+                      const QKeySequence& usual) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(command);
+    keys.removeAll(usual);
+    keys.prepend(usual);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::ApplicationShortcut);
+}
+
+} // namespace
 
 QAction* MainActions::make(const QString& text, const char* objectName, bool enabled,
                            const QKeySequence& shortcut, bool checkable) {
@@ -24,12 +38,18 @@ QAction* MainActions::make(const QString& text, const char* objectName, bool ena
 MainActions::MainActions(QObject* owner) : m_owner(owner) {
     fileNew = make(QStringLiteral("Создать"), "ActionNew", true);
     fileNew->setToolTip(QStringLiteral("Создать новый тест"));
+    giveStandardKeys(fileNew, QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N));
     fileOpen = make(QStringLiteral("Открыть..."), "ActionOpen", false);
     fileOpen->setToolTip(QStringLiteral("Открыть тест"));
+    giveStandardKeys(fileOpen, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
     fileSave = make(QStringLiteral("Сохранить"), "ActionSave", false);
+    giveStandardKeys(fileSave, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
     fileSaveAs = make(QStringLiteral("Сохранить как..."), "ActionSaveAs", false);
+    giveStandardKeys(fileSaveAs, QKeySequence::SaveAs,
+                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     fileCompile = make(QStringLiteral("Компилировать проект..."), "ActionCompile", false);
     fileExit = make(QStringLiteral("Выход"), "N2", true);
+    giveStandardKeys(fileExit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     editCut = make(QStringLiteral("Вырезать"), "ActionCut", false);
     editCopy = make(QStringLiteral("Копировать"), "ActionCopy", false);

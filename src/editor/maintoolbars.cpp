@@ -62,13 +62,6 @@ QList<QToolBar*> MainToolBars::inSettingsOrder() const {
     return {stroka, program, dop, standart, obj, q, comp, redakt};
 }
 
-QString MainToolBars::menuCaption(const QToolBar* toolbar, bool viewMenuSpelling) {
-    // The "Вид" menu has always spelled this one so.
-    if (viewMenuSpelling && toolbar->objectName() == QLatin1String("ToolBarObj"))
-        return QStringLiteral("Объекеты");
-    return toolbar->windowTitle();
-}
-
 void MainToolBars::fillStroka(QMainWindow* window) {
     // The main menu again, as toolbar buttons.
     for (QAction* menuAction : window->menuBar()->actions()) {

@@ -50,8 +50,6 @@ public:
 
     // In the order the settings file lists them.
     QList<QToolBar*> inSettingsOrder() const;
-    // The caption shown for a toolbar in the toolbar menus.
-    static QString menuCaption(const QToolBar* toolbar, bool viewMenuSpelling);
 
 private:
     void fillStroka(QMainWindow* window);

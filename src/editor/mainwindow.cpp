@@ -8,8 +8,8 @@
 #include "editor/componentsettings.h"
 #include "editor/conditioncommands.h"
 #include "editor/formattingcommands.h"
-#include "editor/loadcommand.h"
 #include "editor/formulacommand.h"
+#include "editor/loadcommand.h"
 #include "editor/mainactions.h"
 #include "editor/maintoolbars.h"
 #include "editor/pagecanvas.h"
@@ -18,6 +18,7 @@
 #include "editor/pagerolecommands.h"
 #include "editor/pagestore.h"
 #include "editor/pagetabs.h"
+#include "editor/pageworkspace.h"
 #include "editor/progressdisplay.h"
 #include "editor/projectfilecommands.h"
 #include "editor/scoringcommands.h"
@@ -29,6 +30,7 @@
 #include "platform/filetyperegistration.h"
 #include "platform/folders.h"
 #include "platform/gui/dialogservice.h"
+#include "platform/gui/fontfamilyloader.h"
 #include "platform/inifile.h"
 #include "platform/objectservers.h"
 
@@ -37,14 +39,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 namespace zl {
 namespace {
@@ -101,19 +101,13 @@ bool TForm1::isFullScreenMode() const {
 }
 
 void TForm1::createWorkArea() {
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    m_canvas = new TPageCanvas(page);
-    m_tabs = new TPageTabs(page);
-    layout->addWidget(m_canvas, 0, Qt::AlignLeft);
-    layout->addWidget(m_tabs, 0, Qt::AlignLeft);
-    layout->addStretch(1);
+    m_canvas = new TPageCanvas;
+    m_tabs = new TPageTabs;
+    auto* workspace = new PageWorkspace(m_canvas, m_tabs);
 
     m_scrollBox = new QScrollArea(this);
     m_scrollBox->setObjectName(QStringLiteral("ScrollBox1"));
-    m_scrollBox->setWidget(page);
+    m_scrollBox->setWidget(workspace);
     m_scrollBox->setWidgetResizable(true);
     setCentralWidget(m_scrollBox);
 
@@ -159,8 +153,7 @@ void TForm1::createMenus() {
     view->addSeparator();
     view->addAction(a.fullScreen);
     m_toolbarsMenu = view->addMenu(QStringLiteral("Панели инструментов"));
-    connect(m_toolbarsMenu, &QMenu::aboutToShow, this,
-            [this] { fillToolbarMenu(m_toolbarsMenu, true); });
+    connect(m_toolbarsMenu, &QMenu::aboutToShow, this, [this] { fillToolbarMenu(m_toolbarsMenu); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Справка"));
     help->addActions({a.help, a.tipOfDay, a.checkUpdate, a.news, a.homePage});
@@ -347,11 +340,23 @@ void TForm1::startupLoad() {
     m_tabs->setPageColor(m_project.Geometry.Color);
     m_canvas->setCanvasSize(QSize(m_project.Geometry.Width, m_project.Geometry.Height));
     applyWindowPlacement();
-    m_toolBars->fontNames->addItems(QFontDatabase::families());
-    m_toolBars->fontNames->setCurrentIndex(-1); // until a text is current
+    auto* fonts = new FontFamilyLoader(this);
+    connect(fonts, &FontFamilyLoader::loaded, this, &TForm1::showFontNames);
+    fonts->start();
     m_project.CurrentPage = 1;
     if (!m_startProject.isEmpty())
         m_fileCommands->OpenProject(m_startProject);
+}
+
+// The list arrives after the start: a font already shown on the toolbar
+// stays shown.
+void TForm1::showFontNames(const QStringList& families) {
+    QComboBox* names = m_toolBars->fontNames;
+    const QString shown = names->currentText();
+    const QSignalBlocker blocker(names);
+    names->addItems(families);
+    names->setCurrentIndex(names->findText(shown));
+    names->setEditText(shown);
 }
 
 void TForm1::applyWindowPlacement() {
@@ -393,8 +398,8 @@ bool TForm1::askToSaveChanges() {
 bool TForm1::saveProjectForQuery() {
     QString target = m_project.FileName;
     if (target.isEmpty()) {
-        target = DialogService::instance().saveFileName(this, QStringLiteral("Сохранить как"),
-                                                        QString(), kProjectFileFilter);
+        target = DialogService::instance().saveFile(this, QStringLiteral("Сохранить как"),
+                                                    kProjectFileFilter, m_project.FileName);
         // Cancelling the dialog keeps the editor open: nothing is dropped unasked.
         if (target.isEmpty())
             return false;
@@ -478,17 +483,17 @@ void TForm1::setFullScreen(bool on) {
 
 QMenu* TForm1::createPopupMenu() {
     auto* menu = new QMenu(this);
-    fillToolbarMenu(menu, false);
+    fillToolbarMenu(menu);
     return menu;
 }
 
-void TForm1::fillToolbarMenu(QMenu* menu, bool viewMenuSpelling) {
+void TForm1::fillToolbarMenu(QMenu* menu) {
     // Check marks follow the toolbars' actual visibility each time the menu opens.
     menu->clear();
     for (QToolBar* toolbar :
          {m_toolBars->stroka, m_toolBars->standart, m_toolBars->comp, m_toolBars->redakt,
           m_toolBars->obj, m_toolBars->program, m_toolBars->q, m_toolBars->dop}) {
-        QAction* item = menu->addAction(MainToolBars::menuCaption(toolbar, viewMenuSpelling));
+        QAction* item = menu->addAction(toolbar->windowTitle());
         item->setCheckable(true);
         item->setChecked(toolbar->isVisibleTo(this));
         connect(item, &QAction::triggered, toolbar,

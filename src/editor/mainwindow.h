@@ -110,6 +110,7 @@ private:
     QList<QList<QToolBar*>> toolbarRows();
     ProgramSettings::PanelPlace& placementOf(const QToolBar* toolbar);
     void startupLoad();
+    void showFontNames(const QStringList& families);
     void applyWindowPlacement();
 
     bool hasChanges() const;
@@ -118,7 +119,7 @@ private:
     void collectSettings();
 
     void setFullScreen(bool on);
-    void fillToolbarMenu(QMenu* menu, bool viewMenuSpelling);
+    void fillToolbarMenu(QMenu* menu);
     void startProgram(ExternalProgram kind, const QString& configured);
 
     EditorFolders m_folders;

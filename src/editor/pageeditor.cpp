@@ -319,7 +319,7 @@ void TPageEditor::showCurrentRect() {
     if (const TComponent* component = currentComponent())
         m_statusPanels[1]->setText(rectText(component->bounds()));
     else if (m_state.currentObject() == m_canvas)
-        m_statusPanels[1]->setText(rectText(m_canvas->geometry()));
+        m_statusPanels[1]->setText(rectText(m_canvas->rect()));
 }
 
 // ---- Events ----
@@ -457,7 +457,8 @@ void TPageEditor::placeComponent(ComponentType type) {
         DialogService::instance().information(m_canvas, placementMessage(*rule));
         return;
     }
-    std::unique_ptr<TComponent> created = m_placer.create(type, m_pendingSize, m_page);
+    std::unique_ptr<TComponent> created =
+        m_placer.create(type, m_pendingSize, m_page, m_canvas->size());
     chooseSelectionTool();
     if (!created)
         return;

@@ -155,7 +155,7 @@ void PageManager::deletePage() {
         dialogs.information(&m_form, QStringLiteral("Должна остаться как минимум одна страница!"));
         return;
     }
-    if (dialogs.question(&m_form, QStringLiteral("Удалить странницу №%1?").arg(page),
+    if (dialogs.question(&m_form, QStringLiteral("Удалить страницу №%1?").arg(page),
                          MessageButtons::YesNo) != Answer::Yes)
         return;
     m_store.clearCanvas();
@@ -182,7 +182,7 @@ void PageManager::dropPage(int target) {
     const int source = currentPage();
     if (refusesMove(source, target) || target == source)
         return;
-    const QString question = QStringLiteral("Вы действительно ходите переместить страницу c "
+    const QString question = QStringLiteral("Вы действительно хотите переместить страницу с "
                                             "позиции %1 на позицию %2?")
                                  .arg(source)
                                  .arg(target);

@@ -123,6 +123,7 @@ bool PageStore::SavePage(int n) {
     const PageDocument document = writePage(n, m_actions, writers);
     const QString error = document.writeFolder(folder);
     if (!error.isEmpty()) {
+        m_progress.showUnfinished(QStringLiteral("Страница не сохранена"));
         DialogService::instance().error(
             &m_form, QStringLiteral("Не могу создать каталог %1. Страница не сохранена, ее "
                                     "прежние файлы остались без изменений.\n%2")

@@ -22,9 +22,17 @@ void ProgressDisplay::ShowProgress(const QString& text, int total, int position)
     // A page of many components reports each one, but the figure moves
     // only every so often: painting the same text again would only slow
     // the loading down.
-    if (shown == m_panel->text())
-        return;
-    m_panel->setText(shown);
+    if (shown != m_panel->text())
+        show(shown);
+}
+
+void ProgressDisplay::showUnfinished(const QString& outcome) {
+    m_pageTabs->setEnabled(true);
+    show(outcome);
+}
+
+void ProgressDisplay::show(const QString& text) {
+    m_panel->setText(text);
     m_panel->repaint();
 }
 

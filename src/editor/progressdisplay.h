@@ -15,8 +15,13 @@ public:
     ProgressDisplay(QLabel* panel, QWidget* pageTabs);
 
     void ShowProgress(const QString& text, int total, int position);
+    // Ends an operation that was refused or failed: the tabs come back and
+    // the panel says what became of it, never "Выполнено!".
+    void showUnfinished(const QString& outcome);
 
 private:
+    void show(const QString& text);
+
     QLabel* m_panel;
     QWidget* m_pageTabs;
 };

@@ -28,6 +28,9 @@ const QString kSaving = QStringLiteral("Подождите, идет сохра�
 const QString kPacking = QStringLiteral("Подождите, идет сохранение теста (процесс сжатия)...");
 const QString kArchiverMissing = QStringLiteral("Внешний архиватор не найден!");
 const QString kDamaged = QStringLiteral("Проект поврежден!");
+// What the status bar says after an open or a save that did not happen.
+const QString kNotOpened = QStringLiteral("Проект не открыт");
+const QString kNotSaved = QStringLiteral("Проект не сохранен");
 const QString kChangedOnDisk =
     QStringLiteral("Файл проекта был изменён другой программой. Заменить его?");
 
@@ -67,7 +70,7 @@ bool ProjectFileCommands::OpenProject(const QString& fileName) {
     // Checked before anything is dropped: without the archiver the open
     // project stays as it is.
     if (!archiverPresent(archiver)) {
-        m_progress.ShowProgress(kLoading, 100, 100);
+        m_progress.showUnfinished(kNotOpened);
         return false;
     }
     m_store.clearCanvas();
@@ -140,7 +143,7 @@ void ProjectFileCommands::failOpen(const QString& message, bool error) {
     // One empty page, so the new test asks nothing.
     m_form.project().Questions.Count = 1;
     m_form.newTest();
-    m_progress.ShowProgress(kLoading, 100, 100);
+    m_progress.showUnfinished(kNotOpened);
     if (message.isEmpty())
         return;
     if (error)
@@ -197,36 +200,12 @@ void ProjectFileCommands::takePageLookFromCanvas() {
 }
 
 bool ProjectFileCommands::SaveProject(const QString& fileName, bool quiet) {
-    const ArchiveRunner archiver = runner();
-    if (!archiverPresent(archiver) || !writeProjectFiles())
-        return false;
     const QString target = projectFileName(QFileInfo(fileName).absoluteFilePath());
-    if (!quiet && QFileInfo::exists(target) &&
-        DialogService::instance().question(
-            &m_form,
-            QStringLiteral("Файл под именем ") + target +
-                QStringLiteral(" уже существует, перезаписать?"),
-            MessageButtons::YesNo) != Answer::Yes) {
-        m_progress.ShowProgress(kSaving, 100, 100);
+    if (!packedInto(target, quiet)) {
+        m_progress.showUnfinished(kNotSaved);
         return false;
     }
-    if (!m_compileMode && !mayReplaceChangedFile(target)) {
-        m_progress.ShowProgress(kSaving, 100, 100);
-        return false;
-    }
-    QCoreApplication::processEvents();
-    m_progress.ShowProgress(kPacking, 100, 60);
-    const ArchiveResult packed = packProject(archiver, m_form.workingDirectory(), target,
-                                             m_form.settings().general.compress);
     m_progress.ShowProgress(kSaving, 100, 100);
-    if (!packed.ok()) {
-        QString message = QStringLiteral("Не удалось сохранить проект в файл ") + target +
-                          QStringLiteral("! Прежний файл остался без изменений.");
-        if (!packed.details.isEmpty())
-            message += QLatin1Char('\n') + packed.details;
-        DialogService::instance().error(&m_form, message);
-        return false;
-    }
     // A package's copy of the project is no new name for the author's file.
     if (m_compileMode)
         return true;
@@ -235,6 +214,32 @@ bool ProjectFileCommands::SaveProject(const QString& fileName, bool quiet) {
     m_knownStamp = fileStampOf(target);
     m_form.updateCaption();
     return true;
+}
+
+bool ProjectFileCommands::packedInto(const QString& target, bool quiet) {
+    const ArchiveRunner archiver = runner();
+    if (!archiverPresent(archiver) || !writeProjectFiles())
+        return false;
+    if (!quiet && QFileInfo::exists(target) &&
+        DialogService::instance().question(&m_form,
+                                           QStringLiteral("Файл под именем ") + target +
+                                               QStringLiteral(" уже существует, перезаписать?"),
+                                           MessageButtons::YesNo) != Answer::Yes)
+        return false;
+    if (!m_compileMode && !mayReplaceChangedFile(target))
+        return false;
+    QCoreApplication::processEvents();
+    m_progress.ShowProgress(kPacking, 100, 60);
+    const ArchiveResult packed = packProject(archiver, m_form.workingDirectory(), target,
+                                             m_form.settings().general.compress);
+    if (packed.ok())
+        return true;
+    QString message = QStringLiteral("Не удалось сохранить проект в файл ") + target +
+                      QStringLiteral("! Прежний файл остался без изменений.");
+    if (!packed.details.isEmpty())
+        message += QLatin1Char('\n') + packed.details;
+    DialogService::instance().error(&m_form, message);
+    return false;
 }
 
 // Two editors with one project open would otherwise each replace the
@@ -249,8 +254,8 @@ bool ProjectFileCommands::mayReplaceChangedFile(const QString& target) {
 }
 
 QString ProjectFileCommands::askFileName() {
-    return DialogService::instance().saveFileName(&m_form, QStringLiteral("Сохранить как"),
-                                                  QString(), kProjectFileFilter);
+    return DialogService::instance().saveFile(&m_form, QStringLiteral("Сохранить как"),
+                                              kProjectFileFilter, m_form.project().FileName);
 }
 
 bool ProjectFileCommands::save() {
@@ -269,8 +274,8 @@ bool ProjectFileCommands::saveAs() {
 void ProjectFileCommands::open() {
     if (!m_form.askToSaveChanges())
         return;
-    const QString chosen = DialogService::instance().openFileName(
-        &m_form, QStringLiteral("Открыть"), QString(), kProjectFileFilter);
+    const QString chosen = DialogService::instance().openFile(
+        &m_form, QStringLiteral("Открыть"), kProjectFileFilter, m_form.project().FileName);
     if (!chosen.isEmpty())
         OpenProject(chosen);
 }

@@ -66,6 +66,9 @@ private:
     void takePageLookFromCanvas();
     bool passwordAccepted(const PasswordSettings& password);
     void showOpenedProject();
+    // Writes the project files and packs them into the target; false when
+    // the author refused or after telling why it failed.
+    bool packedInto(const QString& target, bool quiet);
     QString askFileName();
     // False when the project's own file changed on disk since this editor
     // read or wrote it and the author would rather keep that version.

@@ -2,6 +2,7 @@
 
 #include "editor/mainactions.h"
 #include "editor/mainwindow.h"
+#include "editor/progressdisplay.h"
 #include "editor/projectfilecommands.h"
 #include "output/packagestaging.h"
 #include "platform/gui/dialogservice.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -18,10 +20,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace zl {
 namespace {
+
+// What the status bar says after a compile that made no test.
+const QString kNotCompiled = QStringLiteral("Тест не скомпилирован");
+const QString kPlayerResultsFolder = QStringLiteral("По умолчанию: ~/.local/share/zelanto/results");
 
 QString settingsFilePath(const TForm1& form) {
     return QDir(form.folders().config).filePath(QStringLiteral("Config.INI"));
@@ -55,11 +62,14 @@ TfrmCompil::TfrmCompil(TForm1& form, const QString& programFolder)
         m_computerName->setCursorPosition(cursor);
     });
 
-    QGroupBox* folderGroup = groupOf(QStringLiteral(" Каталог разультатов теста: "), this);
+    QGroupBox* folderGroup = groupOf(QStringLiteral(" Каталог результатов теста: "), this);
     m_resultsFolder = new QLineEdit(folderGroup);
     m_resultsFolder->setObjectName(QStringLiteral("Edit2"));
     m_resultsFolder->setToolTip(
         QStringLiteral("Именно в этот каталог будут записываться результаты теста"));
+    // Left empty, the player writes where it keeps results on the
+    // respondent's computer.
+    m_resultsFolder->setPlaceholderText(kPlayerResultsFolder);
     auto* choose = new QPushButton(QStringLiteral("Выбрать"), folderGroup);
     choose->setObjectName(QStringLiteral("Button1"));
     folderGroup->layout()->addWidget(m_resultsFolder);
@@ -113,9 +123,12 @@ void TfrmCompil::setSettings(const CompileSettings& settings) {
 }
 
 void TfrmCompil::chooseResultsFolder() {
+    // The field names a folder on the respondent's computer; without one the
+    // chooser starts at home.
+    const QString current = m_resultsFolder->text();
     const QString folder = DialogService::instance().folderName(
         this, QStringLiteral("Укажите расположение каталога с результатами тестов"),
-        m_resultsFolder->text());
+        current.isEmpty() ? QDir::homePath() : current);
     if (!folder.isEmpty())
         m_resultsFolder->setText(QDir::toNativeSeparators(folder));
 }
@@ -130,11 +143,14 @@ void TfrmCompil::compile() {
     case Outcome::Saved:
         keepSettings();
         close();
+        announceCompiledTest();
         break;
     case Outcome::Discarded:
+        m_form.progress().showUnfinished(kNotCompiled);
         close();
         break;
     case Outcome::Failed:
+        m_form.progress().showUnfinished(kNotCompiled);
         // The author may mend the cause and try again.
         m_ok->show();
         break;
@@ -162,12 +178,9 @@ TfrmCompil::Outcome TfrmCompil::build() {
 }
 
 TfrmCompil::Outcome TfrmCompil::saveCompiledTest(const PackageStaging& staging) {
-    const QString projectFile = m_form.project().FileName;
-    const QString folder =
-        projectFile.isEmpty() ? QString() : QFileInfo(projectFile).absolutePath();
     for (;;) {
-        const QString target = DialogService::instance().saveFileName(
-            this, QStringLiteral("Сохранить как"), folder, kCompiledTestFilter);
+        const QString target = DialogService::instance().saveFile(
+            this, QStringLiteral("Сохранить как"), kCompiledTestFilter, m_form.project().FileName);
         if (target.isEmpty())
             return Outcome::Discarded;
         // "No" is no reason to throw the compiled test away: the author picks
@@ -182,8 +195,20 @@ TfrmCompil::Outcome TfrmCompil::saveCompiledTest(const PackageStaging& staging) 
             fail(failure);
             return Outcome::Failed;
         }
+        m_compiledFile = QFileInfo(target).absoluteFilePath();
         return Outcome::Saved;
     }
+}
+
+void TfrmCompil::announceCompiledTest() {
+    DialogService& dialogs = DialogService::instance();
+    if (dialogs.message(&m_form, MessageIcon::Information,
+                        QStringLiteral("Тест скомпилирован: ") + m_compiledFile,
+                        MessageButtons::OkOpenFolder) != Answer::OpenFolder)
+        return;
+    const QString folder = QFileInfo(m_compiledFile).absolutePath();
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        dialogs.error(&m_form, QStringLiteral("Не удалось открыть папку %1").arg(folder));
 }
 
 void TfrmCompil::fail(const QString& message) {

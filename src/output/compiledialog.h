@@ -41,6 +41,8 @@ private:
     void chooseResultsFolder();
     Outcome build();
     Outcome saveCompiledTest(const PackageStaging& staging);
+    // Names the compiled test's file and opens its folder when asked.
+    void announceCompiledTest();
     void fail(const QString& message);
     void showStatus(const QString& status);
     void keepSettings();
@@ -53,6 +55,7 @@ private:
     QCheckBox* m_showLoading;
     QLabel* m_status;
     QPushButton* m_ok;
+    QString m_compiledFile;
 };
 
 // "Компилировать проект...": one compile dialog at a time.

@@ -7,7 +7,7 @@ namespace zl {
 // What the editor tells the user when the project file type could not be
 // registered; start-up goes on.
 inline const QString kFileTypeRegistrationFailed =
-    QStringLiteral("Невозможно ассоциировать расширение \"zlt\", возможно отсутсвуют права на "
+    QStringLiteral("Невозможно ассоциировать расширение \"zlt\", возможно отсутствуют права на "
                    "редактирование реестра!");
 
 inline const QString kProjectMimeType = QStringLiteral("application/x-zelanto-project");

@@ -24,9 +24,9 @@ TScript builtInScripts() {
         {"#TimeToQuestionDown#", "Уже затраченное время на вопрос в формате \"12:33:12\"", K::Time},
         {"#TestName#", "Название теста", K::Text},
         {"#TimeToQuestionS#", "Кол-во секунд на вопрос", K::Number},
-        {"#TimeToQuestionSDown#", "Уже затраченных кол-во секунд на вопрос", K::Number},
+        {"#TimeToQuestionSDown#", "Уже затраченное кол-во секунд на вопрос", K::Number},
         {"#TimeToTestS#", "Кол-во секунд на весь тест", K::Number},
-        {"#TimeToTestSDown#", "Уже затраченных кол-во секунд на весь тест", K::Number},
+        {"#TimeToTestSDown#", "Уже затраченное кол-во секунд на весь тест", K::Number},
         {"#TestComment#", "Комментарий к тесту", K::Text},
     };
     table.resize(kBuiltInScriptCount + 2);

@@ -226,7 +226,7 @@ QString ProgramSettings::toolBarSection(ToolBar toolBar) {
 
 QString ProgramSettings::firstRunMessage() {
     return QStringLiteral("Программа запускается на этом компьютере впервые, либо файл "
-                          "конфигурации повережден! Настройки установлены по умолчанию!");
+                          "конфигурации поврежден! Настройки установлены по умолчанию!");
 }
 
 bool ProgramSettings::read(const IniFile& ini) {

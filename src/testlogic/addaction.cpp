@@ -181,8 +181,9 @@ ActionKind TAddAction::checkedKind() const {
 }
 
 void TAddAction::chooseSound() {
-    const QString path = DialogService::instance().openFileName(
-        this, QStringLiteral("Выбрать звуковой файл"), QString(), kSoundFilter);
+    const QString path = DialogService::instance().openFile(
+        this, QStringLiteral("Выбрать звуковой файл"), kSoundFilter,
+        m_context.project ? m_context.project->FileName : QString());
     if (path.isEmpty())
         return;
     m_chosenSoundPath = path;

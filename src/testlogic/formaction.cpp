@@ -88,7 +88,7 @@ void TFormAction::buildLayout() {
     auto* buttons = new QHBoxLayout;
     boxLayout->addLayout(buttons);
 
-    addButton(C::Add, QStringLiteral("Добавить новой действие"), QStringLiteral("list-add"),
+    addButton(C::Add, QStringLiteral("Добавить новое действие"), QStringLiteral("list-add"),
               QStringLiteral("Добавить"));
     addButton(C::Edit, QStringLiteral("Редактировать текущее действие"),
               QStringLiteral("document-edit"), QStringLiteral("Редактировать"));
@@ -96,9 +96,9 @@ void TFormAction::buildLayout() {
               QStringLiteral("Удалить"));
     addButton(C::Cut, QStringLiteral("Вырезать все действия"), QStringLiteral("edit-cut"),
               QStringLiteral("Вырезать"));
-    addButton(C::Copy, QStringLiteral("Копировать все дейстивия"), QStringLiteral("edit-copy"),
+    addButton(C::Copy, QStringLiteral("Копировать все действия"), QStringLiteral("edit-copy"),
               QStringLiteral("Копировать"));
-    addButton(C::Paste, QStringLiteral("Вставить все дейстивия"), QStringLiteral("edit-paste"),
+    addButton(C::Paste, QStringLiteral("Вставить все действия"), QStringLiteral("edit-paste"),
               QStringLiteral("Вставить"));
     addButton(C::Test, QStringLiteral("Протестировать все действия"),
               QStringLiteral("media-playback-start"), QStringLiteral("Тест"));

@@ -105,7 +105,7 @@ QWidget* TFormParametr::createPasswordGroup() {
     auto* group = new QGroupBox(QStringLiteral("Пароль"), this);
     m_passwordButton = new QPushButton(kSetPassword, group);
     m_passwordButton->setObjectName(QStringLiteral("ButtonPassword"));
-    m_editTest = option(QStringLiteral("На редкатирование"), "CheckBoxEdit", {}, group);
+    m_editTest = option(QStringLiteral("На редактирование"), "CheckBoxEdit", {}, group);
     m_runTest = option(QStringLiteral("На тестирование"), "CheckBoxRun", {}, group);
     auto* row = new QHBoxLayout(group);
     row->addWidget(m_passwordButton);
@@ -156,8 +156,8 @@ QWidget* TFormParametr::createLimits() {
 
 QWidget* TFormParametr::createOptions() {
     auto* options = new QWidget(this);
-    m_random = option(QStringLiteral("Вопросы выводятся в разброс"), "CheckBoxRandom",
-                      {QStringLiteral("Функция включает произольный показ вопросов")}, options);
+    m_random = option(QStringLiteral("Вопросы выводятся вразброс"), "CheckBoxRandom",
+                      {QStringLiteral("Функция включает произвольный показ вопросов")}, options);
     m_description =
         option(QStringLiteral("Показывать описание теста тестируемому"), "CheckBoxDescription",
                {QStringLiteral("Перед запуском программы отображается окно с"),

@@ -29,7 +29,7 @@ constexpr int kGroupRole = Qt::UserRole + 1;
 constexpr int kColorRange = 16581375;
 
 QString duplicateNameMessage() {
-    return QStringLiteral("Группа с таким название уже существует, введите другое имя!");
+    return QStringLiteral("Группа с таким названием уже существует, введите другое имя!");
 }
 
 // A page anchored at a later place is not turned into the start page behind

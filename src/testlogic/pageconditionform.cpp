@@ -45,7 +45,7 @@ TForm7::TForm7(const TPartOfMyQuestion& page, QWidget* parent) : QDialog(parent)
     grid->addLayout(comparison, 0, 0);
     grid->addWidget(m_threshold, 0, 1);
     grid->addWidget(
-        new QLabel(QStringLiteral(", то изменить количество баллов на значние равное"), group), 1,
+        new QLabel(QStringLiteral(", то изменить количество баллов на значение равное"), group), 1,
         0);
     grid->addWidget(m_replacement, 1, 1);
     grid->addWidget(m_otherwise, 2, 0);

@@ -42,7 +42,7 @@ std::optional<int> withPageCondition(std::optional<int> maximum, const TPartOfMy
 int currentPageMaximum(const QList<TComponent*>& page, const TPartOfMyQuestion& record);
 
 struct TestMaximumOptions {
-    bool randomOrder = false; // "Вопросы выводятся в разброс"
+    bool randomOrder = false; // "Вопросы выводятся вразброс"
     std::optional<int> limit; // "Ограничить количество показываемых вопросов и групп"
     std::function<void(int page)> progress; // called per page read, then with 0
 };

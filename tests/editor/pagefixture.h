@@ -45,9 +45,12 @@ inline QString answerDialog(const std::function<void()>& open,
 // driven with mouse events through its window as a user would drive it.
 class PageFixture {
 public:
-    PageFixture() {
+    // `prepare` readies the program folder before the editor starts from it.
+    explicit PageFixture(const std::function<void(const QDir& home)>& prepare = {}) {
         qputenv("ZELANTO_HOME", m_home.path().toUtf8());
         qputenv("XDG_DATA_HOME", m_data.path().toUtf8());
+        if (prepare)
+            prepare(QDir(m_home.path()));
         m_dialogs = std::make_unique<ScriptedDialogService::Scope>();
         form = std::make_unique<TForm1>();
         form->show();

@@ -166,27 +166,22 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("alignment");
         QTest::addColumn<int>("layout");
-        QTest::addColumn<QString>("inspectorText");
         QTest::addColumn<int>("flashPosition");
         using A = TAlignment;
         using L = TTextLayout;
-        const auto row = [](int entry, const char* caption, A a, L l, const char* inspector,
-                            int flash) {
-            QTest::newRow(caption) << entry << QString::fromUtf8(caption) << int(a) << int(l)
-                                   << QString::fromUtf8(inspector) << flash;
+        const auto row = [](int entry, const char* caption, A a, L l, int flash) {
+            QTest::newRow(caption)
+                << entry << QString::fromUtf8(caption) << int(a) << int(l) << flash;
         };
-        row(0, "Сверху по левому краю", A::taLeftJustify, L::tlTop, "Сверху по левому краю", 5);
-        row(1, "Сверху по центру", A::taCenter, L::tlTop, "Сверху по центу", 4);
-        row(2, "Сверху по правому краю", A::taRightJustify, L::tlTop, "Сверху по правому краю", 6);
-        row(3, "По центру по левому краю", A::taLeftJustify, L::tlCenter,
-            "По центру по левому краю", 1);
-        row(4, "По центру", A::taCenter, L::tlCenter, "По центру", 0);
-        row(5, "По центру по правому краю", A::taRightJustify, L::tlCenter,
-            "По центру по правому краю", 2);
-        row(6, "Снизу по левому краю", A::taLeftJustify, L::tlBottom, "Снизу по левому краю", 9);
-        row(7, "Снизу по центру", A::taCenter, L::tlBottom, "Снизу по центу", 8);
-        row(8, "Снизу по правому краю", A::taRightJustify, L::tlBottom, "Снизу по правому краю",
-            10);
+        row(0, "Сверху по левому краю", A::taLeftJustify, L::tlTop, 5);
+        row(1, "Сверху по центру", A::taCenter, L::tlTop, 4);
+        row(2, "Сверху по правому краю", A::taRightJustify, L::tlTop, 6);
+        row(3, "По центру по левому краю", A::taLeftJustify, L::tlCenter, 1);
+        row(4, "По центру", A::taCenter, L::tlCenter, 0);
+        row(5, "По центру по правому краю", A::taRightJustify, L::tlCenter, 2);
+        row(6, "Снизу по левому краю", A::taLeftJustify, L::tlBottom, 9);
+        row(7, "Снизу по центру", A::taCenter, L::tlBottom, 8);
+        row(8, "Снизу по правому краю", A::taRightJustify, L::tlBottom, 10);
     }
 
     void theAlignmentListSetsAlignmentLayoutAndPicture() {
@@ -194,11 +189,8 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(int, alignment);
         QFETCH(int, layout);
-        QFETCH(QString, inspectorText);
         QFETCH(int, flashPosition);
-        const AlignmentEntry& table = kAlignmentEntries[entry];
-        QCOMPARE(QString::fromUtf16(table.inspectorText), inspectorText);
-        QCOMPARE(table.flashPosition, flashPosition);
+        QCOMPARE(kAlignmentEntries[entry].flashPosition, flashPosition);
 
         auto* label = static_cast<TextComponent*>(add(T::TextLabel, QRect(40, 40, 120, 40)));
         page->click(QPoint(60, 50));

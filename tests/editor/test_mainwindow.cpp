@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -26,7 +27,7 @@ using namespace zl;
 namespace {
 
 const QString kFirstRun = QStringLiteral(
-    "Программа запускается на этом компьютере впервые, либо файл конфигурации повережден! "
+    "Программа запускается на этом компьютере впервые, либо файл конфигурации поврежден! "
     "Настройки установлены по умолчанию!");
 
 QAction* findMenuAction(QMenu* menu, const QString& text) {
@@ -133,7 +134,24 @@ private slots:
         QVERIFY(form.toolBarBreak(bars.comp));
         QVERIFY(form.toolBarBreak(bars.redakt));
         QVERIFY(!form.toolBarBreak(bars.q));
-        QCOMPARE(form.canvas()->size(), QSize(505, 273));
+        QCOMPARE(form.canvas()->size(), QSize(800, 560));
+        form.close();
+    }
+
+    // The desktop's data folder is a file: the file type cannot be
+    // registered, the author is told so, and the editor starts.
+    void anUnregisteredFileTypeIsReported() {
+        QFile blocked(m_data->filePath(QStringLiteral("share")));
+        QVERIFY(blocked.open(QIODevice::WriteOnly));
+        blocked.close();
+        qputenv("XDG_DATA_HOME", blocked.fileName().toUtf8());
+        writeSettingsWith({});
+        ScriptedDialogService::Scope dialogs;
+        TForm1 form;
+        QCOMPARE(dialogs->texts(),
+                 QStringList{"Невозможно ассоциировать расширение \"zlt\", возможно отсутствуют "
+                             "права на редактирование реестра!"});
+        QCOMPARE(dialogs->messages.first().icon, MessageIcon::Error);
         form.close();
     }
 
@@ -171,12 +189,12 @@ private slots:
         for (QAction* item : toolbars->actions())
             captions << item->text();
         QCOMPARE(captions, QStringList({"Строка меню", "Стандартная", "Компоненты",
-                                        "Редактирование", "Объекеты", "Программы", "Навигатор",
+                                        "Редактирование", "Объекты", "Программы", "Навигатор",
                                         "Дополнительная", "Инспектор объектов"}));
         findMenuAction(toolbars, QStringLiteral("Компоненты"))->trigger();
         QVERIFY(form.toolBars().comp->isVisible());
 
-        // The popup spells "Объекты" and shows the new state.
+        // The popup names the toolbars alike and shows the new state.
         std::unique_ptr<QMenu> popup(form.createPopupMenu());
         QAction* comp = findMenuAction(popup.get(), QStringLiteral("Компоненты"));
         QVERIFY(comp && comp->isChecked());
@@ -286,6 +304,59 @@ private slots:
         QVERIFY(!form.isMaximized());
         QVERIFY(!form.isMinimized());
         QVERIFY(dialogs->messages.isEmpty());
+        form.close();
+    }
+
+    void fileKeys_data() {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("new") << QKeySequence(Qt::CTRL | Qt::Key_N) << QStringLiteral("Создать");
+        QTest::newRow("open") << QKeySequence(Qt::CTRL | Qt::Key_O) << QStringLiteral("Открыть...");
+        QTest::newRow("save") << QKeySequence(Qt::CTRL | Qt::Key_S) << QStringLiteral("Сохранить");
+        QTest::newRow("save as") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)
+                                 << QStringLiteral("Сохранить как...");
+        QTest::newRow("exit") << QKeySequence(Qt::CTRL | Qt::Key_Q) << QStringLiteral("Выход");
+    }
+
+    // The "Файл" menu shows each key beside its item, and the key runs that
+    // item and no other.
+    void fileKeys() {
+        QFETCH(QKeySequence, key);
+        QFETCH(QString, item);
+        ScriptedDialogService::Scope dialogs;
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QMenu* file = topMenu(form, QStringLiteral("Файл"));
+        QAction* entry = findMenuAction(file, item);
+        QVERIFY(entry);
+        QCOMPARE(entry->shortcut(), key);
+        std::vector<std::pair<QAction*, std::unique_ptr<QSignalSpy>>> spies;
+        for (QAction* action : file->actions()) {
+            if (!action->isSeparator() && !action->menu())
+                spies.emplace_back(action,
+                                   std::make_unique<QSignalSpy>(action, &QAction::triggered));
+        }
+        QTest::keySequence(&form, key);
+        for (const auto& [action, spy] : spies)
+            QVERIFY2(spy->count() == (action == entry ? 1 : 0), qPrintable(action->text()));
+        form.close();
+    }
+
+    // The font list is read on a thread of its own: the window shows without
+    // waiting for it, and a font already on the toolbar stays there when the
+    // list arrives.
+    void theFontListArrivesAfterTheStart() {
+        ScriptedDialogService::Scope dialogs;
+        TForm1 form;
+        form.show();
+        QComboBox* names = form.toolBars().fontNames;
+        QCOMPARE(names->count(), 0);
+        names->setEditText(QStringLiteral("Liberation Serif"));
+        QTRY_VERIFY(names->count() > 0);
+        QCOMPARE(names->count(), QFontDatabase::families().size());
+        QCOMPARE(names->currentText(), QStringLiteral("Liberation Serif"));
+        QCOMPARE(names->currentIndex(), names->findText(QStringLiteral("Liberation Serif")));
         form.close();
     }
 

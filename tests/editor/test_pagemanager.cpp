@@ -114,7 +114,7 @@ private slots:
         buildPages(*form, 4, 2);
         dialogs->answers.enqueue(answer);
         form->actions().deletePage->trigger();
-        QCOMPARE(dialogs->texts(), QStringList({QStringLiteral("Удалить странницу №2?")}));
+        QCOMPARE(dialogs->texts(), QStringList({QStringLiteral("Удалить страницу №2?")}));
         QCOMPARE(form->pageTabs()->count(), contents.size());
         QCOMPARE(form->toolBars().pageList->count(), contents.size());
         QCOMPARE(form->project().CurrentPage, 2);
@@ -167,7 +167,7 @@ private slots:
         dialogs->answers.enqueue(Answer::Yes);
         form->pageManager().dropPage(4);
         QCOMPARE(dialogs->texts(),
-                 QStringList({QStringLiteral("Вы действительно ходите переместить страницу c "
+                 QStringList({QStringLiteral("Вы действительно хотите переместить страницу с "
                                              "позиции 2 на позицию 4?")}));
         QCOMPARE(form->project().CurrentPage, 4);
         QCOMPARE(captionsOnCanvas(*form), QStringList({"2"}));

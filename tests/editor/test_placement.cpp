@@ -85,6 +85,47 @@ private slots:
         QVERIFY(page.form->actions().cursorTool->isChecked());
     }
 
+    // The page is 505 x 273 and a click gives 100 x 30: what would stand out
+    // over the right or bottom edge is moved onto the page, its size kept.
+    void aClickNearAnEdgeKeepsTheComponentOnThePage_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("defWidth");
+        QTest::addColumn<QPoint>("click");
+        QTest::addColumn<QRect>("bounds");
+        QTest::newRow("room enough")
+            << int(T::TextAnswer) << 100 << QPoint(405, 243) << QRect(405, 243, 100, 30);
+        QTest::newRow("near the right edge")
+            << int(T::TextAnswer) << 100 << QPoint(480, 50) << QRect(405, 50, 100, 30);
+        QTest::newRow("near the bottom edge")
+            << int(T::TextLabel) << 100 << QPoint(50, 260) << QRect(50, 243, 100, 30);
+        QTest::newRow("in the corner")
+            << int(T::UniversalButton) << 100 << QPoint(495, 265) << QRect(405, 243, 100, 30);
+        QTest::newRow("wider than the page")
+            << int(T::TextLabel) << 600 << QPoint(200, 50) << QRect(0, 50, 600, 30);
+    }
+    void aClickNearAnEdgeKeepsTheComponentOnThePage() {
+        QFETCH(int, type);
+        QFETCH(int, defWidth);
+        QFETCH(QPoint, click);
+        QFETCH(QRect, bounds);
+        PageFixture page;
+        page.general().defWidth = defWidth;
+        TComponent* placed = page.place(ComponentType(type), click, click);
+        QVERIFY(placed);
+        QCOMPARE(placed->bounds(), bounds);
+    }
+
+    // The anchor sizes its bar to its text: the bar ends at the page's right
+    // edge, not beyond it.
+    void anAnchorPlacedNearTheRightEdgeStaysOnThePage() {
+        PageFixture page;
+        TComponent* anchor = page.place(T::Anchor, {500, 100}, {500, 100});
+        QVERIFY(anchor);
+        QCOMPARE(anchor->bounds().top(), 100);
+        QVERIFY(anchor->bounds().width() > 5);
+        QCOMPARE(anchor->bounds().left() + anchor->bounds().width(), page.canvas()->width());
+    }
+
     void aPlacedComponentIsNamedListedSelectedAndCurrent() {
         PageFixture page;
         TComponent* first = page.place(T::TextLabel, {10, 10}, {60, 40});

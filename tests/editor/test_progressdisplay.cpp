@@ -39,6 +39,19 @@ private slots:
         QCOMPARE(panel.text(), QStringLiteral("Выполнено!"));
     }
 
+    // An operation that stops half-way gives the tabs back and says what
+    // became of it.
+    void anUnfinishedOperationSaysSo() {
+        QLabel panel;
+        QWidget tabs;
+        ProgressDisplay progress(&panel, &tabs);
+        progress.ShowProgress(QStringLiteral("Подождите, идет загрузка проекта..."), 100, 1);
+        QVERIFY(!tabs.isEnabled());
+        progress.showUnfinished(QStringLiteral("Проект не открыт"));
+        QVERIFY(tabs.isEnabled());
+        QCOMPARE(panel.text(), QStringLiteral("Проект не открыт"));
+    }
+
     // Each step is painted at once, as no event loop runs during the
     // operation; a step that leaves the figure as it was is not.
     void aStepPaintsOnlyWhenTheFigureMoves() {

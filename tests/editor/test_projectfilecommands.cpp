@@ -3,7 +3,10 @@
 
 #include "filesizelimit.h"
 
+#include "components/media/mediafixture.h"
+
 #include "components/media/flash.h"
+#include "editor/editorcommands.h"
 #include "editor/maintoolbars.h"
 #include "editor/pagemanager.h"
 #include "editor/pagetabs.h"
@@ -24,6 +27,20 @@ using namespace zl::test;
 Q_DECLARE_METATYPE(zl::Answer)
 
 namespace {
+
+// Commands that end without doing what they were asked.
+enum class Refusal {
+    OpenWithoutArchiver,
+    OpenDamagedFile,
+    OpenWrongPassword,
+    OpenPasswordCancelled,
+    SaveWithoutArchiver,
+    SaveOverwriteRefused,
+    SaveChangedFileKept,
+    SavePackingFailed,
+    SavePageFolderUnwritable,
+    SwitchPageFolderUnwritable,
+};
 
 const QString kDamaged = QStringLiteral("Проект поврежден!");
 const QString kWrongPassword = QStringLiteral("Пароль неверен!");
@@ -79,6 +96,8 @@ QString savedTwoPageProject(const EditorHome& home, const QString& name,
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Refusal)
 
 class TestProjectFileCommands : public QObject {
     Q_OBJECT
@@ -472,6 +491,102 @@ private slots:
         QCOMPARE(fileBytes(file), before);
     }
 
+    void theStatusBarTellsARefusedCommand_data() {
+        QTest::addColumn<Refusal>("refusal");
+        QTest::addColumn<QString>("status");
+        const QString notOpened = QStringLiteral("Проект не открыт");
+        const QString notSaved = QStringLiteral("Проект не сохранен");
+        QTest::newRow("open without the archiver") << Refusal::OpenWithoutArchiver << notOpened;
+        QTest::newRow("open a damaged file") << Refusal::OpenDamagedFile << notOpened;
+        QTest::newRow("open with a wrong password") << Refusal::OpenWrongPassword << notOpened;
+        QTest::newRow("open, password cancelled") << Refusal::OpenPasswordCancelled << notOpened;
+        QTest::newRow("save without the archiver") << Refusal::SaveWithoutArchiver << notSaved;
+        QTest::newRow("save, overwrite refused") << Refusal::SaveOverwriteRefused << notSaved;
+        QTest::newRow("save, the other editor's file kept")
+            << Refusal::SaveChangedFileKept << notSaved;
+        QTest::newRow("save, packing failed") << Refusal::SavePackingFailed << notSaved;
+        QTest::newRow("save, the page not written")
+            << Refusal::SavePageFolderUnwritable << notSaved;
+        QTest::newRow("page switch, the page not written")
+            << Refusal::SwitchPageFolderUnwritable << QStringLiteral("Страница не сохранена");
+    }
+
+    // After a command that was refused or failed the status bar says so,
+    // where an open that worked a moment before left "Выполнено!".
+    void theStatusBarTellsARefusedCommand() {
+        QFETCH(Refusal, refusal);
+        QFETCH(QString, status);
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        TestParameters protectedEditing;
+        protectedEditing.PasswordOfTest = QStringLiteral("Секрет");
+        protectedEditing.EditTest = true;
+        const QString file = savedTwoPageProject(home, "открыт");
+        const QString locked = savedTwoPageProject(home, "под паролем", protectedEditing);
+        const QString damaged = QDir(home.files()).filePath("сломанный.zlt");
+        QFile(damaged).open(QIODevice::WriteOnly);
+        auto form = makeForm();
+        QVERIFY(form->fileCommands().OpenProject(file));
+        QCOMPARE(form->statusPanel(1)->text(), QStringLiteral("Выполнено!"));
+        ProjectFileCommands& commands = form->fileCommands();
+        commands.setPasswordPrompt([](QWidget*, TPasswordForm::Mode) {
+            return std::optional<QString>(QStringLiteral("секрет"));
+        });
+        switch (refusal) {
+        case Refusal::OpenWithoutArchiver:
+            commands.setArchiverFolder(home.files());
+            QVERIFY(!commands.OpenProject(file));
+            break;
+        case Refusal::OpenDamagedFile:
+            QVERIFY(!commands.OpenProject(damaged));
+            break;
+        case Refusal::OpenWrongPassword:
+            QVERIFY(!commands.OpenProject(locked));
+            break;
+        case Refusal::OpenPasswordCancelled:
+            commands.setPasswordPrompt(
+                [](QWidget*, TPasswordForm::Mode) { return std::optional<QString>(); });
+            QVERIFY(!commands.OpenProject(locked));
+            break;
+        case Refusal::SaveWithoutArchiver:
+            commands.setArchiverFolder(home.files());
+            QVERIFY(!commands.save());
+            break;
+        case Refusal::SaveOverwriteRefused:
+            dialogs->fileAnswers.enqueue(locked);
+            dialogs->answers.enqueue(Answer::No);
+            QVERIFY(!commands.saveAs());
+            break;
+        case Refusal::SaveChangedFileKept: {
+            auto other = makeForm();
+            QVERIFY(other->fileCommands().OpenProject(file));
+            QVERIFY(other->fileCommands().save());
+            dialogs->answers.enqueue(Answer::No);
+            QVERIFY(!commands.save());
+            break;
+        }
+        case Refusal::SavePackingFailed:
+            commands.setArchiverFolder(fakeArchiverFolder(home.files(), "exit 4\n"));
+            QVERIFY(!commands.save());
+            break;
+        case Refusal::SavePageFolderUnwritable:
+        case Refusal::SwitchPageFolderUnwritable: {
+            const QString pages = QDir(form->workingDirectory()).filePath("question");
+            QVERIFY(DeleteTree(pages, true));
+            QFile(pages).open(QIODevice::WriteOnly);
+            placeLabel(*form, QStringLiteral("новая"), {0, 0, 50, 20});
+            if (refusal == Refusal::SavePageFolderUnwritable)
+                QVERIFY(!commands.save());
+            else
+                form->pageTabs()->setCurrentIndex(1);
+            QCOMPARE(form->project().CurrentPage, 1);
+            break;
+        }
+        }
+        QCOMPARE(form->statusPanel(1)->text(), status);
+        QVERIFY(form->pageTabs()->isEnabled());
+    }
+
     void unlistedSoundsGoOnSave() {
         EditorHome home;
         ScriptedDialogService::Scope dialogs;
@@ -552,6 +667,77 @@ private slots:
         QCOMPARE(captionsOnCanvas(*form), QStringList());
         QVERIFY(form->fileCommands().OpenProject(target + ".zlt"));
         QCOMPARE(captionsOnCanvas(*form), QStringList({"сохранить меня"}));
+    }
+
+    // Ctrl+S on a project that has no file yet asks where to put it; the
+    // next Ctrl+S saves there without asking.
+    void ctrlSSavesAndAsksForTheFileOnlyOnce() {
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        auto form = makeForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        placeLabel(*form, QStringLiteral("Ctrl+S"), {0, 0, 80, 20});
+        const QString target = QDir(home.files()).filePath(QStringLiteral("клавишей.zlt"));
+        dialogs->fileAnswers.enqueue(target);
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialogs->fileDialogs.size(), 1);
+        QCOMPARE(dialogs->fileDialogs.first().kind, QStringLiteral("save"));
+        QCOMPARE(dialogs->fileDialogs.first().caption, QStringLiteral("Сохранить как"));
+        QCOMPARE(form->project().FileName, target);
+        QFile::remove(target);
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialogs->fileDialogs.size(), 1);
+        QCOMPARE(fileBytes(target).left(4), QByteArray("Zlt2"));
+        QVERIFY(dialogs->messages.isEmpty());
+        form->project().Questions.Count = 1; // closing asks nothing
+        form->pageStore().clearCanvas();
+    }
+
+    // File dialogs start where the author works: at home for a new project,
+    // then in the project's folder, and for each kind of file where one was
+    // last chosen; never in the program's working folder.
+    void fileDialogsStartWhereTheAuthorWorks() {
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        auto form = makeForm();
+        ProjectFileCommands& commands = form->fileCommands();
+        const auto lastFolder = [&] { return dialogs->fileDialogs.last().folder; };
+        form->project().Questions.Count = 2; // "Открыть..." asks to save first
+        dialogs->answers.enqueue(Answer::No);
+        commands.open();
+        QCOMPARE(lastFolder(), QDir::homePath());
+        form->project().Questions.Count = 1;
+
+        const QDir projects(home.files());
+        projects.mkpath(QStringLiteral("проекты"));
+        QVERIFY(commands.SaveProject(projects.filePath(QStringLiteral("проекты/тест")), false));
+        commands.saveAs();
+        QCOMPARE(lastFolder(), projects.filePath(QStringLiteral("проекты")));
+
+        projects.mkpath(QStringLiteral("рисунки"));
+        const QString png = projects.filePath(QStringLiteral("рисунки/схема.png"));
+        QFile file(png);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(encoded(filled({4, 4}, Qt::blue), "png"));
+        file.close();
+        auto* picture = form->pageEditor().addComponent(
+            createComponent(ComponentType::ImageLabel, &form->editorState()));
+        form->editorState().setCurrentObject(picture);
+        dialogs->fileAnswers.enqueue(png);
+        QVERIFY(form->pageEditor().commands().run(EditorCommand::Load));
+        QCOMPARE(lastFolder(), projects.filePath(QStringLiteral("проекты")));
+        QVERIFY(form->pageEditor().commands().run(EditorCommand::Load));
+        QCOMPARE(lastFolder(), projects.filePath(QStringLiteral("рисунки")));
+
+        // Project files keep to their own folder.
+        dialogs->fileAnswers.enqueue(QDir(home.files()).filePath(QStringLiteral("копия")));
+        QVERIFY(commands.saveAs());
+        QCOMPARE(lastFolder(), projects.filePath(QStringLiteral("проекты")));
+        form->pageStore().clearCanvas(); // "Открыть..." asks nothing
+        commands.open();
+        QCOMPARE(lastFolder(), home.files());
+        QCOMPARE(dialogs->fileDialogs.size(), 6);
     }
 
     void projectNamedOnTheCommandLine() {

@@ -150,7 +150,8 @@ void TestCompiledTestRun::compile(ProjectBuilder& builder, const QString& result
     QStringList messages;
     for (const ScriptedDialogService::Message& message : dialogs->messages)
         messages << message.text;
-    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    QCOMPARE(messages, QStringList{QStringLiteral("Тест скомпилирован: ") +
+                                   QFileInfo(target).absoluteFilePath()});
     QVERIFY(QFileInfo(target).isExecutable());
 }
 

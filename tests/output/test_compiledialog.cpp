@@ -12,7 +12,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QDirIterator>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,9 +22,12 @@
 using namespace zl;
 using namespace zl::test;
 
+Q_DECLARE_METATYPE(zl::Answer)
+
 namespace {
 
 const QString kCannotCompile = QStringLiteral("Невозможно откомпилировать проект!");
+const QString kNotCompiled = QStringLiteral("Тест не скомпилирован");
 
 // A program folder with stand-ins for the parts of a package. The archiver
 // logs each run (its working directory, then its arguments), copies the
@@ -118,6 +123,20 @@ int permissionsOf(const QString& path) {
     return int(QFileInfo(path).permissions());
 }
 
+QString compiledNotice(const QString& file) {
+    return QStringLiteral("Тест скомпилирован: ") + file;
+}
+
+// Stands in for the desktop's file manager: records the folders it is
+// asked to show.
+class FolderOpener : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
 } // namespace
 
 class TestCompileDialog : public QObject {
@@ -157,6 +176,9 @@ private slots:
         QCOMPARE(field<QLineEdit>(dialog, "Edit1")->text(), shown);
         QCOMPARE(field<QLineEdit>(dialog, "Edit2")->text(),
                  QStringLiteral("/home/учитель/Результаты"));
+        QCOMPARE(
+            qobject_cast<QGroupBox*>(field<QLineEdit>(dialog, "Edit2")->parentWidget())->title(),
+            QStringLiteral(" Каталог результатов теста: "));
         QVERIFY(field<QCheckBox>(dialog, "CheckBox2")->isChecked());
         QVERIFY(!field<QCheckBox>(dialog, "CheckBox4")->isChecked());
     }
@@ -184,8 +206,11 @@ private slots:
         QCOMPARE(dialogs->fileDialogs.last().kind, QStringLiteral("folder"));
         QCOMPARE(dialogs->fileDialogs.last().caption,
                  QStringLiteral("Укажите расположение каталога с результатами тестов"));
+        // An empty field starts the chooser at home, a filled one at its folder.
+        QCOMPARE(dialogs->fileDialogs.last().folder, QDir::homePath());
         QCOMPARE(field<QLineEdit>(dialog, "Edit2")->text(), QStringLiteral("/srv/результаты"));
         field<QPushButton>(dialog, "Button1")->click(); // cancelled: the text stays
+        QCOMPARE(dialogs->fileDialogs.last().folder, QStringLiteral("/srv/результаты"));
         QCOMPARE(field<QLineEdit>(dialog, "Edit2")->text(), QStringLiteral("/srv/результаты"));
     }
 
@@ -222,8 +247,11 @@ private slots:
         dialogs->fileAnswers << target;
         field<QPushButton>(dialog, "BitBtn1")->click();
 
-        QCOMPARE(dialogs->messages.size(), 0);
+        QCOMPARE(dialogs->texts(), QStringList{compiledNotice(target)});
+        QCOMPARE(dialogs->messages[0].icon, MessageIcon::Information);
+        QCOMPARE(dialogs->messages[0].buttons, MessageButtons::OkOpenFolder);
         QCOMPARE(dialogs->fileDialogs.last().filter, QStringLiteral("Тест (исполняемый файл) (*)"));
+        QCOMPARE(dialogs->fileDialogs.last().folder, home.files());
         // The two archiver runs, in a private folder outside the program folder.
         const QStringList log = program.log();
         QCOMPARE(log.size(), 9);
@@ -329,6 +357,7 @@ private slots:
         QCOMPARE(dialogs->texts(), QStringList({message}));
         QCOMPARE(dialogs->messages[0].icon, MessageIcon::Error);
         QCOMPARE(field<QLabel>(dialog, "Label1")->text(), status);
+        QCOMPARE(form->statusPanel(1)->text(), kNotCompiled);
         QCOMPARE(dialogs->beeps, 1);
         // Nothing is asked or written; the author may mend it and try again.
         QCOMPARE(dialogs->fileAnswers.size(), 1);
@@ -367,7 +396,8 @@ private slots:
         auto question = [](const QString& file) {
             return "Файл под именем " + file + " уже существует, перезаписать?";
         };
-        QCOMPARE(dialogs->texts(), QStringList({question(kept), question(replaced)}));
+        QCOMPARE(dialogs->texts(),
+                 QStringList({question(kept), question(replaced), compiledNotice(replaced)}));
         QCOMPARE(dialogs->messages[0].buttons, MessageButtons::YesNo);
         QCOMPARE(dialogs->fileDialogs.size(), 2);
         QCOMPARE(fileBytes(kept), QByteArray("old"));
@@ -376,6 +406,52 @@ private slots:
         QVERIFY(!QFileInfo::exists(replaced + ".exe"));
         QCOMPARE(QDir(home.files()).entryList(QDir::Files | QDir::Hidden).size(), 2);
         QVERIFY(packageFolders(*form).isEmpty());
+    }
+
+    void theCompiledTestsFolderOpensWhenAsked_data() {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("opener");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("ОК") << Answer::Ok << true << false;
+        QTest::newRow("open the folder") << Answer::OpenFolder << true << true;
+        QTest::newRow("no file manager") << Answer::OpenFolder << false << false;
+    }
+    void theCompiledTestsFolderOpensWhenAsked() {
+        QFETCH(Answer, answer);
+        QFETCH(bool, opener);
+        QFETCH(bool, opened);
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        FakeProgramFolder program;
+        FolderOpener files;
+        if (opener)
+            QDesktopServices::setUrlHandler("file", &files, "open");
+        auto form = makeForm();
+        compileCommandOf(*form).setProgramFolder(program.path());
+        const QString target = QDir(home.files()).filePath("Тест");
+        dialogs->fileAnswers << target;
+        dialogs->answers << answer;
+        field<QPushButton>(compileCommandOf(*form).showDialog(), "BitBtn1")->click();
+        QDesktopServices::unsetUrlHandler("file");
+        QCOMPARE(files.opened,
+                 opened ? QList<QUrl>{QUrl::fromLocalFile(home.files())} : QList<QUrl>());
+        QStringList expected{compiledNotice(target)};
+        if (answer == Answer::OpenFolder && !opener)
+            expected << "Не удалось открыть папку " + home.files();
+        QCOMPARE(dialogs->texts(), expected);
+    }
+
+    // An empty results folder is shown greyed as where the player writes
+    // results on the respondent's computer; nothing of it is stored.
+    void anEmptyResultsFolderShowsThePlayersDefault() {
+        EditorHome home;
+        ScriptedDialogService::Scope dialogs;
+        auto form = makeForm();
+        auto* folder = field<QLineEdit>(compileCommandOf(*form).showDialog(), "Edit2");
+        QVERIFY(folder->text().isEmpty());
+        QCOMPARE(folder->placeholderText(),
+                 QStringLiteral("По умолчанию: ~/.local/share/zelanto/results"));
+        QVERIFY(compileCommandOf(*form).dialog()->settings().resultsFolder.isEmpty());
     }
 
     void cancellingTheSaveDialogDiscardsTheCompiledTest() {
@@ -391,6 +467,7 @@ private slots:
         QVERIFY(packageFolders(*form).isEmpty());
         QVERIFY(QDir(home.files()).entryList(QDir::Files | QDir::Hidden).isEmpty());
         QTRY_VERIFY(!compileCommandOf(*form).dialog());
+        QCOMPARE(form->statusPanel(1)->text(), kNotCompiled);
         QVERIFY(form->project().FileName.isEmpty());
         QCOMPARE(form->windowTitle(), QStringLiteral("Зеланто - Конструктор"));
     }

@@ -27,7 +27,7 @@ void TestBuiltInScripts::entries_data() {
     QTest::newRow("test name") << 17 << "#TestName#"
                                << "Название теста" << int(ScriptKind::Text);
     QTest::newRow("number") << 19 << "#TimeToQuestionSDown#"
-                            << "Уже затраченных кол-во секунд на вопрос" << int(ScriptKind::Number);
+                            << "Уже затраченное кол-во секунд на вопрос" << int(ScriptKind::Number);
     QTest::newRow("last") << 22 << "#TestComment#"
                           << "Комментарий к тесту" << int(ScriptKind::Text);
 }

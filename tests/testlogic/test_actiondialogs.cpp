@@ -86,6 +86,8 @@ QStringList repeated(const QString& action, int count) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(zl::TFormAction::Command)
+
 class TestActionDialogs : public QObject {
     Q_OBJECT
 
@@ -104,6 +106,22 @@ private slots:
         QCOMPARE(dialog.grid()->item(1, 2)->text(), QString("ShowВерно!"));
         QVERIFY(!dialog.noReturnBox()->isChecked());
         QVERIFY(dialog.noReturnBox()->isEnabled());
+    }
+
+    void buttonHints_data() {
+        QTest::addColumn<C>("command");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("add") << C::Add << "Добавить новое действие";
+        QTest::newRow("cut") << C::Cut << "Вырезать все действия";
+        QTest::newRow("copy") << C::Copy << "Копировать все действия";
+        QTest::newRow("paste") << C::Paste << "Вставить все действия";
+    }
+    void buttonHints() {
+        QFETCH(C, command);
+        QFETCH(QString, hint);
+        Fixture f;
+        TFormAction dialog(f.context, f.subject({}));
+        QCOMPARE(dialog.button(command)->toolTip(), hint);
     }
 
     void pageAndSamplesHaveNoFlag() {
@@ -442,6 +460,8 @@ private slots:
         QCOMPARE(chooser.result(), QString("Playгимн.mp3"));
         QVERIFY(QFileInfo::exists(f.context.soundsFolder() + "/гимн.mp3"));
         QCOMPARE(dialogs->fileDialogs.first().filter.contains("*.mid"), true);
+        // A project without a file: the chooser starts at home.
+        QCOMPARE(dialogs->fileDialogs.first().folder, QDir::homePath());
     }
 
     void chooserOffers_data() {

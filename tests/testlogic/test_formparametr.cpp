@@ -2,6 +2,7 @@
 #include "project/testparameterrules.h"
 #include "testlogic/formparametr.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -286,7 +287,7 @@ private slots:
                                << "Ограничить количество показываемых вопросов из их общего\n"
                                   "числа, \"стартовая\" и \"финальная\" страницы не учитываются";
         QTest::newRow("random") << "CheckBoxRandom"
-                                << "Функция включает произольный показ вопросов";
+                                << "Функция включает произвольный показ вопросов";
         QTest::newRow("full screen") << "CheckBoxFullScreen"
                                      << "Тестировать в полноэкранном режиме. На экране\n"
                                         "кроме формы теста ничего больше не будет видно";
@@ -297,6 +298,21 @@ private slots:
                               << "Блокирует сочетания клавиш такие, как Ctrl+Alt+Del, \n"
                                  "Alt+Tab... Не работает в NT!";
     }
+    void captions_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("editing password") << "CheckBoxEdit"
+                                          << "На редактирование";
+        QTest::newRow("random order") << "CheckBoxRandom"
+                                      << "Вопросы выводятся вразброс";
+    }
+    void captions() {
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        TFormParametr form(TestParameters(), context(true, 1));
+        QCOMPARE(form.findChild<QAbstractButton*>(control)->text(), caption);
+    }
+
     void hints() {
         QFETCH(QString, control);
         QFETCH(QString, hint);

@@ -161,7 +161,7 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QStringList>("groups");
         using Answers = QList<std::optional<QString>>;
-        const QString duplicate = "Группа с таким название уже существует, введите другое имя!";
+        const QString duplicate = "Группа с таким названием уже существует, введите другое имя!";
         QTest::newRow("first group")
             << "QQQ" << QStringList{} << Answers{"Группа 1"} << QStringList{"Группа 1"}
             << QStringList{} << QStringList{"Группа 1"};
@@ -227,7 +227,7 @@ private slots:
                                 << QStringList{"1", "A", "2", "B"};
         QTest::newRow("another group's name, then a free one")
             << Answers{"B", "C"}
-            << QStringList{"Группа с таким название уже существует, введите другое имя!"}
+            << QStringList{"Группа с таким названием уже существует, введите другое имя!"}
             << QStringList{"1", "C", "2", "B"};
     }
     void renameGroup() {

@@ -1,6 +1,7 @@
 #include "testlogic/pageconditionform.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -71,6 +72,15 @@ private slots:
         QCOMPARE(form.otherwiseCheck()->isChecked(), otherwiseChecked);
         QCOMPARE(form.activeCheck()->isChecked(), page.PanelIf);
         QCOMPARE(enabledControls(form), enabled);
+    }
+
+    void theReplacementReadsAsWritten() {
+        TForm7 form(TPartOfMyQuestion{});
+        QStringList labels;
+        for (const QLabel* label : form.findChildren<QLabel*>())
+            labels << label->text();
+        QVERIFY(
+            labels.contains(QStringLiteral(", то изменить количество баллов на значение равное")));
     }
 
     void switchingTheConditionLeavesTheOtherwiseBox_data() {

@@ -72,21 +72,15 @@ using A = TAlignment;
 using L = TTextLayout;
 
 const std::array<AlignmentEntry, kAlignmentEntryCount> kAlignmentEntries{{
-    {u"Сверху по левому краю", A::taLeftJustify, L::tlTop, u"Сверху по левому краю", 5,
-     "align-top-left"},
-    {u"Сверху по центру", A::taCenter, L::tlTop, u"Сверху по центу", 4, "align-top-center"},
-    {u"Сверху по правому краю", A::taRightJustify, L::tlTop, u"Сверху по правому краю", 6,
-     "align-top-right"},
-    {u"По центру по левому краю", A::taLeftJustify, L::tlCenter, u"По центру по левому краю", 1,
-     "align-center-left"},
-    {u"По центру", A::taCenter, L::tlCenter, u"По центру", 0, "align-center-center"},
-    {u"По центру по правому краю", A::taRightJustify, L::tlCenter, u"По центру по правому краю", 2,
-     "align-center-right"},
-    {u"Снизу по левому краю", A::taLeftJustify, L::tlBottom, u"Снизу по левому краю", 9,
-     "align-bottom-left"},
-    {u"Снизу по центру", A::taCenter, L::tlBottom, u"Снизу по центу", 8, "align-bottom-center"},
-    {u"Снизу по правому краю", A::taRightJustify, L::tlBottom, u"Снизу по правому краю", 10,
-     "align-bottom-right"},
+    {u"Сверху по левому краю", A::taLeftJustify, L::tlTop, 5, "align-top-left"},
+    {u"Сверху по центру", A::taCenter, L::tlTop, 4, "align-top-center"},
+    {u"Сверху по правому краю", A::taRightJustify, L::tlTop, 6, "align-top-right"},
+    {u"По центру по левому краю", A::taLeftJustify, L::tlCenter, 1, "align-center-left"},
+    {u"По центру", A::taCenter, L::tlCenter, 0, "align-center-center"},
+    {u"По центру по правому краю", A::taRightJustify, L::tlCenter, 2, "align-center-right"},
+    {u"Снизу по левому краю", A::taLeftJustify, L::tlBottom, 9, "align-bottom-left"},
+    {u"Снизу по центру", A::taCenter, L::tlBottom, 8, "align-bottom-center"},
+    {u"Снизу по правому краю", A::taRightJustify, L::tlBottom, 10, "align-bottom-right"},
 }};
 
 int alignmentEntryIndex(TAlignment alignment, TTextLayout layout) {

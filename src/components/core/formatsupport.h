@@ -33,7 +33,6 @@ struct AlignmentEntry {
     const char16_t* caption;
     TAlignment alignment;
     TTextLayout layout;
-    const char16_t* inspectorText; // as the inspector's row spells it
     int flashPosition;
     const char* icon; // own icon name
 };

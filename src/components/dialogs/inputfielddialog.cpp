@@ -46,7 +46,7 @@ TTInputForm::TTInputForm(const TInput& input, const Project* project, QWidget* p
       m_name(new QLineEdit(input.caption())),
       m_template(new QLineEdit(input.example())),
       m_required(new QCheckBox(QStringLiteral("Обязательно"))) {
-    setWindowTitle(QStringLiteral("Настройка компонета \"Поле ввода\""));
+    setWindowTitle(QStringLiteral("Настройка компонента \"Поле ввода\""));
     m_required->setToolTip(
         QStringLiteral("Ввод в это поле обязателен (иначе тест не продолжится)"));
     m_required->setChecked(input.stop());

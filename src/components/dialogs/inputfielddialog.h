@@ -12,7 +12,7 @@ namespace zl {
 class Project;
 class TInput;
 
-// "Настройка компонета "Поле ввода"": the name of the data field, what the
+// "Настройка компонента "Поле ввода"": the name of the data field, what the
 // test taker may type into it and whether it must be filled in. The field's
 // text placeholder follows its name.
 class TTInputForm : public QDialog {

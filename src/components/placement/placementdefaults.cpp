@@ -21,6 +21,8 @@
 #include "project/project.h"
 
 #include <QFileInfo>
+#include <QRect>
+#include <algorithm>
 
 namespace zl {
 namespace {
@@ -107,6 +109,13 @@ void applyPlacementDefaults(TComponent& component, const PlacementDefaults& defa
     default:
         return;
     }
+}
+
+QRect keptOnPage(const QRect& bounds, const QSize& page) {
+    QRect kept = bounds;
+    kept.moveLeft(std::max(0, std::min(bounds.left(), page.width() - bounds.width())));
+    kept.moveTop(std::max(0, std::min(bounds.top(), page.height() - bounds.height())));
+    return kept;
 }
 
 QString samplePicture(const QString& programDirectory, const QString& baseName) {

@@ -5,6 +5,7 @@
 #include "platform/fontspec.h"
 
 #include <QList>
+#include <QRect>
 #include <QStringList>
 
 namespace zl {
@@ -62,6 +63,11 @@ struct PlacementPage {
 // fields what the page asks of them.
 void applyPlacementDefaults(TComponent& component, const PlacementDefaults& defaults,
                             const PlacementPage& page = {});
+
+// The bounds moved onto a page of `page` size as far as they fit there,
+// their size kept: bounds wider or higher than the page start at its left or
+// top edge.
+QRect keptOnPage(const QRect& bounds, const QSize& page);
 
 // The sample picture of `baseName` ("Image", "ImageAnswer") in the Samples
 // folder: of the .bmp, .gif, .jpg, .jpeg, .ico, .emf, .wmf and .png files the

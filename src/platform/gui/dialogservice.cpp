@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -42,6 +44,7 @@ QList<ButtonSpec> buttonsOf(MessageButtons buttons) {
     const ButtonSpec cancel{Answer::Cancel, u"Отмена", QMessageBox::RejectRole};
     const ButtonSpec yes{Answer::Yes, u"Да", QMessageBox::YesRole};
     const ButtonSpec no{Answer::No, u"Нет", QMessageBox::NoRole};
+    const ButtonSpec openFolder{Answer::OpenFolder, u"Открыть папку", QMessageBox::ActionRole};
     switch (buttons) {
     case MessageButtons::Ok:
         return {ok};
@@ -51,6 +54,8 @@ QList<ButtonSpec> buttonsOf(MessageButtons buttons) {
         return {yes, no};
     case MessageButtons::YesNoCancel:
         return {yes, no, cancel};
+    case MessageButtons::OkOpenFolder:
+        return {ok, openFolder};
     }
     return {ok};
 }
@@ -81,6 +86,30 @@ Answer DialogService::question(QWidget* parent, const QString& text, MessageButt
     return message(parent, MessageIcon::Question, text, buttons);
 }
 
+QString DialogService::openFile(QWidget* parent, const QString& caption, const QString& filter,
+                                const QString& projectFile) {
+    return remember(filter,
+                    openFileName(parent, caption, startFolder(filter, projectFile), filter));
+}
+
+QString DialogService::saveFile(QWidget* parent, const QString& caption, const QString& filter,
+                                const QString& projectFile) {
+    return remember(filter,
+                    saveFileName(parent, caption, startFolder(filter, projectFile), filter));
+}
+
+QString DialogService::startFolder(const QString& filter, const QString& projectFile) const {
+    if (const QString last = m_lastFolders.value(filter); !last.isEmpty())
+        return last;
+    return projectFile.isEmpty() ? QDir::homePath() : QFileInfo(projectFile).absolutePath();
+}
+
+QString DialogService::remember(const QString& filter, const QString& chosen) {
+    if (!chosen.isEmpty())
+        m_lastFolders.insert(filter, QFileInfo(chosen).absolutePath());
+    return chosen;
+}
+
 void QtDialogService::beep() {
     QApplication::beep();
 }
@@ -95,8 +124,9 @@ Answer QtDialogService::message(QWidget* parent, MessageIcon icon, const QString
     for (const ButtonSpec& spec : buttonsOf(buttons))
         made.append({box.addButton(QString::fromUtf16(spec.text), spec.role), spec.answer});
     box.setDefaultButton(qobject_cast<QPushButton*>(made.first().first));
-    if (buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ||
-        buttons == MessageButtons::YesNoCancel)
+    if (buttons == MessageButtons::OkOpenFolder)
+        box.setEscapeButton(made.first().first);
+    else if (buttons != MessageButtons::YesNo)
         box.setEscapeButton(made.last().first);
     box.exec();
     for (const auto& [button, answer] : made) {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -11,8 +12,9 @@ class QWidget;
 namespace zl {
 
 enum class MessageIcon { Information, Warning, Error, Question };
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class Answer { Ok, Cancel, Yes, No };
+// OkOpenFolder: a notice about a file, with "Открыть папку" beside "ОК".
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, OkOpenFolder };
+enum class Answer { Ok, Cancel, Yes, No, OpenFolder };
 
 // Every message box, beep, text box and file, folder, font and colour
 // dialog of the editor goes through the one installed service, so that
@@ -42,6 +44,15 @@ public:
     void error(QWidget* parent, const QString& text);
     Answer question(QWidget* parent, const QString& text, MessageButtons buttons);
 
+    // The file dialogs as the editor shows them. Each starts in the folder
+    // where the author last chose a file of its kind (its filter), else in
+    // the folder of `projectFile`, else in the home folder: never in the
+    // program's working folder. Where the author chose is remembered.
+    QString openFile(QWidget* parent, const QString& caption, const QString& filter,
+                     const QString& projectFile);
+    QString saveFile(QWidget* parent, const QString& caption, const QString& filter,
+                     const QString& projectFile);
+
     static DialogService& instance();
     // Takes ownership; returns the service it replaces (tests put it back).
     static std::unique_ptr<DialogService> install(std::unique_ptr<DialogService> service);
@@ -52,7 +63,11 @@ public:
     void setMessageTitle(const QString& title) { m_messageTitle = title; }
 
 private:
+    QString startFolder(const QString& filter, const QString& projectFile) const;
+    QString remember(const QString& filter, const QString& chosen);
+
     QString m_messageTitle = QStringLiteral("Редактор тестов");
+    QHash<QString, QString> m_lastFolders; // by filter
 };
 
 // Shows the real Qt dialogs.

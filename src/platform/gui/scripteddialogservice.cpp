@@ -28,7 +28,7 @@ Answer ScriptedDialogService::message(QWidget*, MessageIcon icon, const QString&
     messages.append({icon, text, buttons});
     if (!answers.isEmpty())
         return answers.dequeue();
-    if (buttons == MessageButtons::Ok)
+    if (buttons == MessageButtons::Ok || buttons == MessageButtons::OkOpenFolder)
         return Answer::Ok;
     ++unanswered;
     return buttons == MessageButtons::YesNo ? Answer::No : Answer::Cancel;

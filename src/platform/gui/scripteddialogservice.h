@@ -11,9 +11,9 @@
 namespace zl {
 
 // Stands in for the user in tests: records every box and dialog and returns
-// the answers queued beforehand. A box or dialog without a queued answer is
-// cancelled (or answered OK when OK is its only button) and counted in
-// `unanswered`, so a test notices a question it did not expect.
+// the answers queued beforehand. A notice without a queued answer is
+// answered OK; any other box or dialog without one is cancelled and counted
+// in `unanswered`, so a test notices a question it did not expect.
 class ScriptedDialogService final : public DialogService {
 public:
     struct Message {

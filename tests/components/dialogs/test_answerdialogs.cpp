@@ -279,7 +279,7 @@ private slots:
         input.setExample("9А");
         input.setStop(true);
         TTInputForm dialog(input);
-        QCOMPARE(dialog.windowTitle(), "Настройка компонета \"Поле ввода\"");
+        QCOMPARE(dialog.windowTitle(), "Настройка компонента \"Поле ввода\"");
         QCOMPARE(dialog.nameBox()->text(), "Класс");
         QVERIFY(dialog.kindButton(TInput::kTemplate)->isChecked());
         QCOMPARE(dialog.kindButton(TInput::kDigits)->text(), "Только цифры (0-9)");
