@@ -66,7 +66,7 @@ MainActions::MainActions(QObject* owner) : m_owner(owner) {
 
     preferences = make(QStringLiteral("Параметры..."), "N10", false);
     testSettings = make(QStringLiteral("Настройка теста..."), "ActionTestSettings", false);
-    maxPoints = make(QStringLiteral("Рассчитать макисмальное кол-во баллов за текущий вопрос"),
+    maxPoints = make(QStringLiteral("Рассчитать максимальное кол-во баллов за текущий вопрос"),
                      "ActionMaxPoints", false);
     maxPoints->setToolTip(
         QStringLiteral("Рассчитать максимальное количество баллов за этот вопрос"));
@@ -82,7 +82,7 @@ MainActions::MainActions(QObject* owner) : m_owner(owner) {
                       QKeySequence(Qt::Key_F11), true);
 
     help = make(QStringLiteral("Помощь..."), "ActionHelp", false);
-    tipOfDay = make(QStringLiteral("Совет Дня..."), "ActionTip", false);
+    tipOfDay = make(QStringLiteral("Совет дня..."), "ActionTip", false);
     checkUpdate = make(QStringLiteral("Проверить новую версию"), "ActionUpdate", false);
     news = make(QStringLiteral("Читать новости о программе..."), "ActionNews", false);
     homePage = make(QStringLiteral("Перейти на страницу программы..."), "ActionHomePage", false);

@@ -38,7 +38,7 @@ std::optional<int> componentsMaximum(const QList<ScoreItem>& items);
 // results the page can give too.
 std::optional<int> withPageCondition(std::optional<int> maximum, const TPartOfMyQuestion& page);
 
-// "Рассчитать макисмальное кол-во баллов за текущий вопрос".
+// "Рассчитать максимальное кол-во баллов за текущий вопрос".
 int currentPageMaximum(const QList<TComponent*>& page, const TPartOfMyQuestion& record);
 
 struct TestMaximumOptions {

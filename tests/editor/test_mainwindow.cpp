@@ -343,6 +343,24 @@ private slots:
         form.close();
     }
 
+    void menuTexts_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("maximum points")
+            << QStringLiteral("Дополнительно")
+            << QStringLiteral("Рассчитать максимальное кол-во баллов за текущий вопрос");
+        QTest::newRow("tip of the day")
+            << QStringLiteral("Справка") << QStringLiteral("Совет дня...");
+    }
+
+    void menuTexts() {
+        QFETCH(QString, menu);
+        QFETCH(QString, item);
+        ScriptedDialogService::Scope dialogs;
+        TForm1 form;
+        QVERIFY(findMenuAction(topMenu(form, menu), item));
+    }
+
     // The font list is read on a thread of its own: the window shows without
     // waiting for it, and a font already on the toolbar stays there when the
     // list arrives.
