@@ -5,9 +5,9 @@
 #include "components/core/component.h"
 #include "components/core/editorstate.h"
 #include "components/core/textcomponent.h"
+#include "components/embedded/formulaholder.h"
 #include "components/media/flash.h"
 #include "components/media/imagelabel.h"
-#include "components/embedded/formulaholder.h"
 #include "components/parts/textpart.h"
 #include "editor/componentmenu.h"
 #include "editor/maintoolbars.h"
@@ -98,6 +98,13 @@ bool switchOf(const LabelText& text, FormatProperty property) {
 
 const FormatProperty kSwitches[] = {P::Transparency, P::WordWrap, P::AutoSize};
 
+// Only a different value is written, so a size the author is typing into the
+// box keeps its cursor when the component takes it.
+void showEditText(QComboBox* box, const QString& text) {
+    if (box->currentText() != text)
+        box->setEditText(text);
+}
+
 } // namespace
 
 FormattingCommands::FormattingCommands(TForm1& form)
@@ -106,6 +113,8 @@ FormattingCommands::FormattingCommands(TForm1& form)
     connectToolBar();
     watchFontSizeKeys();
     connect(&m_editor, &TPageEditor::selectionChanged, this, &FormattingCommands::refreshToolBar);
+    connect(&m_editor, &TPageEditor::currentComponentEdited, this,
+            &FormattingCommands::showCurrentLook);
     connect(&form.editorState(), &EditorState::currentObjectChanged, this,
             &FormattingCommands::refreshToolBar);
     refreshToolBar();
@@ -434,8 +443,8 @@ void FormattingCommands::showCurrentLook() {
     }
     MainToolBars& bars = m_form.toolBars();
     // The stored name, even where a substitute draws it.
-    bars.fontNames->setEditText(current->font.name);
-    bars.fontSizes->setEditText(QString::number(current->font.size));
+    showEditText(bars.fontNames, current->font.name);
+    showEditText(bars.fontSizes, QString::number(current->font.size));
     bars.bold->setChecked(current->font.bold);
     bars.italic->setChecked(current->font.italic);
     bars.underline->setChecked(current->font.underline);

@@ -559,8 +559,27 @@ void TPageEditor::ControlMouseMove(TComponent& component, const ComponentMouse& 
     offerResizeZones(component, mouse);
 }
 
-void TPageEditor::componentEdited(TComponent&) {
+void TPageEditor::componentEdited(TComponent& component) {
     notePageEdited();
+    if (&component == currentComponent())
+        showCurrentEditedSoon();
+}
+
+// A component hears of its change before it lays itself out again (an
+// autosized picture takes its size after), and one command may change it
+// many times: the panels show it once, when the command is over.
+void TPageEditor::showCurrentEditedSoon() {
+    if (m_currentEditShowQueued)
+        return;
+    m_currentEditShowQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_currentEditShowQueued = false;
+            showCurrentRect();
+            emit currentComponentEdited();
+        },
+        Qt::QueuedConnection);
 }
 
 void TPageEditor::ControlMouseUp(TComponent&, const ComponentMouse&) {

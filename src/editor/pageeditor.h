@@ -114,6 +114,9 @@ signals:
     void componentPlaced(zl::TComponent* component);
     // The selection list was rebuilt or emptied.
     void selectionChanged();
+    // Something the page file keeps of the current component changed; sent
+    // once after the change, when the component is laid out again.
+    void currentComponentEdited();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -128,6 +131,7 @@ private:
     void MyPanelMouseMove(QMouseEvent* event);
     void MyPanelMouseUp();
     void MyPanelResize();
+    void showCurrentEditedSoon();
     void finishRelease();
 
     void placeComponent(ComponentType type);
@@ -160,6 +164,7 @@ private:
     MainActions& m_actions;
     MainToolBars& m_toolBars;
     QLabel* m_statusPanels[2];
+    bool m_currentEditShowQueued = false;
 
     QList<TComponent*> m_page;
     SelectionList m_selection;

@@ -9,19 +9,24 @@
 #include "components/dialogs/runninglabeldialog.h"
 #include "components/embedded/formulaholder.h"
 #include "components/labels/scrolltextlabel.h"
+#include "components/media/imagelabel.h"
+#include "components/media/mediafixture.h"
 #include "components/parts/textpart.h"
 #include "editor/commandmenu.h"
 #include "editor/componentmenu.h"
 #include "editor/formattingcommands.h"
 #include "editor/maintoolbars.h"
 #include "editor/pagetabs.h"
+#include "output/textinputdialog.h"
 #include "platform/gui/guiconvert.h"
 #include "platform/inifile.h"
 #include "project/project.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -108,9 +113,73 @@ class TestFormatting : public QObject {
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
+    enum class Change { TextDialogFont, FontCommand, PictureAutoSize };
+
+    void change(Change how, TComponent* component) {
+        const QFont serif(QStringLiteral("Liberation Serif"), 20);
+        switch (how) {
+        case Change::TextDialogFont:
+            answerDialog([&] { page->editor().commands().run(C::Text); },
+                         [&](QDialog& dialog) {
+                             auto& form = static_cast<TFormInputText&>(dialog);
+                             page->dialogs().fontAnswers.enqueue(serif);
+                             form.fontButton()->click();
+                             form.okButton()->click();
+                         });
+            break;
+        case Change::FontCommand:
+            page->dialogs().fontAnswers.enqueue(serif);
+            page->editor().commands().run(C::Font);
+            break;
+        case Change::PictureAutoSize:
+            QVERIFY(static_cast<TImageLabel*>(component)->loadPictureData(
+                QStringLiteral("p.png"), encoded(filled({64, 48}, Qt::red), "png")));
+            page->editor().componentMenu().entry(QStringLiteral("Авторазмер"))->trigger();
+            break;
+        }
+    }
+
 private slots:
     void init() { page = std::make_unique<PageFixture>(); }
     void cleanup() { page.reset(); }
+
+    void thePanelsFollowTheCurrentComponent_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<Change>("how");
+        QTest::addColumn<QString>("fontName"); // empty: the font is not the point
+        QTest::addColumn<QString>("fontSize");
+        QTest::addColumn<QString>("rect");
+        QTest::newRow("the text dialog's font")
+            << int(T::TextLabel) << Change::TextDialogFont << "Liberation Serif"
+            << "20"
+            << " координаты: 40 x 40, размеры: 100 x 30";
+        QTest::newRow("the font command")
+            << int(T::TextAnswer) << Change::FontCommand << "Liberation Serif"
+            << "20"
+            << " координаты: 40 x 40, размеры: 100 x 30";
+        QTest::newRow("autosize on a picture")
+            << int(T::ImageLabel) << Change::PictureAutoSize << QString() << QString()
+            << " координаты: 40 x 40, размеры: 64 x 48";
+    }
+
+    // The editing toolbar's font and the status bar's rectangle show the
+    // current component as the change left it.
+    void thePanelsFollowTheCurrentComponent() {
+        QFETCH(int, type);
+        QFETCH(Change, how);
+        QFETCH(QString, fontName);
+        QFETCH(QString, fontSize);
+        QFETCH(QString, rect);
+        TComponent* component = add(ComponentType(type), QRect(40, 40, 100, 30));
+        page->click(QPoint(45, 45));
+        change(how, component);
+        QTRY_COMPARE(page->form->statusPanel(1)->text(), rect);
+        const MainToolBars& bars = page->form->toolBars();
+        if (!fontName.isEmpty()) {
+            QTRY_COMPARE(bars.fontNames->currentText(), fontName);
+            QCOMPARE(bars.fontSizes->currentText(), fontSize);
+        }
+    }
 
     void aCommandChangesTheTypesThatTakeItAndSkipsTheOthers_data() {
         QTest::addColumn<int>("command");

@@ -1,9 +1,9 @@
-#include "components/core/componentfactory.h"
 #include "components/answers/textanswer.h"
+#include "components/core/componentfactory.h"
 #include "components/labels/textlabel.h"
-#include "editor/mainwindow.h"
 #include "editor/mainactions.h"
 #include "editor/maintoolbars.h"
+#include "editor/mainwindow.h"
 #include "editor/pagecanvas.h"
 #include "editor/pageeditor.h"
 #include "editor/pagestore.h"
@@ -100,12 +100,13 @@ private slots:
         QCOMPARE(ini.readInteger("Zelanto", "Version", 0), 2);
         QCOMPARE(ini.readInteger("General", "MyPanelWidth", 0), 505);
         QCOMPARE(ini.readInteger("General", "MyPanelHeight", 0), 273);
-        for (const char* section : {"TTextLabel", "TExtTextLabel", "TScrollTextLabel", "TImageLabel",
-                                    "TFormula", "TTextAnswer", "TImageAnswer", "TFormulaAnswer",
-                                    "TUniversalButton", "TBevelShape", "TInput", "TEditAnswer",
-                                    "Inspector", "ToolBarStroka", "ToolBarProgram", "ToolBarDop",
-                                    "ToolBarStandart", "ToolBarObj", "ToolBarQ", "ToolBarComp",
-                                    "ToolBarRedakt"})
+        for (const char* section :
+             {"TTextLabel",       "TExtTextLabel", "TScrollTextLabel", "TImageLabel",
+              "TFormula",         "TTextAnswer",   "TImageAnswer",     "TFormulaAnswer",
+              "TUniversalButton", "TBevelShape",   "TInput",           "TEditAnswer",
+              "Inspector",        "ToolBarStroka", "ToolBarProgram",   "ToolBarDop",
+              "ToolBarStandart",  "ToolBarObj",    "ToolBarQ",         "ToolBarComp",
+              "ToolBarRedakt"})
             QVERIFY2(ini.sectionExists(section), section);
 
         // The second start finds the file and says nothing.
@@ -119,7 +120,8 @@ private slots:
     // tools and no box, and takes the coded defaults for everything else.
     void shippedSettingsStartWithTheToolsInView() {
         QDir().mkpath(m_home->filePath(QStringLiteral("Config")));
-        QVERIFY(QFile::copy(QStringLiteral(ZL_TEST_DATA_DIR "/../Config/Config.INI"), configPath()));
+        QVERIFY(
+            QFile::copy(QStringLiteral(ZL_TEST_DATA_DIR "/../Config/Config.INI"), configPath()));
         ScriptedDialogService::Scope dialogs;
         TForm1 form;
         form.show();
@@ -435,12 +437,12 @@ private slots:
         QTest::addColumn<int>("questions");
 
         const int yes = int(Answer::Yes), no = int(Answer::No), cancel = int(Answer::Cancel);
-        QTest::newRow("one empty page closes unasked") << 1 << QList<int>{} << QString() << true
-                                                       << QStringList{} << 0;
-        QTest::newRow("no closes without saving") << 2 << QList<int>{no} << QString() << true
-                                                  << QStringList{} << 1;
-        QTest::newRow("cancel stays") << 2 << QList<int>{cancel} << QString() << false
-                                      << QStringList{} << 1;
+        QTest::newRow("one empty page closes unasked")
+            << 1 << QList<int>{} << QString() << true << QStringList{} << 0;
+        QTest::newRow("no closes without saving")
+            << 2 << QList<int>{no} << QString() << true << QStringList{} << 1;
+        QTest::newRow("cancel stays")
+            << 2 << QList<int>{cancel} << QString() << false << QStringList{} << 1;
         QTest::newRow("yes then cancelled save dialog stays")
             << 2 << QList<int>{yes} << QString() << false << QStringList{} << 1;
         QTest::newRow("yes then a file saves and closes")
