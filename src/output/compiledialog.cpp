@@ -1,9 +1,9 @@
 #include "output/compiledialog.h"
 
-#include "editor/mainactions.h"
-#include "editor/mainwindow.h"
-#include "editor/progressdisplay.h"
-#include "editor/projectfilecommands.h"
+#include "editor/window/mainactions.h"
+#include "editor/window/mainwindow.h"
+#include "editor/window/progressdisplay.h"
+#include "editor/pages/projectfilecommands.h"
 #include "output/packagestaging.h"
 #include "platform/gui/dialogservice.h"
 #include "platform/inifile.h"

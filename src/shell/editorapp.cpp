@@ -1,6 +1,6 @@
 #include "shell/editorapp.h"
 
-#include "editor/mainwindow.h"
+#include "editor/window/mainwindow.h"
 #include "platform/gui/guiconvert.h"
 #include "shell/splash.h"
 

@@ -1,8 +1,8 @@
-#include "editor/commandicons.h"
-#include "editor/componentpalette.h"
-#include "editor/mainwindow.h"
-#include "editor/mainactions.h"
-#include "editor/maintoolbars.h"
+#include "editor/window/commandicons.h"
+#include "editor/window/componentpalette.h"
+#include "editor/window/mainwindow.h"
+#include "editor/window/mainactions.h"
+#include "editor/window/maintoolbars.h"
 #include "editorfixture.h"
 
 #include <QAction>

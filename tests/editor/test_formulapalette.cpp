@@ -1,4 +1,4 @@
-#include "editor/formulapalette.h"
+#include "editor/formulas/formulapalette.h"
 
 #include <QtTest>
 

@@ -2,11 +2,11 @@
 #include "pagefixture.h"
 
 #include "components/dialogs/inputfielddialog.h"
-#include "editor/componentmenu.h"
-#include "editor/maintoolbars.h"
-#include "editor/pagemanager.h"
-#include "editor/pagestore.h"
-#include "editor/pagetabs.h"
+#include "editor/canvas/componentmenu.h"
+#include "editor/window/maintoolbars.h"
+#include "editor/pages/pagemanager.h"
+#include "editor/pages/pagestore.h"
+#include "editor/window/pagetabs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

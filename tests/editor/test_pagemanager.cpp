@@ -1,10 +1,10 @@
 #include "editorfixture.h"
 
 #include "components/roles/anchor.h"
-#include "editor/mainactions.h"
-#include "editor/maintoolbars.h"
-#include "editor/pagemanager.h"
-#include "editor/pagetabs.h"
+#include "editor/window/mainactions.h"
+#include "editor/window/maintoolbars.h"
+#include "editor/pages/pagemanager.h"
+#include "editor/window/pagetabs.h"
 #include "platform/gui/scripteddialogservice.h"
 #include "project/pagefolders.h"
 

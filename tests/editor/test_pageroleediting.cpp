@@ -10,12 +10,12 @@
 #include "components/dialogs/typedanswerdialog.h"
 #include "components/answers/textanswer.h"
 #include "components/labels/textlabel.h"
-#include "editor/componentmenu.h"
-#include "editor/mainactions.h"
-#include "editor/maintoolbars.h"
-#include "editor/pagemanager.h"
-#include "editor/pagestore.h"
-#include "editor/pagetabs.h"
+#include "editor/canvas/componentmenu.h"
+#include "editor/window/mainactions.h"
+#include "editor/window/maintoolbars.h"
+#include "editor/pages/pagemanager.h"
+#include "editor/pages/pagestore.h"
+#include "editor/window/pagetabs.h"
 #include "project/project.h"
 
 #include <QComboBox>

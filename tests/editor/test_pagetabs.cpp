@@ -1,4 +1,4 @@
-#include "editor/pagetabs.h"
+#include "editor/window/pagetabs.h"
 #include "platform/wincolor.h"
 
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "editor/progressdisplay.h"
+#include "editor/window/progressdisplay.h"
 #include "platform/progresstext.h"
 
 #include <QLabel>

@@ -11,9 +11,9 @@
 #include "components/answers/textanswer.h"
 #include "components/labels/textlabel.h"
 #include "components/dialogs/inputfielddialog.h"
-#include "editor/pagemanager.h"
-#include "editor/pagetabs.h"
-#include "editor/projectfilecommands.h"
+#include "editor/pages/pagemanager.h"
+#include "editor/window/pagetabs.h"
+#include "editor/pages/projectfilecommands.h"
 #include "project/project.h"
 
 #include <QComboBox>

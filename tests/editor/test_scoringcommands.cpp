@@ -5,7 +5,7 @@
 #include "components/answers/textanswer.h"
 #include "components/core/componentfactory.h"
 #include "components/roles/qtimer.h"
-#include "editor/maintoolbars.h"
+#include "editor/window/maintoolbars.h"
 
 #include <QLineEdit>
 #include <QSpinBox>

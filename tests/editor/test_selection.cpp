@@ -5,10 +5,10 @@
 #include "components/roles/anchor.h"
 #include "components/labels/scrolltextlabel.h"
 #include "components/labels/textlabel.h"
-#include "editor/componentmenu.h"
-#include "editor/gridpainter.h"
-#include "editor/maintoolbars.h"
-#include "editor/pagetabs.h"
+#include "editor/canvas/componentmenu.h"
+#include "editor/canvas/gridpainter.h"
+#include "editor/window/maintoolbars.h"
+#include "editor/window/pagetabs.h"
 #include "project/project.h"
 
 #include <QComboBox>

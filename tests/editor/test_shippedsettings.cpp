@@ -6,9 +6,9 @@
 #include "components/embedded/formula.h"
 #include "components/media/imagelabel.h"
 #include "components/parts/picturepart.h"
-#include "editor/editorcommands.h"
-#include "editor/pagetabs.h"
-#include "editor/pageworkspace.h"
+#include "editor/canvas/editorcommands.h"
+#include "editor/window/pagetabs.h"
+#include "editor/window/pageworkspace.h"
 #include "platform/inifile.h"
 
 #include <QScrollArea>

@@ -2,9 +2,9 @@
 
 #include "components/core/componentfactory.h"
 #include "components/core/textcomponent.h"
-#include "editor/componentmenu.h"
-#include "output/textinputbox.h"
-#include "output/textinputdialog.h"
+#include "editor/canvas/componentmenu.h"
+#include "editor/dialogs/textinputbox.h"
+#include "editor/dialogs/textinputdialog.h"
 #include "platform/inifile.h"
 
 #include <QDir>

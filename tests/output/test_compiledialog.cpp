@@ -2,7 +2,7 @@
 
 #include "filesizelimit.h"
 
-#include "editor/mainactions.h"
+#include "editor/window/mainactions.h"
 #include "output/compiledialog.h"
 #include "output/compilesettings.h"
 #include "output/packagestaging.h"

@@ -2,9 +2,9 @@
 
 #include "filesizelimit.h"
 
-#include "editor/mainactions.h"
-#include "editor/pagemanager.h"
-#include "editor/pagetabs.h"
+#include "editor/window/mainactions.h"
+#include "editor/pages/pagemanager.h"
+#include "editor/window/pagetabs.h"
 #include "output/testpreview.h"
 #include "platform/gui/scripteddialogservice.h"
 #include "project/cipher.h"

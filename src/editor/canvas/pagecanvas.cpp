@@ -1,0 +1,64 @@
+#include "editor/canvas/pagecanvas.h"
+
+#include "platform/gui/guiconvert.h"
+#include "platform/wincolor.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+#include <QScreen>
+
+namespace zl {
+
+TPageCanvas::TPageCanvas(QWidget* parent) : QWidget(parent), m_winColor(wincolor::clBtnFace) {
+    setObjectName(QStringLiteral("MyPanel"));
+    setAutoFillBackground(false);
+}
+
+void TPageCanvas::setWinColor(int winColor) {
+    m_winColor = winColor;
+    // Parts drawn in the page's colour (the text boxes of typed answers and
+    // input fields) take it from the palette their canvas passes on.
+    QPalette pagePalette = palette();
+    pagePalette.setColor(QPalette::Window, toQColor(winColor));
+    setPalette(pagePalette);
+    update();
+}
+
+namespace {
+
+QSize screenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize(1920, 1080);
+}
+
+constexpr int kHighestHeader = 200;
+
+} // namespace
+
+QSize TPageCanvas::minimumCanvasSize() const {
+    return {100, m_headerMode ? 0 : 40};
+}
+
+QSize TPageCanvas::maximumCanvasSize() const {
+    return {screenSize().width(), m_headerMode ? kHighestHeader : screenSize().height()};
+}
+
+void TPageCanvas::setCanvasSize(QSize size) {
+    setFixedSize(size.expandedTo(minimumCanvasSize()).boundedTo(maximumCanvasSize()));
+}
+
+void TPageCanvas::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(m_winColor));
+    // The canvas border, so the page edge shows on a background of the same colour.
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void TPageCanvas::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    emit resized(size());
+}
+
+} // namespace zl

@@ -1,0 +1,186 @@
+#pragma once
+
+#include "components/core/componenthost.h"
+#include "components/core/componenttypes.h"
+#include "editor/canvas/componentplacer.h"
+#include "editor/canvas/editorcommands.h"
+#include "editor/canvas/selectionlist.h"
+
+#include <QList>
+#include <QObject>
+#include <QRect>
+#include <QSize>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QMouseEvent;
+
+namespace zl {
+
+class CommandMenu;
+class ComponentMenu;
+class EditorState;
+class GridPainter;
+class MainActions;
+class MainToolBars;
+class PageKeyboard;
+class ProgramSettings;
+class Project;
+class ShapePart;
+class TComponent;
+class TForm1;
+class TPageCanvas;
+class TPageTabs;
+
+// The editing of the current page on the canvas `MyPanel`: placing
+// components, selecting, moving and resizing them with the mouse and the
+// keys, resizing the canvas, the grid, the status bar and the component menu.
+//
+// The page's components are kept here in page order (the order of creation
+// or loading, changed only by the arrangement commands), which is the order
+// the placement rules scan and the page file lists; the canvas's own child
+// order is the stacking order.
+class TPageEditor : public QObject, public ComponentHost {
+    Q_OBJECT
+public:
+    explicit TPageEditor(TForm1& form, EditorState& state);
+    ~TPageEditor() override;
+
+    // The page's components in page order.
+    const QList<TComponent*>& components() const { return m_page; }
+    // Puts a component built elsewhere (the page reader, the clipboard) on
+    // the canvas at the end of the page order, wired to the editor and listed
+    // in the object lists.
+    TComponent* addComponent(std::unique_ptr<TComponent> component);
+    // Frees one component of the page and takes it out of the object lists.
+    void removeComponent(TComponent* component);
+    // Frees every component of the page and empties the object lists.
+    void clearPage();
+
+    const SelectionList& selection() const { return m_selection; }
+    QSize pendingSize() const { return m_pendingSize; }
+    // The component that is the current object, null when it is the canvas
+    // or a preferences sample.
+    TComponent* currentComponent() const;
+
+    void deselectAll();
+    // "Выделить все": every component overlapping the canvas.
+    void selectAll();
+    // Lists the selected components (first selecting those that overlap the
+    // pending band) and makes the last of them current.
+    void rebuildSelection();
+    // The box around the selection; with the contour setting on it shows the
+    // move contours of the selected components.
+    void computeBox(bool showContours = true);
+    // Moves the selection so that its box's corner goes to `topLeft`.
+    void moveBoxTo(const QPoint& topLeft);
+    void makeCanvasCurrent();
+
+    // The component menu's "Компоненты" placement: a component of the
+    // default size at the insertion point.
+    void placeFromMenu(ComponentType type);
+
+    // Status panel 1: the current object's rectangle.
+    void showCurrentRect();
+    // Rereads the grid settings and the smallest answer size.
+    void applySettings();
+
+    EditorCommands& commands() { return m_commands; }
+    ComponentMenu& componentMenu() const { return *m_menu; }
+    // `PopupMenuMyPanel`, opened by a right-button press on the bare canvas.
+    CommandMenu& canvasMenu() const { return *m_canvasMenu; }
+    ProgramSettings& settings() const { return m_settings; }
+    MainToolBars& toolBars() const { return m_toolBars; }
+    TPageCanvas* canvas() const { return m_canvas; }
+    QLineEdit* keyField() const { return m_keyField; }
+    GridPainter* grid() const { return m_grid; }
+    int gridStep() const;
+
+    void ControlMouseDown(TComponent& component, const ComponentMouse& mouse) override;
+    void ControlMouseMove(TComponent& component, const ComponentMouse& mouse) override;
+    void ControlMouseUp(TComponent& component, const ComponentMouse& mouse) override;
+    void componentEdited(TComponent& component) override;
+
+    // Whether the page changed since the last forgetEdits(): a component
+    // added, removed, restacked or edited, or a command run that may have
+    // changed it. The page store writes an unchanged page no more.
+    bool pageEdited() const { return m_pageEdited; }
+    void notePageEdited() { m_pageEdited = true; }
+    void forgetEdits() { m_pageEdited = false; }
+
+signals:
+    // The author has just placed this component on the page.
+    void componentPlaced(zl::TComponent* component);
+    // The selection list was rebuilt or emptied.
+    void selectionChanged();
+    // Something the page file keeps of the current component changed; sent
+    // once after the change, when the component is laid out again.
+    void currentComponentEdited();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createCanvasParts(TForm1& form);
+    void createCanvasMenu(QWidget* parent);
+    void connectCommands();
+    void registerCommands();
+
+    void MyPanelMouseDown(QMouseEvent* event);
+    void MyPanelMouseMove(QMouseEvent* event);
+    void MyPanelMouseUp();
+    void MyPanelResize();
+    void showCurrentEditedSoon();
+    void finishRelease();
+
+    void placeComponent(ComponentType type);
+    void chooseSelectionTool();
+    std::optional<ComponentType> chosenComponentTool() const;
+
+    void dragSelection(const QPoint& pointer);
+    void resizeByMouse(TComponent& component, const QPoint& pointer);
+    void offerResizeZones(TComponent& component, const ComponentMouse& mouse) const;
+    void hideContours();
+    void openComponentMenu(TComponent& component, const QPoint& pos);
+    void openByDoubleClick(TComponent& component, Qt::KeyboardModifiers modifiers);
+
+    void offerCanvasZones(const QPoint& pointer);
+    void startCanvasResize();
+    void resizeCanvas(const QPoint& pointer);
+    void finishCanvasResize();
+
+    void showPointer(const QPoint& canvasPos);
+    void showInObjectList();
+    void chooseObject(const QString& displayName);
+    void bringForward();
+    void sendBack();
+
+    TPageCanvas* m_canvas;
+    TPageTabs* m_tabs;
+    EditorState& m_state;
+    ProgramSettings& m_settings;
+    Project& m_project;
+    MainActions& m_actions;
+    MainToolBars& m_toolBars;
+    QLabel* m_statusPanels[2];
+    bool m_currentEditShowQueued = false;
+
+    QList<TComponent*> m_page;
+    SelectionList m_selection;
+    QSize m_pendingSize{0, 0};
+    QRect m_band; // the rubber band, kept normalised
+    bool m_resizingCanvas = false;
+    bool m_pageEdited = false;
+
+    ShapePart* m_bandShape = nullptr;
+    GridPainter* m_grid = nullptr;
+    QLineEdit* m_keyField = nullptr;
+    EditorCommands m_commands;
+    ComponentMenu* m_menu = nullptr;
+    CommandMenu* m_canvasMenu = nullptr;
+    ComponentPlacer m_placer;
+    std::unique_ptr<PageKeyboard> m_keyboard;
+};
+
+} // namespace zl

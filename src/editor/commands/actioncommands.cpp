@@ -1,0 +1,116 @@
+#include "editor/commands/actioncommands.h"
+
+#include "components/answers/choiceanswer.h"
+#include "components/choicegroups/choicegroup.h"
+#include "components/roles/qtimer.h"
+#include "components/roles/universalbutton.h"
+#include "editor/window/maintoolbars.h"
+#include "editor/window/mainwindow.h"
+#include "editor/canvas/pagecanvas.h"
+#include "editor/canvas/pageeditor.h"
+#include "editor/pages/pagestore.h"
+#include "testlogic/formaction.h"
+#include "testlogic/soundplayer.h"
+
+#include <QAction>
+#include <QToolBar>
+
+namespace zl {
+namespace {
+
+// Runs the dialog on `subject`; the confirmed list, or nothing.
+std::optional<ActionList> editList(TForm1& form, const ActionSubject& subject, QWidget* parent) {
+    TFormAction dialog(actionContextOf(form), subject, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.list();
+}
+
+// Edits the one list of a component class with actionList()/setActionList().
+template <class Owner> void editOwnList(TForm1& form, Owner& owner) {
+    if (auto list = editList(form, {owner.actionList(), true, true}, &form))
+        owner.setActionList(*list);
+}
+
+} // namespace
+
+ActionContext actionContextOf(TForm1& form) {
+    ActionContext context;
+    context.project = &form.project();
+    context.editedPage = form.project().CurrentPage;
+    context.workingDirectory = form.workingDirectory();
+    context.exchangeFolder = form.exchangeDirectory();
+    context.soundDevice = SoundPlayer::deviceAvailable();
+    return context;
+}
+
+void editChoiceGroupActions(TForm1& form, ChoiceGroup& group, bool right, QWidget* parent) {
+    const ActionList& current = right ? group.rightActions() : group.wrongActions();
+    const std::optional<ActionList> list = editList(form, {current, true, true}, parent);
+    if (!list)
+        return;
+    if (right)
+        group.setRightActions(*list);
+    else
+        group.setWrongActions(*list);
+}
+
+ActionCommands::ActionCommands(TForm1& form) : QObject(&form), m_form(form) {
+    form.pageEditor().commands().add(EditorCommand::Actions, [this] { editCurrent(); });
+    offerToolbarButton();
+}
+
+// The toolbar button follows the current object: offered for the list
+// owners, and for the page outside the header and footer.
+void ActionCommands::offerToolbarButton() {
+    QAction* button =
+        m_form.toolBars().redakt->findChild<QAction*>(QStringLiteral("ToolButtonActions"));
+    if (!button)
+        return;
+    connect(button, &QAction::triggered, this, &ActionCommands::editCurrent);
+    connect(&m_form.editorState(), &EditorState::currentObjectChanged, this,
+            [this, button](QObject* object) {
+                TComponent* component = m_form.pageEditor().currentComponent();
+                const bool onPage = object == m_form.canvas() && m_form.project().CurrentPage > 0;
+                button->setEnabled(onPage || (component && ownsActionList(*component)));
+            });
+}
+
+void ActionCommands::editCurrent() {
+    if (TComponent* component = m_form.pageEditor().currentComponent())
+        return editComponent(*component);
+    if (m_form.editorState().currentObject() == m_form.canvas() && m_form.project().CurrentPage > 0)
+        editPage();
+}
+
+void ActionCommands::editComponent(TComponent& component) {
+    if (!ownsActionList(component))
+        return;
+    if (auto* timer = qobject_cast<TQTimer*>(&component))
+        return editOwnList(m_form, *timer);
+    if (auto* button = qobject_cast<TUniversalButton*>(&component))
+        return editOwnList(m_form, *button);
+    if (auto* answer = dynamic_cast<ChoiceAnswer*>(&component))
+        editOwnList(m_form, *answer);
+}
+
+void ActionCommands::editPage() {
+    PageActions& page = m_form.pageStore().pageActions();
+    ActionList current;
+    current.actions = page.actions;
+    current.tag = page.tag;
+    if (auto list = editList(m_form, {current, false, true}, &m_form)) {
+        page.actions = list->actions;
+        page.tag = list->tag;
+    }
+}
+
+bool ownsActionList(const TComponent& component) {
+    if (qobject_cast<const TQTimer*>(&component) ||
+        qobject_cast<const TUniversalButton*>(&component))
+        return true;
+    const auto* answer = dynamic_cast<const ChoiceAnswer*>(&component);
+    return answer && answer->answerType() == TAnswerType::taNormal;
+}
+
+} // namespace zl

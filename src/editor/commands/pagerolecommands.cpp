@@ -1,0 +1,75 @@
+#include "editor/commands/pagerolecommands.h"
+
+#include "components/roles/anchor.h"
+#include "components/dialogs/anchordialog.h"
+#include "components/roles/pageroles.h"
+#include "editor/canvas/componentdeleter.h"
+#include "editor/window/mainwindow.h"
+#include "editor/canvas/pagecanvas.h"
+#include "editor/canvas/pageeditor.h"
+#include "editor/pages/pagemanager.h"
+#include "editor/pages/pagestore.h"
+
+namespace zl {
+
+PageRoleCommands::PageRoleCommands(TForm1& form, ComponentDeleter& deleter)
+    : QObject(&form), m_form(form), m_deleter(deleter) {
+    connect(&form.pageEditor(), &TPageEditor::componentPlaced, this,
+            &PageRoleCommands::takePlaced);
+}
+
+void PageRoleCommands::takePlaced(TComponent* component) {
+    switch (component->type()) {
+    case ComponentType::Anchor:
+        clearForRole(static_cast<TAnchor&>(*component));
+        [[fallthrough]];
+    case ComponentType::Description:
+    case ComponentType::Group:
+        m_form.showProjectTables();
+        break;
+    default:
+        break;
+    }
+}
+
+void PageRoleCommands::clearForRole(TAnchor& anchor) {
+    if (anchor.anchor() != TAnchor::kStart && anchor.anchor() != TAnchor::kFinal)
+        return;
+    TPageEditor& editor = m_form.pageEditor();
+    RemoveIncompatibleComponents(
+        anchor, editor.components(),
+        [this](const QList<TComponent*>& selected) { m_deleter.deleteComponents(selected); },
+        m_form.canvas());
+    editor.rebuildSelection();
+}
+
+void PageRoleCommands::configureAnchor(TAnchor& anchor) {
+    Project& project = m_form.project();
+    TForm4 dialog(project, project.CurrentPage, anchor.anchor(), &m_form);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (dialog.finalChosen()) {
+        makeFinal(anchor);
+    } else {
+        anchorAtDisplayNumber(project, anchor, project.CurrentPage);
+        clearForRole(anchor);
+    }
+    m_form.showProjectTables();
+}
+
+// The page is cleared for its role before it is written, so that what was
+// removed does not come back when the moved page is read again.
+void PageRoleCommands::makeFinal(TAnchor& anchor) {
+    Project& project = m_form.project();
+    const int page = project.CurrentPage;
+    anchor.setAnchor(TAnchor::kFinal);
+    clearForRole(anchor);
+    if (!m_form.pageStore().SavePage(page))
+        return;
+    makeFinalPage(project, anchor, page, [this](int from, int to) {
+        // The page that takes the final page's old number is shown.
+        m_form.pageManager().relocateSavedPage(from, to, from);
+    });
+}
+
+} // namespace zl

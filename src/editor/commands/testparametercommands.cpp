@@ -1,0 +1,42 @@
+#include "editor/commands/testparametercommands.h"
+
+#include "editor/window/mainactions.h"
+#include "editor/window/mainwindow.h"
+#include "editor/pages/pagestore.h"
+#include "project/pagekinds.h"
+#include "project/project.h"
+#include "project/testparameterrules.h"
+#include "testlogic/formparametr.h"
+#include "testlogic/scoring.h"
+
+#include <QAction>
+
+namespace zl {
+
+TestParameterCommands::TestParameterCommands(TForm1& form)
+    : QObject(&form), m_form(form), m_askPassword(passwordFormPrompt()) {
+    QAction* action = form.actions().testSettings;
+    action->setEnabled(true);
+    connect(action, &QAction::triggered, this, &TestParameterCommands::editParameters);
+}
+
+void TestParameterCommands::editParameters() {
+    Project& project = m_form.project();
+    // The test maximum reads the page files, so the page on the canvas goes
+    // to its folder first.
+    m_form.pageStore().SavePage(project.CurrentPage);
+    ParametrContext context;
+    context.finalPage = finalPage(project) != 0;
+    context.questions = questionCount(project);
+    context.pageCount = project.Questions.Count;
+    context.testMaximum = [this](const TestMaximumOptions& options) {
+        return testMaximum(m_form.project(), m_form.workingDirectory(), options);
+    };
+    context.askPassword = m_askPassword;
+    TFormParametr dialog(project.Parameters, context, &m_form);
+    // Every way of closing keeps the settings, Escape included.
+    dialog.exec();
+    project.Parameters = dialog.parameters();
+}
+
+} // namespace zl

@@ -1,0 +1,556 @@
+#include "editor/window/mainwindow.h"
+
+#include "components/core/componentfactory.h"
+#include "components/core/editorstate.h"
+#include "editor/commands/actioncommands.h"
+#include "editor/canvas/componentdeleter.h"
+#include "editor/window/componentpalette.h"
+#include "editor/commands/componentsettings.h"
+#include "editor/commands/conditioncommands.h"
+#include "editor/commands/formattingcommands.h"
+#include "editor/formulas/formulacommand.h"
+#include "editor/commands/loadcommand.h"
+#include "editor/window/mainactions.h"
+#include "editor/window/maintoolbars.h"
+#include "editor/canvas/pagecanvas.h"
+#include "editor/canvas/pageeditor.h"
+#include "editor/pages/pagemanager.h"
+#include "editor/commands/pagerolecommands.h"
+#include "editor/pages/pagestore.h"
+#include "editor/window/pagetabs.h"
+#include "editor/window/pageworkspace.h"
+#include "editor/window/progressdisplay.h"
+#include "editor/pages/projectfilecommands.h"
+#include "editor/commands/scoringcommands.h"
+#include "editor/commands/testparametercommands.h"
+#include "editor/commands/textcommand.h"
+#include "output/compiledialog.h"
+#include "output/testpreview.h"
+#include "platform/externalprograms.h"
+#include "platform/filetyperegistration.h"
+#include "platform/folders.h"
+#include "platform/gui/dialogservice.h"
+#include "platform/gui/fontfamilyloader.h"
+#include "platform/inifile.h"
+#include "platform/objectservers.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace zl {
+namespace {
+
+const QString kCaption = QStringLiteral("Зеланто - Конструктор");
+const QString kSaveQuestion = QStringLiteral("Сохранить текущий проект?");
+
+// A tool is offered once its component class is written.
+bool componentClassBuilt(const QString& typeName) {
+    const std::optional<ComponentType> type = componentTypeNamed(typeName);
+    return type && isComponentBuilt(*type);
+}
+
+} // namespace
+
+TForm1::TForm1(const QStringList& arguments, QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(kCaption);
+    if (!arguments.isEmpty() && !arguments.first().isEmpty())
+        m_startProject = QFileInfo(arguments.first()).absoluteFilePath();
+
+    m_actions = std::make_unique<MainActions>(this);
+    createWorkArea();
+    createMenus();
+    m_toolBars = std::make_unique<MainToolBars>(this, *m_actions);
+    createStatusBar();
+    m_editorState.setProject(&m_project);
+    m_pageEditor = new TPageEditor(*this, m_editorState);
+    connectCommands();
+
+    prepareFolders();
+    m_project.newTest();
+    registerFileType();
+    showProjectTables();
+    detectObjectServers();
+    readProgramSettings();
+    m_pageEditor->applySettings();
+    applyToolbarSettings();
+    createPageCommands();
+}
+
+TForm1::~TForm1() = default;
+
+QLabel* TForm1::statusPanel(int index) const {
+    return m_statusPanels[index];
+}
+
+int TForm1::componentCount() const {
+    return int(m_pageEditor->components().size());
+}
+
+bool TForm1::isFullScreenMode() const {
+    return m_actions->fullScreen->isChecked();
+}
+
+void TForm1::createWorkArea() {
+    m_canvas = new TPageCanvas;
+    m_tabs = new TPageTabs;
+    auto* workspace = new PageWorkspace(m_canvas, m_tabs);
+
+    m_scrollBox = new QScrollArea(this);
+    m_scrollBox->setObjectName(QStringLiteral("ScrollBox1"));
+    m_scrollBox->setWidget(workspace);
+    m_scrollBox->setWidgetResizable(true);
+    setCentralWidget(m_scrollBox);
+
+    connect(m_canvas, &TPageCanvas::resized, this, [this](QSize size) {
+        // The page tabs stand under the canvas and take its width.
+        m_tabs->setFixedWidth(size.width());
+    });
+}
+
+void TForm1::createMenus() {
+    MainActions& a = *m_actions;
+    QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
+    file->addActions({a.fileNew, a.fileOpen, a.fileSave, a.fileSaveAs});
+    file->addSeparator();
+    file->addAction(a.fileCompile);
+    file->addSeparator();
+    QMenu* recent = file->addMenu(QStringLiteral("Последние"));
+    recent->setEnabled(false);
+    file->addSeparator();
+    file->addAction(a.fileExit);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("Правка"));
+    edit->addActions({a.editCut, a.editCopy, a.editPaste});
+    edit->addSeparator();
+    edit->addActions({a.editSelectAll, a.editDeselectAll, a.editDelete});
+
+    QMenu* components = menuBar()->addMenu(QStringLiteral("Компоненты"));
+    QHash<QString, QMenu*> submenus;
+    for (const char16_t* name : {u"Надписи", u"Ответы", u"Разное"})
+        submenus.insert(QString::fromUtf16(name), components->addMenu(QString::fromUtf16(name)));
+    for (const PaletteTool& tool : kPaletteTools) {
+        submenus.value(QString::fromUtf16(tool.submenu))
+            ->addAction(a.componentMenuEntries.value(QString::fromLatin1(tool.typeName)));
+    }
+
+    QMenu* extra = menuBar()->addMenu(QStringLiteral("Дополнительно"));
+    extra->addActions({a.preferences, a.testSettings, a.maxPoints});
+    extra->addSeparator();
+    extra->addAction(a.lock);
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("Вид"));
+    view->addActions({a.bandEdit, a.preview});
+    view->addSeparator();
+    view->addAction(a.fullScreen);
+    m_toolbarsMenu = view->addMenu(QStringLiteral("Панели инструментов"));
+    connect(m_toolbarsMenu, &QMenu::aboutToShow, this, [this] { fillToolbarMenu(m_toolbarsMenu); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Справка"));
+    help->addActions({a.help, a.tipOfDay, a.checkUpdate, a.news, a.homePage});
+    help->addSeparator();
+    help->addAction(a.about);
+}
+
+void TForm1::createStatusBar() {
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    for (int i = 0; i < 2; ++i) {
+        m_statusPanels[i] = new QLabel(statusBar());
+        m_statusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+    }
+    // Wide enough for the usual pointer positions, wider when the font needs it.
+    m_statusPanels[0]->setMinimumWidth(60);
+    statusBar()->addWidget(m_statusPanels[0]);
+    statusBar()->addWidget(m_statusPanels[1], 1);
+}
+
+void TForm1::connectCommands() {
+    MainActions& a = *m_actions;
+    connect(a.fileExit, &QAction::triggered, this, &QWidget::close);
+    connect(a.fileNew, &QAction::triggered, this, &TForm1::newTest);
+    connect(a.fullScreen, &QAction::toggled, this, &TForm1::setFullScreen);
+    connect(a.programPaint, &QAction::triggered, this,
+            [this] { startProgram(ExternalProgram::Paint, m_settings.programs.paint); });
+    connect(a.programCalculator, &QAction::triggered, this,
+            [this] { startProgram(ExternalProgram::Calculator, m_settings.programs.calculator); });
+    connect(a.programNotepad, &QAction::triggered, this,
+            [this] { startProgram(ExternalProgram::TextEditor, m_settings.programs.notepad); });
+}
+
+void TForm1::createPageCommands() {
+    m_progress = std::make_unique<ProgressDisplay>(m_statusPanels[1], m_tabs);
+    m_pageStore = std::make_unique<PageStore>(*this, m_editorState, *m_progress);
+    m_pageManager = new PageManager(*this, *m_pageStore);
+    m_fileCommands = new ProjectFileCommands(*this, *m_pageStore, *m_pageManager, *m_progress);
+    auto* deleter = new ComponentDeleter(*this);
+    auto* pageRoles = new PageRoleCommands(*this, *deleter);
+    new ComponentSettings(*this, *pageRoles);
+    new FormattingCommands(*this);
+    auto* text = new TextCommand(*this);
+    new LoadCommand(*this);
+    new FormulaCommand(*this, [text] { text->editSelection(); });
+    new ScoringCommands(*this);
+    new ActionCommands(*this);
+    new ConditionCommands(*this);
+    new TestParameterCommands(*this);
+    new TestPreview(*this);
+    new CompileCommand(*this);
+}
+
+void TForm1::prepareFolders() {
+    m_folders.program = programDirectory();
+    const FolderResult config = configFolder();
+    m_folders.config = config.path;
+    const FolderResult temporary = temporaryFolder();
+    m_folders.temporary = temporary.path;
+    for (const FolderResult* folder : {&config, &temporary}) {
+        if (!folder->ok())
+            DialogService::instance().error(this, folder->error);
+    }
+    resetWorkingDirectory();
+    const FolderResult exchange = exchangeFolder(m_folders.temporary);
+    m_exchangeDirectory = exchange.path;
+    if (!exchange.ok())
+        DialogService::instance().error(this, exchange.error);
+}
+
+void TForm1::resetWorkingDirectory() {
+    if (!m_workingDirectory.isEmpty())
+        DeleteTree(m_workingDirectory, true);
+    const FolderResult working = CreateWorkingDirectory(m_folders.temporary);
+    m_workingDirectory = working.path;
+    if (!working.ok()) {
+        DialogService::instance().error(this, working.error);
+        return;
+    }
+    IniFile config(QDir(m_workingDirectory).filePath(QStringLiteral("config.ini")));
+    config.writeString(QStringLiteral("Info"), QStringLiteral("Version"), QStringLiteral("2.0"));
+    config.save();
+}
+
+void TForm1::registerFileType() {
+    if (!registerProjectFileType())
+        DialogService::instance().error(this, kFileTypeRegistrationFailed);
+}
+
+void TForm1::detectObjectServers() {
+    m_servers = findObjectServers(m_folders.program);
+    refreshToolAvailability();
+}
+
+bool TForm1::serverPresentFor(const QString& typeName) const {
+    if (typeName == QLatin1String("TFormula") || typeName == QLatin1String("TFormulaAnswer"))
+        return m_servers.equation;
+    if (typeName == QLatin1String("TExcel"))
+        return m_servers.sheet;
+    if (typeName == QLatin1String("TFlash"))
+        return m_servers.flash;
+    return true;
+}
+
+void TForm1::refreshToolAvailability() {
+    MainActions& a = *m_actions;
+    for (const PaletteTool& tool : kPaletteTools) {
+        const QString type = QString::fromLatin1(tool.typeName);
+        const bool available = componentClassBuilt(type) && serverPresentFor(type);
+        a.paletteTools.value(type)->setEnabled(available);
+        a.componentMenuEntries.value(type)->setEnabled(available);
+    }
+    a.exportExcel->setEnabled(false); // the export comes with its own dialog
+}
+
+void TForm1::readProgramSettings() {
+    const IniFile ini(QDir(m_folders.config).filePath(QStringLiteral("Config.INI")));
+    if (!m_settings.read(ini))
+        DialogService::instance().information(this, ProgramSettings::firstRunMessage());
+}
+
+void TForm1::applyToolbarSettings() {
+    for (const QList<QToolBar*>& row : toolbarRows()) {
+        for (QToolBar* toolbar : row) {
+            removeToolBar(toolbar);
+            addToolBar(Qt::TopToolBarArea, toolbar);
+            toolbar->setVisible(placementOf(toolbar).visible);
+        }
+        addToolBarBreak(Qt::TopToolBarArea);
+    }
+}
+
+QList<QList<QToolBar*>> TForm1::toolbarRows() {
+    MainToolBars& t = *m_toolBars;
+    QList<QToolBar*> toolbars = t.inSettingsOrder();
+    const bool neverPlaced = std::all_of(toolbars.begin(), toolbars.end(), [this](QToolBar* bar) {
+        return placementOf(bar).top == 0 && placementOf(bar).left == 0;
+    });
+    // Toolbars that were never moved get rows of their own, so that shown
+    // together they do not crowd one row.
+    if (neverPlaced)
+        return {{t.stroka, t.standart, t.q, t.dop, t.program}, {t.comp, t.obj}, {t.redakt}};
+
+    // Otherwise the stored Top picks the row and Left the order within it.
+    std::stable_sort(toolbars.begin(), toolbars.end(), [this](QToolBar* a, QToolBar* b) {
+        const ProgramSettings::PanelPlace& pa = placementOf(a);
+        const ProgramSettings::PanelPlace& pb = placementOf(b);
+        return std::pair(pa.top, pa.left) < std::pair(pb.top, pb.left);
+    });
+    QList<QList<QToolBar*>> rows;
+    int rowTop = 0;
+    for (QToolBar* toolbar : toolbars) {
+        if (rows.isEmpty() || placementOf(toolbar).top != rowTop) {
+            rows.append(QList<QToolBar*>());
+            rowTop = placementOf(toolbar).top;
+        }
+        rows.last().append(toolbar);
+    }
+    return rows;
+}
+
+ProgramSettings::PanelPlace& TForm1::placementOf(const QToolBar* toolbar) {
+    for (int i = 0; i < ProgramSettings::kToolBarCount; ++i) {
+        const auto which = ProgramSettings::ToolBar(i);
+        if (ProgramSettings::toolBarSection(which) == toolbar->objectName())
+            return m_settings.toolBar(which);
+    }
+    Q_UNREACHABLE();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (m_startupLoaded || m_switchingFullScreen)
+        return;
+    m_startupLoaded = true;
+    startupLoad();
+}
+
+void TForm1::startupLoad() {
+    m_project.Geometry.Width = m_settings.general.myPanelWidth;
+    m_project.Geometry.Height = m_settings.general.pageHeight;
+    m_project.Geometry.Color = m_settings.general.myPanelColor;
+    m_project.Geometry.HeaderHeight = 50;
+    m_canvas->setWinColor(m_project.Geometry.Color);
+    m_tabs->setPageColor(m_project.Geometry.Color);
+    m_canvas->setCanvasSize(QSize(m_project.Geometry.Width, m_project.Geometry.Height));
+    applyWindowPlacement();
+    auto* fonts = new FontFamilyLoader(this);
+    connect(fonts, &FontFamilyLoader::loaded, this, &TForm1::showFontNames);
+    fonts->start();
+    m_project.CurrentPage = 1;
+    if (!m_startProject.isEmpty())
+        m_fileCommands->OpenProject(m_startProject);
+}
+
+// The list arrives after the start: a font already shown on the toolbar
+// stays shown.
+void TForm1::showFontNames(const QStringList& families) {
+    QComboBox* names = m_toolBars->fontNames;
+    const QString shown = names->currentText();
+    const QSignalBlocker blocker(names);
+    names->addItems(families);
+    names->setCurrentIndex(names->findText(shown));
+    names->setEditText(shown);
+}
+
+void TForm1::applyWindowPlacement() {
+    const auto& w = m_settings.window;
+    m_normalGeometry = QRect(w.left, w.top, w.width, w.height);
+    setGeometry(m_normalGeometry);
+    if (!w.state)
+        return;
+    switch (*w.state) {
+    case ProgramSettings::WindowState::Maximized:
+        setWindowState(windowState() | Qt::WindowMaximized);
+        break;
+    case ProgramSettings::WindowState::Minimized:
+        setWindowState(windowState() | Qt::WindowMinimized);
+        break;
+    case ProgramSettings::WindowState::Normal:
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+        break;
+    }
+}
+
+bool TForm1::hasChanges() const {
+    return m_project.Questions.Count > 1 || componentCount() > 0;
+}
+
+bool TForm1::askToSaveChanges() {
+    if (!hasChanges())
+        return true;
+    switch (DialogService::instance().question(this, kSaveQuestion, MessageButtons::YesNoCancel)) {
+    case Answer::Yes:
+        return saveProjectForQuery();
+    case Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TForm1::saveProjectForQuery() {
+    QString target = m_project.FileName;
+    if (target.isEmpty()) {
+        target = DialogService::instance().saveFile(this, QStringLiteral("Сохранить как"),
+                                                    kProjectFileFilter, m_project.FileName);
+        // Cancelling the dialog keeps the editor open: nothing is dropped unasked.
+        if (target.isEmpty())
+            return false;
+    }
+    return m_saveProject && m_saveProject(target);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (m_shutDown) {
+        event->accept();
+        return;
+    }
+    if (!askToSaveChanges()) {
+        event->ignore();
+        return;
+    }
+    shutdown();
+    event->accept();
+}
+
+void TForm1::collectSettings() {
+    auto& g = m_settings.general;
+    g.myPanelWidth = m_canvas->width();
+    g.myPanelColor = m_canvas->winColor();
+    g.pageHeight = m_project.Geometry.Height;
+    auto& w = m_settings.window;
+    if (isMaximized()) {
+        w.state = ProgramSettings::WindowState::Maximized;
+    } else {
+        const QRect bounds = isMinimized() ? normalGeometry() : geometry();
+        w.left = bounds.left();
+        w.top = bounds.top();
+        w.width = bounds.width();
+        w.height = bounds.height();
+        w.state = isMinimized() ? ProgramSettings::WindowState::Minimized
+                                : ProgramSettings::WindowState::Normal;
+    }
+    for (QToolBar* toolbar : m_toolBars->inSettingsOrder()) {
+        ProgramSettings::PanelPlace& placement = placementOf(toolbar);
+        placement.visible = toolbar->isVisibleTo(this);
+        placement.top = toolbar->y();
+        placement.left = toolbar->x();
+    }
+}
+
+void TForm1::shutdown() {
+    m_shutDown = true;
+    if (isFullScreenMode())
+        m_actions->fullScreen->setChecked(false); // so the normal placement is saved
+    collectSettings();
+    writeSettingsFile([this](IniFile& ini) { m_settings.write(ini); });
+    DeleteTree(m_workingDirectory, true);
+    DeleteTree(m_exchangeDirectory, true);
+}
+
+void TForm1::writeSettingsFile(const std::function<void(IniFile&)>& write) {
+    IniFile ini(QDir(m_folders.config).filePath(QStringLiteral("Config.INI")));
+    write(ini);
+    if (!ini.save()) {
+        DialogService::instance().error(
+            this, QStringLiteral("Не удалось сохранить настройки программы в файл %1: %2")
+                      .arg(ini.path(), ini.errorString()));
+    }
+}
+
+void TForm1::setFullScreen(bool on) {
+    m_switchingFullScreen = true;
+    m_pageEditor->deselectAll();
+    m_pageEditor->makeCanvasCurrent();
+    if (on) {
+        m_stateBeforeFullScreen = windowState();
+        m_normalGeometry = isMaximized() ? normalGeometry() : geometry();
+        showFullScreen();
+    } else {
+        showNormal();
+        setGeometry(m_normalGeometry);
+        setWindowState(m_stateBeforeFullScreen);
+    }
+    m_switchingFullScreen = false;
+}
+
+QMenu* TForm1::createPopupMenu() {
+    auto* menu = new QMenu(this);
+    fillToolbarMenu(menu);
+    return menu;
+}
+
+void TForm1::fillToolbarMenu(QMenu* menu) {
+    // Check marks follow the toolbars' actual visibility each time the menu opens.
+    menu->clear();
+    for (QToolBar* toolbar :
+         {m_toolBars->stroka, m_toolBars->standart, m_toolBars->comp, m_toolBars->redakt,
+          m_toolBars->obj, m_toolBars->program, m_toolBars->q, m_toolBars->dop}) {
+        QAction* item = menu->addAction(toolbar->windowTitle());
+        item->setCheckable(true);
+        item->setChecked(toolbar->isVisibleTo(this));
+        connect(item, &QAction::triggered, toolbar,
+                [toolbar](bool checked) { toolbar->setVisible(checked); });
+    }
+    QAction* inspector = menu->addAction(QStringLiteral("Инспектор объектов"));
+    inspector->setCheckable(true);
+    inspector->setEnabled(false); // the inspector window comes with its own feature
+}
+
+void TForm1::startProgram(ExternalProgram kind, const QString& configured) {
+    if (startExternalProgram(kind, configured))
+        return;
+    const QString tried =
+        configured.isEmpty() ? defaultPrograms(kind).join(QStringLiteral(", ")) : configured;
+    DialogService::instance().error(
+        this, QStringLiteral("Не удалось запустить программу (%1).").arg(tried));
+}
+
+void TForm1::newTest() {
+    if (!askToSaveChanges())
+        return;
+    m_pageStore->clearCanvas();
+    resetWorkingDirectory();
+    m_project.newTest();
+    m_project.FileName.clear();
+    m_pageManager->showPages();
+    updateCaption();
+}
+
+void TForm1::showProjectTables() {
+    m_project.RefreshPageLabels();
+    QVector<PageTabLook> looks;
+    QStringList items;
+    for (int p = 1; p <= m_project.Questions.Count; ++p) {
+        const TPartOfMyQuestion& page = m_project.Questions.Pages[p];
+        PageTabLook look;
+        look.caption = m_project.tabCaption(p);
+        look.anchored = page.Anchor != 0;
+        if (const TGroups* group = m_project.groupOf(p))
+            look.groupColor = group->Color;
+        look.description = page.Explanation;
+        looks.append(look);
+        items << QStringLiteral("Страница №%1").arg(p);
+    }
+    m_tabs->setLooks(looks);
+    m_tabs->setCurrentIndex(m_project.CurrentPage - 1);
+    const QSignalBlocker blocker(m_toolBars->pageList);
+    m_toolBars->pageList->clear();
+    m_toolBars->pageList->addItems(items);
+    m_toolBars->pageList->setCurrentIndex(m_project.CurrentPage - 1);
+}
+
+void TForm1::updateCaption() {
+    setWindowTitle(m_project.FileName.isEmpty()
+                       ? kCaption
+                       : QStringLiteral("Зеланто - ") + QFileInfo(m_project.FileName).fileName());
+}
+
+} // namespace zl

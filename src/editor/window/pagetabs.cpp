@@ -1,0 +1,78 @@
+#include "editor/window/pagetabs.h"
+
+#include "platform/gui/guiconvert.h"
+#include "platform/wincolor.h"
+
+#include <QPainter>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+
+namespace zl {
+
+TPageTabs::TPageTabs(QWidget* parent) : QTabBar(parent), m_pageColor(wincolor::clBtnFace) {
+    setObjectName(QStringLiteral("TabSet1"));
+    setShape(QTabBar::RoundedSouth);
+    setDrawBase(false);
+    setExpanding(false);
+    setUsesScrollButtons(true);
+    setFont(QFont(QStringLiteral("Times New Roman"), 10));
+}
+
+void TPageTabs::setLooks(const QVector<PageTabLook>& looks) {
+    const QSignalBlocker blocker(this);
+    m_looks = looks;
+    while (count() > looks.size())
+        removeTab(count() - 1);
+    while (count() < looks.size())
+        addTab(QString());
+    for (int i = 0; i < looks.size(); ++i)
+        setTabText(i, looks[i].caption);
+    update();
+}
+
+void TPageTabs::setPageColor(int winColor) {
+    m_pageColor = winColor;
+    update();
+}
+
+QSize TPageTabs::tabSizeHint(int index) const {
+    const QSize base = QTabBar::tabSizeHint(index);
+    return {qMax(base.width(), 28), qMax(base.height(), 22)};
+}
+
+void TPageTabs::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    for (int i = 0; i < count(); ++i) {
+        QStyleOptionTab option;
+        initStyleOption(&option, i);
+        option.text.clear();
+        if (i == currentIndex())
+            option.palette.setColor(QPalette::Window, toQColor(m_pageColor));
+        painter.drawControl(QStyle::CE_TabBarTabShape, option);
+        if (i == currentIndex())
+            painter.fillRect(option.rect.adjusted(2, 0, -2, -2), toQColor(m_pageColor));
+        if (i < m_looks.size())
+            paintMarks(painter, option.rect, m_looks[i]);
+    }
+}
+
+void TPageTabs::paintMarks(QPainter& painter, const QRect& tab, const PageTabLook& look) const {
+    const int centre = tab.center().x();
+    painter.setPen(Qt::NoPen);
+    if (look.anchored) {
+        painter.setBrush(Qt::red);
+        painter.drawEllipse(QRect(centre - 2, tab.top() + 12, 5, 6));
+    }
+    if (look.groupColor) {
+        // Drawn over the anchor's dot: the group colour wins.
+        painter.setBrush(toQColor(*look.groupColor));
+        painter.drawRect(QRect(centre - 2, tab.top() + 12, 5, 5));
+    }
+    QFont captionFont = font();
+    captionFont.setBold(look.description);
+    painter.setFont(captionFont);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(tab.translated(1, 0), Qt::AlignHCenter | Qt::AlignTop, look.caption);
+}
+
+} // namespace zl
