@@ -465,14 +465,11 @@ void PlayerWindow::refreshTexts() {
             continue;
         for (auto it = shown->captions.cbegin(); it != shown->captions.cend(); ++it) {
             auto* text = dynamic_cast<TextComponent*>(shown->bySection.value(it.key()));
-            if (!text || dynamic_cast<TInput*>(text))
+            // A field's name is its hint; a typed answer's caption is
+            // sample text the respondent never sees, not even as a hint.
+            if (!text || dynamic_cast<TInput*>(text) || dynamic_cast<TEditAnswer*>(text))
                 continue;
             const QString substituted = substitutePlaceholders(it.value(), values);
-            if (dynamic_cast<TEditAnswer*>(text)) {
-                if (QLineEdit* edit = shown->edits.value(it.key()))
-                    edit->setPlaceholderText(substituted);
-                continue;
-            }
             if (text->caption() != substituted)
                 text->setCaption(substituted);
         }
