@@ -187,7 +187,7 @@ QPushButton* PlayerWindow::finishButton() const {
     return m_bar->finishButton();
 }
 
-QWidget* PlayerWindow::videoScreen() const {
+QWidget* PlayerWindow::videoScreen() {
     return m_view->coverOf(m_pageCanvas);
 }
 

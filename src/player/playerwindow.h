@@ -71,7 +71,7 @@ public:
     // The band, the page and the control bar as they show in the window.
     PageView* view() const { return m_view; }
     // Where a video shows: over the page, as large as the page shows.
-    QWidget* videoScreen() const;
+    QWidget* videoScreen();
 
     // What a respondent does, as a driver does it.
     void clickSection(int section, bool band = false);
