@@ -15,6 +15,7 @@
 #include "platform/gui/guiconvert.h"
 #include "platform/progresstext.h"
 #include "player/attemptrandom.h"
+#include "player/controlbar.h"
 #include "player/inputfilter.h"
 #include "player/pagecanvas.h"
 #include "player/playerclock.h"
@@ -71,8 +72,8 @@ void PlayerWindow::refreshClockTexts() {
 void PlayerWindow::showTimeLeft() {
     const qint64 limit = testLimitSeconds();
     if (m_testStartMs >= 0 && limit > 0)
-        m_statusLabel->setText(QStringLiteral("Осталось: ") +
-                               clockText(limit - testSpentSeconds()));
+        m_bar->status()->setText(QStringLiteral("Осталось: ") +
+                                 clockText(limit - testSpentSeconds()));
 }
 
 // Up to now, or up to where the test clock stopped; 0 before it started.

@@ -89,7 +89,7 @@ int runPlayer(const Invocation& invocation, const PlayerRunHooks& hooks) {
     options.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 
     PlayerWindow window(source, options);
-    media.setVideoScreen(window.pageCanvas());
+    media.setVideoScreen(window.videoScreen());
     QEventLoop loop;
     int code = kExitNormal;
     QObject::connect(&window, &PlayerWindow::finished, &loop, [&](int exitCode) {

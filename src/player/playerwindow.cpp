@@ -15,8 +15,10 @@
 #include "platform/gui/guiconvert.h"
 #include "platform/progresstext.h"
 #include "player/attemptrandom.h"
+#include "player/controlbar.h"
 #include "player/inputfilter.h"
 #include "player/pagecanvas.h"
+#include "player/pageview.h"
 #include "player/playerclock.h"
 #include "player/playerwindowshown.h"
 #include "player/projectsource.h"
@@ -27,7 +29,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,7 +36,6 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSysInfo>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -45,7 +45,6 @@
 namespace zl {
 namespace {
 
-constexpr int kControlBarHeight = 40;
 constexpr int kMaxAutomaticJumps = 100;
 constexpr int kMaxFieldLength = 255;
 const QSize kFirstStartCanvas(505, 273);
@@ -118,8 +117,8 @@ void PlayerWindow::buildWindow() {
         outer->setMenuBar(m_menuBar);
     }
 
-    m_content = new QWidget;
-    auto* column = new QVBoxLayout(m_content);
+    auto* form = new QWidget;
+    auto* column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     m_bandCanvas = new PageCanvas;
@@ -134,47 +133,29 @@ void PlayerWindow::buildWindow() {
     column->addWidget(m_bandCanvas);
     column->addWidget(m_pageCanvas);
 
-    auto* bar = new QWidget;
-    bar->setFixedSize(width, kControlBarHeight);
-    auto* barLayout = new QHBoxLayout(bar);
-    barLayout->setContentsMargins(8, 4, 8, 4);
-    m_statusLabel = new QLabel;
-    m_answerButton = new QPushButton(QStringLiteral("Ответить"));
-    m_nextButton = new QPushButton(QStringLiteral("Далее"));
-    m_finishButton = new QPushButton(QStringLiteral("Завершить"));
-    for (QPushButton* button : {m_answerButton, m_nextButton, m_finishButton}) {
-        button->setAutoDefault(false);
-        button->hide();
-    }
-    barLayout->addWidget(m_statusLabel, 1);
-    barLayout->addWidget(m_answerButton);
-    barLayout->addWidget(m_nextButton);
-    barLayout->addWidget(m_finishButton);
-    column->addWidget(bar);
-    connect(m_answerButton, &QPushButton::clicked, this, [this] {
+    m_bar = new ControlBar(width);
+    column->addWidget(m_bar);
+    connect(m_bar->answerButton(), &QPushButton::clicked, this, [this] {
         if (!m_actions.running() && !m_ended && readyToAnswer())
             answerEvent();
     });
-    connect(m_nextButton, &QPushButton::clicked, this, [this] {
+    connect(m_bar->nextButton(), &QPushButton::clicked, this, [this] {
         if (!m_actions.running() && !m_ended) {
             m_autoJumps = 0;
             goNext(false);
         }
     });
-    connect(m_finishButton, &QPushButton::clicked, this, [this] { finish(m_exitCode); });
+    connect(m_bar->finishButton(), &QPushButton::clicked, this, [this] { finish(m_exitCode); });
+    // The preview shows every page in page order: the author is told when
+    // a run would draw, reorder or leave out pages.
+    if (m_source.preview && drawsOrLimitsPages(m_source.project))
+        m_bar->setNote(QStringLiteral("Просмотр: все страницы по порядку, без случайного выбора"));
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(m_content);
-    scroll->setAlignment(Qt::AlignCenter);
-    scroll->setFrameShape(QFrame::NoFrame);
-    QPalette surround = scroll->palette();
-    surround.setColor(QPalette::Window, color);
-    scroll->setPalette(surround);
-    scroll->setBackgroundRole(QPalette::Window);
-    scroll->viewport()->setAutoFillBackground(false);
-    outer->addWidget(scroll);
-    m_content->adjustSize();
-    const QSize client = m_content->sizeHint();
+    form->adjustSize();
+    const QSize client = form->sizeHint();
+    m_view = new PageView(form);
+    m_view->setSurround(color);
+    outer->addWidget(m_view);
     resize(client.width(), client.height() + (m_menuBar ? m_menuBar->sizeHint().height() : 0));
 }
 
@@ -184,6 +165,30 @@ QWidget* PlayerWindow::pageCanvas() const {
 
 QWidget* PlayerWindow::bandCanvas() const {
     return m_bandCanvas;
+}
+
+QLabel* PlayerWindow::statusLabel() const {
+    return m_bar->status();
+}
+
+QLabel* PlayerWindow::previewNote() const {
+    return m_bar->note();
+}
+
+QPushButton* PlayerWindow::answerButton() const {
+    return m_bar->answerButton();
+}
+
+QPushButton* PlayerWindow::nextButton() const {
+    return m_bar->nextButton();
+}
+
+QPushButton* PlayerWindow::finishButton() const {
+    return m_bar->finishButton();
+}
+
+QWidget* PlayerWindow::videoScreen() {
+    return m_view->coverOf(m_pageCanvas);
 }
 
 // ---- starting ----
@@ -213,7 +218,9 @@ void PlayerWindow::start() {
             show();
         m_keyboardLock = QStringLiteral("unavailable");
     }
-    if (!m_source.preview && project.Parameters.TestFullScreen)
+    const bool fullScreen = !m_source.preview && project.Parameters.TestFullScreen;
+    m_view->setFilling(fullScreen);
+    if (fullScreen)
         showFullScreen();
     else
         setFixedSize(size());
@@ -264,7 +271,7 @@ bool PlayerWindow::event(QEvent* event) {
 
 void PlayerWindow::placeComponents(Shown& shown, QWidget* canvas) {
     auto& components = shown.loaded.components;
-    const QString status = m_statusLabel->text();
+    const QString status = m_bar->status()->text();
     for (size_t i = 0; i < components.size(); ++i) {
         showLoading(int(components.size()), int(i) + 1);
         TComponent* component = components[i].get();
@@ -342,7 +349,7 @@ void PlayerWindow::placeComponents(Shown& shown, QWidget* canvas) {
         }
     }
     if (m_options.settings.showWait)
-        m_statusLabel->setText(status);
+        m_bar->status()->setText(status);
 }
 
 // The test may ask the control bar to tell how far the building of a page
@@ -350,9 +357,9 @@ void PlayerWindow::placeComponents(Shown& shown, QWidget* canvas) {
 void PlayerWindow::showLoading(int total, int position) {
     if (!m_options.settings.showWait)
         return;
-    m_statusLabel->setText(
+    m_bar->status()->setText(
         progressText(QStringLiteral("Подождите, загрузка вопроса..."), total, position));
-    m_statusLabel->repaint();
+    m_view->repaintNow(m_bar->status());
 }
 
 // Nothing the respondent could do about a lost picture: its area stays
@@ -458,14 +465,11 @@ void PlayerWindow::refreshTexts() {
             continue;
         for (auto it = shown->captions.cbegin(); it != shown->captions.cend(); ++it) {
             auto* text = dynamic_cast<TextComponent*>(shown->bySection.value(it.key()));
-            if (!text || dynamic_cast<TInput*>(text))
+            // A field's name is its hint; a typed answer's caption is
+            // sample text the respondent never sees, not even as a hint.
+            if (!text || dynamic_cast<TInput*>(text) || dynamic_cast<TEditAnswer*>(text))
                 continue;
             const QString substituted = substitutePlaceholders(it.value(), values);
-            if (dynamic_cast<TEditAnswer*>(text)) {
-                if (QLineEdit* edit = shown->edits.value(it.key()))
-                    edit->setPlaceholderText(substituted);
-                continue;
-            }
             if (text->caption() != substituted)
                 text->setCaption(substituted);
         }
@@ -540,10 +544,10 @@ void PlayerWindow::refreshBuiltInButtons() {
     const AnswerKind kind = currentFacts().kind;
     const bool answers = !onFinal && (kind == AnswerKind::Checked || kind == AnswerKind::Numbered ||
                                       kind == AnswerKind::Typed);
-    m_answerButton->setVisible(answers);
-    m_answerButton->setEnabled(answers && readyToAnswer());
-    m_nextButton->setVisible(!onFinal && !pageHasWayForward());
-    m_finishButton->setVisible(onFinal);
+    m_bar->answerButton()->setVisible(answers);
+    m_bar->answerButton()->setEnabled(answers && readyToAnswer());
+    m_bar->nextButton()->setVisible(!onFinal && !pageHasWayForward());
+    m_bar->finishButton()->setVisible(onFinal);
 }
 
 // ---- entering and leaving ----

@@ -25,6 +25,8 @@ namespace zl {
 class ProjectSource;
 class TComponent;
 class PageCanvas;
+class PageView;
+class ControlBar;
 
 // The test window and the attempt it runs: the band, the page, the
 // control bar, the sequence of pages and everything the respondent does.
@@ -59,11 +61,17 @@ public:
     // The text a component shows now, and whether it shows.
     QString shownText(int section, bool band = false) const;
     bool isShown(int section, bool band = false) const;
-    QPushButton* answerButton() const { return m_answerButton; }
-    QPushButton* nextButton() const { return m_nextButton; }
-    QPushButton* finishButton() const { return m_finishButton; }
+    QPushButton* answerButton() const;
+    QPushButton* nextButton() const;
+    QPushButton* finishButton() const;
     QAction* interruptAction() const { return m_interruptAction; }
-    QLabel* statusLabel() const { return m_statusLabel; }
+    QLabel* statusLabel() const;
+    // The author's note in a preview; hidden when there is nothing to say.
+    QLabel* previewNote() const;
+    // The band, the page and the control bar as they show in the window.
+    PageView* view() const { return m_view; }
+    // Where a video shows: over the page, as large as the page shows.
+    QWidget* videoScreen();
 
     // What a respondent does, as a driver does it.
     void clickSection(int section, bool band = false);
@@ -160,13 +168,10 @@ private:
     PlayerPageFacts m_bandFacts;
     PageCanvas* m_bandCanvas = nullptr;
     PageCanvas* m_pageCanvas = nullptr;
-    QWidget* m_content = nullptr;
+    ControlBar* m_bar = nullptr;
+    PageView* m_view = nullptr;
     QMenuBar* m_menuBar = nullptr;
     QAction* m_interruptAction = nullptr;
-    QLabel* m_statusLabel = nullptr;
-    QPushButton* m_answerButton = nullptr;
-    QPushButton* m_nextButton = nullptr;
-    QPushButton* m_finishButton = nullptr;
 
     QList<int> m_timerIds;
     int m_limitTimer = 0;

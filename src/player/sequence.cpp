@@ -23,22 +23,37 @@ struct Item {
     QList<int> pages;
 };
 
-QList<int> groupBlock(const Project& project, const PageRoles& roles, int group,
-                      AttemptRandom& random) {
+int groupCount(const Project& project) {
+    return std::min(project.GroupCount, int(project.Groups.size()));
+}
+
+// A group's pages in page order, its description pages apart.
+struct GroupMembers {
     QList<int> questions;
     QList<int> descriptions;
+};
+
+GroupMembers membersOf(const Project& project, const PageRoles& roles, int group) {
+    GroupMembers members;
     for (int p = 1; p <= pageCount(project); ++p) {
         if (entry(project, p).Group != group || !roles.grouped(project, p))
             continue;
-        (PageRoles::description(project, p) ? descriptions : questions).append(p);
+        (PageRoles::description(project, p) ? members.descriptions : members.questions).append(p);
     }
+    return members;
+}
+
+QList<int> groupBlock(const Project& project, const PageRoles& roles, int group,
+                      AttemptRandom& random) {
+    GroupMembers members = membersOf(project, roles, group);
+    QList<int>& questions = members.questions;
     const TGroups& record = project.Groups.at(group);
     if (record.Random)
         random.shuffle(questions);
     const int shown = std::clamp(record.Vis, 0, int(questions.size()));
     if (shown == 0)
         return {};
-    QList<int> block = project.Parameters.DescriptionCheck ? descriptions : QList<int>();
+    QList<int> block = project.Parameters.DescriptionCheck ? members.descriptions : QList<int>();
     block.append(questions.mid(0, shown));
     return block;
 }
@@ -88,7 +103,7 @@ Sequence buildSequence(const Project& project, AttemptRandom& random) {
     const PageRoles roles = pageRolesOf(project);
     sequence.roles = roles;
     const int count = pageCount(project);
-    const int groups = std::min(project.GroupCount, int(project.Groups.size()));
+    const int groups = groupCount(project);
 
     QList<QList<int>> blocks;
     for (int g = 0; g < groups; ++g)
@@ -168,6 +183,20 @@ Sequence previewSequence(const Project& project, int fromPage) {
     if (!sequence.pages.contains(sequence.roles.start))
         sequence.roles.start = 0;
     return sequence;
+}
+
+bool drawsOrLimitsPages(const Project& project) {
+    const TestParameters& parameters = project.Parameters;
+    if (parameters.TestRandom || parameters.LimitQCheck)
+        return true;
+    const PageRoles roles = pageRolesOf(project);
+    for (int g = 0; g < groupCount(project); ++g) {
+        const qsizetype questions = membersOf(project, roles, g).questions.size();
+        const TGroups& record = project.Groups.at(g);
+        if (questions > 0 && (record.Random || record.Vis < questions))
+            return true;
+    }
+    return false;
 }
 
 } // namespace zl

@@ -36,6 +36,11 @@ struct Sequence {
 // in place; every random draw comes from `random`.
 Sequence buildSequence(const Project& project, AttemptRandom& random);
 
+// Whether a real run may show other pages, or the pages in another order,
+// than page order: a group drawn at random or shown in part, the units
+// shuffled, or a limit on the questions.
+bool drawsOrLimitsPages(const Project& project);
+
 // The author's preview: the pages from `fromPage` on in page order, the
 // final page last; nothing drawn, nothing left out.
 Sequence previewSequence(const Project& project, int fromPage);

@@ -12,6 +12,7 @@
 #include "components/roles/universalbutton.h"
 #include "platform/gui/scripteddialogservice.h"
 #include "platform/inifile.h"
+#include "player/pageview.h"
 #include "player/playerclock.h"
 #include "player/playerwindow.h"
 #include "player/projectsource.h"
@@ -225,5 +226,12 @@ public:
     bool opens = true;
     std::unique_ptr<PlayerWindow> window;
 };
+
+// Where a point of a widget on the page or the control bar shows in the
+// player's window, as the page view places and scales them.
+inline QPoint windowPoint(PlayerWindow& player, const QWidget* inside, const QPoint& point) {
+    const PageView* view = player.view();
+    return view->viewport()->mapTo(&player, view->pointOnView(inside, point));
+}
 
 } // namespace zl::test

@@ -66,7 +66,7 @@ private slots:
         QVERIFY(target);
 
         QTest::mouseClick(player.windowHandle(), Qt::LeftButton, {},
-                          target->mapTo(&player, target->rect().center()));
+                          windowPoint(player, target, target->rect().center()));
 
         QTRY_COMPARE(player.currentPage(), 2);
         QCOMPARE(player.total(), total);
@@ -102,7 +102,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&player));
         auto* button = qobject_cast<TUniversalButton*>(player.component(0));
         QVERIFY(button);
-        const QPoint centre = button->mapTo(&player, button->rect().center());
+        const QPoint centre = windowPoint(player, button, button->rect().center());
 
         QTest::mousePress(player.windowHandle(), Qt::LeftButton, {}, centre);
         QCOMPARE(button->bevel()->style(), BevelPart::Style::Lowered);
@@ -153,8 +153,9 @@ private slots:
         QWidget* answer = player.component(0);
         QWidget* page = answer->parentWidget();
 
-        QTest::mouseClick(player.windowHandle(), Qt::LeftButton, {},
-                          page->mapTo(&player, answer->geometry().bottomRight() + QPoint(40, 40)));
+        QTest::mouseClick(
+            player.windowHandle(), Qt::LeftButton, {},
+            windowPoint(player, page, answer->geometry().bottomRight() + QPoint(40, 40)));
         QTest::qWait(50);
 
         QCOMPARE(player.currentPage(), 1);

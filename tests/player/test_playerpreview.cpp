@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -111,6 +112,57 @@ private slots:
         QCOMPARE(stateOf(exchange.path()), exchangeBefore);
         QVERIFY(QDir(results.path()).isEmpty());
         QVERIFY(dialogs->texts().isEmpty());
+    }
+
+    // The preview shows every page in page order; when a run of the test
+    // would draw, reorder or leave out pages, the control bar tells the
+    // author so, once.
+    void noteWhenARunWouldShowOtherPages_data() {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<bool>("preview");
+        QTest::addColumn<bool>("noted");
+        QTest::newRow("nothing drawn") << "none" << true << false;
+        QTest::newRow("random group") << "random group" << true << true;
+        QTest::newRow("group shown in part") << "part of a group" << true << true;
+        QTest::newRow("group shown whole in order") << "whole group" << true << false;
+        QTest::newRow("random order") << "random order" << true << true;
+        QTest::newRow("question limit") << "limit" << true << true;
+        QTest::newRow("random order, not in preview") << "random order" << false << false;
+        QTest::newRow("random group, not in preview") << "random group" << false << false;
+    }
+    void noteWhenARunWouldShowOtherPages() {
+        QFETCH(QString, setting);
+        QFETCH(bool, preview);
+        QFETCH(bool, noted);
+        ProjectBuilder builder(4);
+        for (int p = 1; p <= 4; ++p)
+            builder.answer(p, p);
+        TestParameters& parameters = builder.project.Parameters;
+        if (setting == u"random group" || setting == u"part of a group" ||
+            setting == u"whole group") {
+            const int vis = setting == u"part of a group" ? 1 : 2;
+            const int group =
+                builder.addGroup(QStringLiteral("Г"), vis, setting == u"random group");
+            builder.page(2).Group = group;
+            builder.page(3).Group = group;
+        }
+        parameters.TestRandom = setting == u"random order";
+        parameters.LimitQCheck = setting == u"limit";
+        parameters.LimitQ = 3;
+        PlayerDriver driver(builder, 1, preview);
+        QVERIFY(driver.opened);
+        PlayerWindow& player = driver.run();
+        const QString note =
+            QStringLiteral("Просмотр: все страницы по порядку, без случайного выбора");
+
+        int shown = 0;
+        for (const QLabel* label : player.statusLabel()->window()->findChildren<QLabel*>())
+            shown += label->isVisibleTo(&player) && label->text() == note;
+
+        QCOMPARE(shown, noted ? 1 : 0);
+        QCOMPARE(player.previewNote()->isVisibleTo(&player), noted);
+        if (noted)
+            QCOMPARE(player.previewNote()->text(), note);
     }
 };
 

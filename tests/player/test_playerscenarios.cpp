@@ -208,7 +208,7 @@ private slots:
         builder.project.Parameters.NameOfTest = QStringLiteral("Столицы");
         PlayerDriver driver(builder);
         PlayerWindow& player = driver.run();
-        QCOMPARE(player.lineEdit(0)->placeholderText(), QStringLiteral("Столицы"));
+        QCOMPARE(player.lineEdit(0)->placeholderText(), QString());
         player.typeInto(0, QStringLiteral("москва, Париж"));
         QCOMPARE(player.lineEdit(0)->text(), QStringLiteral("МОСКВА, ПАРИЖ"));
         player.pressEnter(0);
