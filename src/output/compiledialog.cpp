@@ -1,13 +1,12 @@
 #include "output/compiledialog.h"
 
-#include "editor/window/mainactions.h"
-#include "editor/window/mainwindow.h"
-#include "editor/window/progressdisplay.h"
-#include "editor/pages/projectfilecommands.h"
+#include "output/outputhost.h"
 #include "output/packagestaging.h"
 #include "platform/gui/dialogservice.h"
 #include "platform/inifile.h"
 #include "project/cipher.h"
+#include "project/project.h"
+#include "shell/programsettings.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,10 +29,6 @@ namespace {
 const QString kNotCompiled = QStringLiteral("Тест не скомпилирован");
 const QString kPlayerResultsFolder = QStringLiteral("По умолчанию: ~/.local/share/zelanto/results");
 
-QString settingsFilePath(const TForm1& form) {
-    return QDir(form.folders().config).filePath(QStringLiteral("Config.INI"));
-}
-
 QGroupBox* groupOf(const QString& title, QWidget* parent) {
     auto* group = new QGroupBox(title, parent);
     new QHBoxLayout(group);
@@ -42,8 +37,8 @@ QGroupBox* groupOf(const QString& title, QWidget* parent) {
 
 } // namespace
 
-TfrmCompil::TfrmCompil(TForm1& form, const QString& programFolder)
-    : QDialog(&form, Qt::Tool | Qt::WindowStaysOnTopHint), m_form(form),
+TfrmCompil::TfrmCompil(OutputHost& host, const QString& programFolder)
+    : QDialog(&host.window(), Qt::Tool | Qt::WindowStaysOnTopHint), m_host(host),
       m_programFolder(programFolder) {
     setObjectName(QStringLiteral("frmCompil"));
     setWindowTitle(QStringLiteral("Параметры компиляции"));
@@ -103,7 +98,7 @@ TfrmCompil::TfrmCompil(TForm1& form, const QString& programFolder)
     layout->addWidget(m_status);
     layout->addLayout(buttons);
 
-    setSettings(readCompileSettings(IniFile(settingsFilePath(form))));
+    setSettings(readCompileSettings(IniFile(host.settingsFilePath())));
 }
 
 CompileSettings TfrmCompil::settings() const {
@@ -135,10 +130,7 @@ void TfrmCompil::chooseResultsFolder() {
 
 void TfrmCompil::compile() {
     m_ok->hide();
-    ProjectFileCommands& files = m_form.fileCommands();
-    files.setCompileMode(true);
     const Outcome outcome = build();
-    files.setCompileMode(false);
     switch (outcome) {
     case Outcome::Saved:
         keepSettings();
@@ -146,11 +138,11 @@ void TfrmCompil::compile() {
         announceCompiledTest();
         break;
     case Outcome::Discarded:
-        m_form.progress().showUnfinished(kNotCompiled);
+        m_host.showUnfinished(kNotCompiled);
         close();
         break;
     case Outcome::Failed:
-        m_form.progress().showUnfinished(kNotCompiled);
+        m_host.showUnfinished(kNotCompiled);
         // The author may mend the cause and try again.
         m_ok->show();
         break;
@@ -158,8 +150,8 @@ void TfrmCompil::compile() {
 }
 
 TfrmCompil::Outcome TfrmCompil::build() {
-    PackageStaging staging(m_programFolder, m_form.folders().temporary,
-                           m_form.settings().archivePassword);
+    PackageStaging staging(m_programFolder, m_host.temporaryFolder(),
+                           m_host.settings().archivePassword);
     staging.setStatusReport([this](const QString& status) { showStatus(status); });
     if (const QString failure = staging.prepare(settings()); !failure.isEmpty()) {
         fail(failure);
@@ -167,20 +159,20 @@ TfrmCompil::Outcome TfrmCompil::build() {
     }
     showStatus(QStringLiteral("Компиляция проекта (процесс может занять несколько минут)..."));
     // Saving tells the author itself why it could not.
-    if (!m_form.fileCommands().SaveProject(staging.projectFile(), true))
+    if (!m_host.saveProjectCopy(staging.projectFile()))
         return Outcome::Failed;
     if (const QString failure = staging.pack(); !failure.isEmpty()) {
         fail(failure);
         return Outcome::Failed;
     }
-    m_form.activateWindow();
+    m_host.window().activateWindow();
     return saveCompiledTest(staging);
 }
 
 TfrmCompil::Outcome TfrmCompil::saveCompiledTest(const PackageStaging& staging) {
     for (;;) {
         const QString target = DialogService::instance().saveFile(
-            this, QStringLiteral("Сохранить как"), kCompiledTestFilter, m_form.project().FileName);
+            this, QStringLiteral("Сохранить как"), kCompiledTestFilter, m_host.project().FileName);
         if (target.isEmpty())
             return Outcome::Discarded;
         // "No" is no reason to throw the compiled test away: the author picks
@@ -202,13 +194,13 @@ TfrmCompil::Outcome TfrmCompil::saveCompiledTest(const PackageStaging& staging) 
 
 void TfrmCompil::announceCompiledTest() {
     DialogService& dialogs = DialogService::instance();
-    if (dialogs.message(&m_form, MessageIcon::Information,
+    if (dialogs.message(&m_host.window(), MessageIcon::Information,
                         QStringLiteral("Тест скомпилирован: ") + m_compiledFile,
                         MessageButtons::OkOpenFolder) != Answer::OpenFolder)
         return;
     const QString folder = QFileInfo(m_compiledFile).absolutePath();
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-        dialogs.error(&m_form, QStringLiteral("Не удалось открыть папку %1").arg(folder));
+        dialogs.error(&m_host.window(), QStringLiteral("Не удалось открыть папку %1").arg(folder));
 }
 
 void TfrmCompil::fail(const QString& message) {
@@ -222,26 +214,27 @@ void TfrmCompil::showStatus(const QString& status) {
 
 void TfrmCompil::keepSettings() {
     const CompileSettings kept = settings();
-    m_form.writeSettingsFile([&kept](IniFile& ini) { writeCompileSettings(ini, kept); });
-    ProgramSettings& program = m_form.settings();
+    m_host.writeSettingsFile([&kept](IniFile& ini) { writeCompileSettings(ini, kept); });
+    ProgramSettings& program = m_host.settings();
     program.dataBaseDir = kept.resultsFolder;
     program.testGeneral.compName = encipherText(kept.computerName);
     program.testGeneral.soundLimit = kept.soundsOff;
     program.testGeneral.showWait = kept.showLoading;
 }
 
-CompileCommand::CompileCommand(TForm1& form)
-    : QObject(&form), m_form(form), m_programFolder(QCoreApplication::applicationDirPath()) {
-    QAction* compile = form.actions().fileCompile;
+CompileCommand::CompileCommand(OutputHost& host)
+    : QObject(&host.window()), m_host(host),
+      m_programFolder(QCoreApplication::applicationDirPath()) {
+    QAction* compile = host.compileAction();
     compile->setEnabled(true);
     connect(compile, &QAction::triggered, this, &CompileCommand::showDialog);
 }
 
 TfrmCompil* CompileCommand::showDialog() {
     if (!m_dialog) {
-        m_dialog = new TfrmCompil(m_form, m_programFolder);
+        m_dialog = new TfrmCompil(m_host, m_programFolder);
         m_dialog->adjustSize();
-        m_dialog->move(m_form.geometry().center() - m_dialog->rect().center());
+        m_dialog->move(m_host.window().geometry().center() - m_dialog->rect().center());
     }
     m_dialog->show();
     m_dialog->raise();

@@ -13,8 +13,8 @@ class QPushButton;
 
 namespace zl {
 
+class OutputHost;
 class PackageStaging;
-class TForm1;
 
 // The filter of the save dialog for a compiled test: a program file, which
 // gets no suffix of its own.
@@ -27,7 +27,7 @@ class TfrmCompil : public QDialog {
 public:
     // `programFolder` holds the archiver, the player, the module and the
     // cursors.
-    TfrmCompil(TForm1& form, const QString& programFolder);
+    TfrmCompil(OutputHost& host, const QString& programFolder);
 
     CompileSettings settings() const;
     void setSettings(const CompileSettings& settings);
@@ -47,7 +47,7 @@ private:
     void showStatus(const QString& status);
     void keepSettings();
 
-    TForm1& m_form;
+    OutputHost& m_host;
     QString m_programFolder;
     QLineEdit* m_computerName;
     QLineEdit* m_resultsFolder;
@@ -62,7 +62,7 @@ private:
 class CompileCommand : public QObject {
     Q_OBJECT
 public:
-    explicit CompileCommand(TForm1& form);
+    explicit CompileCommand(OutputHost& host);
 
     // The folder of the programs a package is built from; the editor's own
     // by default.
@@ -73,7 +73,7 @@ public:
     TfrmCompil* dialog() const { return m_dialog; }
 
 private:
-    TForm1& m_form;
+    OutputHost& m_host;
     QString m_programFolder;
     QPointer<TfrmCompil> m_dialog;
 };

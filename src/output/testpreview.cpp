@@ -1,11 +1,6 @@
 #include "output/testpreview.h"
 
-#include "editor/window/mainactions.h"
-#include "editor/window/mainwindow.h"
-#include "editor/canvas/pageeditor.h"
-#include "editor/pages/pagestore.h"
-#include "editor/window/pagetabs.h"
-#include "editor/pages/projectfilecommands.h"
+#include "output/outputhost.h"
 #include "platform/folders.h"
 #include "platform/gui/dialogservice.h"
 #include "platform/inifile.h"
@@ -18,6 +13,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QProcess>
+#include <QWidget>
 
 namespace zl {
 namespace {
@@ -44,16 +40,18 @@ QString playerMissingMessage() {
     return QStringLiteral("Установите программу \"Vuruvuzo\" из комплекта \"Зеланто 2.0\"!");
 }
 
-TestPreview::TestPreview(TForm1& form)
-    : QObject(&form), m_form(form), m_playerFolder(QCoreApplication::applicationDirPath()) {
-    QAction* test = form.actions().preview;
+TestPreview::TestPreview(OutputHost& host)
+    : QObject(&host.window()), m_host(host),
+      m_playerFolder(QCoreApplication::applicationDirPath()) {
+    QAction* test = host.previewAction();
     test->setEnabled(true);
     connect(test, &QAction::triggered, this, &TestPreview::Test);
 
-    auto* tabItem = new QAction(QStringLiteral("Тестировать"), form.pageTabs());
+    QWidget* tabs = host.pageTabs();
+    auto* tabItem = new QAction(QStringLiteral("Тестировать"), tabs);
     tabItem->setObjectName(QStringLiteral("TabTest"));
     connect(tabItem, &QAction::triggered, this, &TestPreview::Test);
-    form.pageTabs()->addAction(tabItem);
+    tabs->addAction(tabItem);
 }
 
 TestPreview::~TestPreview() = default;
@@ -63,12 +61,12 @@ QString TestPreview::playerPath() const {
 }
 
 QString TestPreview::sharedHandOverPath() const {
-    return QDir(m_form.exchangeDirectory()).filePath(kHandOverName);
+    return QDir(m_host.exchangeDirectory()).filePath(kHandOverName);
 }
 
 QString TestPreview::ownHandOverPath() const {
-    const QString working = QFileInfo(m_form.workingDirectory()).fileName();
-    return QDir(m_form.exchangeDirectory()).filePath(QStringLiteral("Test-%1.ini").arg(working));
+    const QString working = QFileInfo(m_host.workingDirectory()).fileName();
+    return QDir(m_host.exchangeDirectory()).filePath(QStringLiteral("Test-%1.ini").arg(working));
 }
 
 void TestPreview::Test() {
@@ -77,8 +75,7 @@ void TestPreview::Test() {
     // The editor is locked only while the player runs: a box shown by a
     // disabled window would be disabled too, and nobody could answer it.
     if (bringWorkingDirectoryUpToDate() && writeHandOverFiles()) {
-        m_form.pageEditor().deselectAll();
-        m_form.pageEditor().makeCanvasCurrent();
+        m_host.preparePageForPreview();
         startPlayer();
     }
     if (!isRunning())
@@ -86,22 +83,20 @@ void TestPreview::Test() {
 }
 
 bool TestPreview::bringWorkingDirectoryUpToDate() {
-    Project& project = m_form.project();
-    return m_form.pageStore().SavePage(project.CurrentPage) &&
-           m_form.fileCommands().writeProjectSettingsFile();
+    return m_host.saveCurrentPage() && m_host.writeProjectSettingsFile();
 }
 
 bool TestPreview::writeHandOverFiles() {
     // The exchange folder goes with the first editor that closes; another
     // one still open makes it again.
-    const FolderResult exchange = exchangeFolder(m_form.folders().temporary);
+    const FolderResult exchange = exchangeFolder(m_host.temporaryFolder());
     if (!exchange.ok()) {
-        DialogService::instance().error(&m_form, exchange.error);
+        DialogService::instance().error(&m_host.window(), exchange.error);
         return false;
     }
-    const Project& project = m_form.project();
+    const Project& project = m_host.project();
     HandOver handOver;
-    handOver.nowPath = QDir::cleanPath(m_form.workingDirectory());
+    handOver.nowPath = QDir::cleanPath(m_host.workingDirectory());
     handOver.nowQ = previewStartPage(project);
     handOver.panelWidth = project.Geometry.Width;
     handOver.panelColor = project.Geometry.Color;
@@ -114,7 +109,7 @@ bool TestPreview::writeHandOverFiles() {
         writeHandOver(ini, handOver);
         if (!ini.save()) {
             DialogService::instance().error(
-                &m_form,
+                &m_host.window(),
                 QStringLiteral("Не удалось записать файл %1: %2").arg(path, ini.errorString()));
             return false;
         }
@@ -125,7 +120,7 @@ bool TestPreview::writeHandOverFiles() {
 void TestPreview::startPlayer() {
     const QFileInfo player(playerPath());
     if (!player.isFile() || !player.isExecutable()) {
-        DialogService::instance().error(&m_form, playerMissingMessage());
+        DialogService::instance().error(&m_host.window(), playerMissingMessage());
         return;
     }
     m_player = new QProcess(this);
@@ -144,33 +139,37 @@ void TestPreview::startPlayer() {
     const QString reason = m_player->errorString();
     delete m_player;
     m_player = nullptr;
-    DialogService::instance().error(&m_form, QStringLiteral("Не удалось запустить программу %1: %2")
-                                                 .arg(player.absoluteFilePath(), reason));
+    DialogService::instance().error(&m_host.window(),
+                                    QStringLiteral("Не удалось запустить программу %1: %2")
+                                        .arg(player.absoluteFilePath(), reason));
 }
 
 void TestPreview::playerEnded() {
     m_player->deleteLater();
     m_player = nullptr;
     setEditorLocked(false);
-    m_form.raise();
-    m_form.activateWindow();
+    m_host.window().raise();
+    m_host.window().activateWindow();
     emit finished();
 }
 
 void TestPreview::setEditorLocked(bool locked) {
-    m_form.actions().preview->setEnabled(!locked);
+    m_host.previewAction()->setEnabled(!locked);
     // The disabled window keeps painting; its child windows (the inspector)
     // and every shortcut of its actions are disabled with it.
-    m_form.setEnabled(!locked);
+    QWidget& window = m_host.window();
+    window.setEnabled(!locked);
     if (locked)
-        m_form.installEventFilter(this);
+        window.installEventFilter(this);
     else
-        m_form.removeEventFilter(this);
+        window.removeEventFilter(this);
 }
 
 bool TestPreview::eventFilter(QObject* watched, QEvent* event) {
-    // Closing would delete the working directory the player runs from.
-    if (watched == &m_form && event->type() == QEvent::Close) {
+    // Installed on the window alone; it asks the host nothing, since the
+    // host may be gone while the window is torn down. Closing would delete
+    // the working directory the player runs from.
+    if (event->type() == QEvent::Close) {
         event->ignore();
         return true;
     }

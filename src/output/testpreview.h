@@ -8,8 +8,8 @@ class QProcess;
 namespace zl {
 
 class IniFile;
+class OutputHost;
 class Project;
-class TForm1;
 
 // What the player is told about the project it previews: section `General`
 // of the hand-over file.
@@ -38,7 +38,7 @@ QString playerMissingMessage();
 class TestPreview : public QObject {
     Q_OBJECT
 public:
-    explicit TestPreview(TForm1& form);
+    explicit TestPreview(OutputHost& host);
     ~TestPreview() override;
 
     // The folder the player is looked for in; the editor's own by default.
@@ -70,7 +70,7 @@ private:
     void setEditorLocked(bool locked);
     void playerEnded();
 
-    TForm1& m_form;
+    OutputHost& m_host;
     QString m_playerFolder;
     QProcess* m_player = nullptr; // while the player runs
 };

@@ -2,28 +2,29 @@
 
 #include "components/core/componentfactory.h"
 #include "components/core/editorstate.h"
-#include "editor/commands/actioncommands.h"
 #include "editor/canvas/componentdeleter.h"
-#include "editor/window/componentpalette.h"
+#include "editor/canvas/pagecanvas.h"
+#include "editor/canvas/pageeditor.h"
+#include "editor/commands/actioncommands.h"
 #include "editor/commands/componentsettings.h"
 #include "editor/commands/conditioncommands.h"
 #include "editor/commands/formattingcommands.h"
-#include "editor/formulas/formulacommand.h"
 #include "editor/commands/loadcommand.h"
-#include "editor/window/mainactions.h"
-#include "editor/window/maintoolbars.h"
-#include "editor/canvas/pagecanvas.h"
-#include "editor/canvas/pageeditor.h"
-#include "editor/pages/pagemanager.h"
 #include "editor/commands/pagerolecommands.h"
-#include "editor/pages/pagestore.h"
-#include "editor/window/pagetabs.h"
-#include "editor/window/pageworkspace.h"
-#include "editor/window/progressdisplay.h"
-#include "editor/pages/projectfilecommands.h"
 #include "editor/commands/scoringcommands.h"
 #include "editor/commands/testparametercommands.h"
 #include "editor/commands/textcommand.h"
+#include "editor/formulas/formulacommand.h"
+#include "editor/pages/pagemanager.h"
+#include "editor/pages/pagestore.h"
+#include "editor/pages/projectfilecommands.h"
+#include "editor/window/componentpalette.h"
+#include "editor/window/mainactions.h"
+#include "editor/window/maintoolbars.h"
+#include "editor/window/mainwindowoutputhost.h"
+#include "editor/window/pagetabs.h"
+#include "editor/window/pageworkspace.h"
+#include "editor/window/progressdisplay.h"
 #include "output/compiledialog.h"
 #include "output/testpreview.h"
 #include "platform/externalprograms.h"
@@ -202,8 +203,9 @@ void TForm1::createPageCommands() {
     new ActionCommands(*this);
     new ConditionCommands(*this);
     new TestParameterCommands(*this);
-    new TestPreview(*this);
-    new CompileCommand(*this);
+    m_outputHost = std::make_unique<MainWindowOutputHost>(*this);
+    new TestPreview(*m_outputHost);
+    new CompileCommand(*m_outputHost);
 }
 
 void TForm1::prepareFolders() {
@@ -269,7 +271,7 @@ void TForm1::refreshToolAvailability() {
 }
 
 void TForm1::readProgramSettings() {
-    const IniFile ini(QDir(m_folders.config).filePath(QStringLiteral("Config.INI")));
+    const IniFile ini(settingsFilePath());
     if (!m_settings.read(ini))
         DialogService::instance().information(this, ProgramSettings::firstRunMessage());
 }
@@ -455,8 +457,12 @@ void TForm1::shutdown() {
     DeleteTree(m_exchangeDirectory, true);
 }
 
+QString TForm1::settingsFilePath() const {
+    return QDir(m_folders.config).filePath(QStringLiteral("Config.INI"));
+}
+
 void TForm1::writeSettingsFile(const std::function<void(IniFile&)>& write) {
-    IniFile ini(QDir(m_folders.config).filePath(QStringLiteral("Config.INI")));
+    IniFile ini(settingsFilePath());
     write(ini);
     if (!ini.save()) {
         DialogService::instance().error(

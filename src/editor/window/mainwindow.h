@@ -22,6 +22,7 @@ class EditorState;
 class IniFile;
 class MainActions;
 class MainToolBars;
+class MainWindowOutputHost;
 class PageManager;
 class PageStore;
 class ProgressDisplay;
@@ -32,8 +33,8 @@ class TPageTabs;
 
 // Where the editor keeps its files, found once at start.
 struct EditorFolders {
-    QString program;  // the program directory
-    QString config;   // holds Config.INI
+    QString program;   // the program directory
+    QString config;    // holds Config.INI
     QString temporary; // the user's private temporary folder
 };
 
@@ -84,6 +85,8 @@ public:
     void resetWorkingDirectory();
     void updateCaption();
 
+    // The program's settings file, Config.INI in the config folder.
+    QString settingsFilePath() const;
     // Writes keys into the settings file at once, keeping the others;
     // a failure is reported.
     void writeSettingsFile(const std::function<void(IniFile&)>& write);
@@ -136,6 +139,8 @@ private:
     std::unique_ptr<PageStore> m_pageStore;
     PageManager* m_pageManager = nullptr;          // owned as a child
     ProjectFileCommands* m_fileCommands = nullptr; // owned as a child
+    // What the preview and the compile are given of this window.
+    std::unique_ptr<MainWindowOutputHost> m_outputHost;
     std::unique_ptr<MainActions> m_actions;
     std::unique_ptr<MainToolBars> m_toolBars;
     QScrollArea* m_scrollBox = nullptr;
@@ -148,7 +153,7 @@ private:
     bool m_startupLoaded = false;
     bool m_switchingFullScreen = false; // the start-up load guard
     bool m_shutDown = false;
-    QRect m_normalGeometry;           // placement kept across full-screen mode
+    QRect m_normalGeometry; // placement kept across full-screen mode
     Qt::WindowStates m_stateBeforeFullScreen;
 };
 
