@@ -12,9 +12,9 @@
 #include "components/core/editorstate.h"
 #include "components/embedded/formula.h"
 #include "components/embedded/formularender.h"
-#include "editor/window/mainwindow.h"
 #include "editor/canvas/pageeditor.h"
 #include "editor/pages/pagestore.h"
+#include "editor/window/mainwindow.h"
 #include "platform/equationserver.h"
 #include "platform/folders.h"
 #include "platform/gui/scripteddialogservice.h"
@@ -100,9 +100,9 @@ void benchRendering(int rounds) {
             server.start();
             QThread::msleep(typedAfterMs);
             waited = qMin(waited, bestOf(1, [&] {
-                if (!drawFormula(server, QString::fromLatin1(kFormulas[0])))
-                    qFatal("the equation server failed");
-            }));
+                              if (!drawFormula(server, QString::fromLatin1(kFormulas[0])))
+                                  qFatal("the equation server failed");
+                          }));
         }
         std::printf("  first preview, typed %4d ms after the window opened: %8.2f ms\n",
                     typedAfterMs, waited);
@@ -123,7 +123,7 @@ void benchRendering(int rounds) {
 }
 
 void benchPageLoad(int rounds) {
-    TForm1 form;
+    MainWindow form;
     for (int i = 0; i < kFormulasOnPage; ++i) {
         auto* formula = static_cast<TFormula*>(form.pageEditor().addComponent(
             createComponent(ComponentType::Formula, &form.editorState())));
@@ -147,11 +147,14 @@ void benchPageLoad(int rounds) {
     form.pageEditor().notePageEdited();
     store.SavePage(1);
     double clearing = 1e18;
-    const double loading = bestOf(rounds, [&] {
-        clearing = qMin(clearing, bestOf(1, [&] { store.clearCanvas(); }));
-        store.LoadPage(1);
-        QCoreApplication::processEvents();
-    }) - clearing;
+    const double loading = bestOf(rounds,
+                                  [&] {
+                                      clearing =
+                                          qMin(clearing, bestOf(1, [&] { store.clearCanvas(); }));
+                                      store.LoadPage(1);
+                                      QCoreApplication::processEvents();
+                                  }) -
+                           clearing;
     if (form.pageEditor().components().size() != kFormulasOnPage)
         qFatal("the page of formulas did not load");
     std::printf("page load, %d formulas: %8.2f ms  (target <= 100 ms; stored snapshots)\n",

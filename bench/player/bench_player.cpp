@@ -5,7 +5,7 @@
 #include "player/playerfixture.h"
 
 #include "components/core/editorstate.h"
-#include "project/archiverunner.h"
+#include "project/files/archiverunner.h"
 
 #include <QApplication>
 #include <QPushButton>

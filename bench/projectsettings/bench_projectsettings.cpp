@@ -7,8 +7,8 @@
 
 #include "../besttime.h"
 #include "platform/inifile.h"
-#include "project/project.h"
-#include "project/projectsettings.h"
+#include "project/files/projectsettings.h"
+#include "project/model/project.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -29,14 +29,14 @@ Project projectOf(int groups) {
     project.GroupCount = groups;
     project.Groups.resize(groups + 5);
     for (int i = 0; i < groups; ++i) {
-        project.Questions.Pages[i + 1] = TPartOfMyQuestion{
-            .Index = i + 1, .Name = QStringLiteral("Группа %1").arg(i), .Group = i};
-        project.Groups[i] = TGroups{.Color = 0x00C0FFEE,
-                                    .Random = true,
-                                    .Vis = 1,
-                                    .Name = QStringLiteral("Группа %1").arg(i),
-                                    .QParent = i + 1,
-                                    .Count = 1};
+        project.Questions.Pages[i + 1] =
+            PageRecord{.Index = i + 1, .Name = QStringLiteral("Группа %1").arg(i), .Group = i};
+        project.Groups[i] = QuestionGroup{.Color = 0x00C0FFEE,
+                                          .Random = true,
+                                          .Vis = 1,
+                                          .Name = QStringLiteral("Группа %1").arg(i),
+                                          .QParent = i + 1,
+                                          .Count = 1};
     }
     return project;
 }

@@ -11,28 +11,28 @@
 // Run it with QT_QPA_PLATFORM=offscreen where there is no display.
 
 #include "../besttime.h"
-#include "components/core/component.h"
-#include "components/core/componentfactory.h"
-#include "components/core/editorstate.h"
 #include "components/answers/editanswer.h"
 #include "components/answers/imageanswer.h"
 #include "components/answers/mypointer.h"
 #include "components/answers/textanswer.h"
+#include "components/core/component.h"
+#include "components/core/componentfactory.h"
+#include "components/core/editorstate.h"
 #include "components/core/textcomponent.h"
 #include "components/labels/textlabel.h"
-#include "editor/window/mainwindow.h"
 #include "editor/canvas/pagecanvas.h"
-#include "editor/pages/pagemanager.h"
 #include "editor/canvas/pageeditor.h"
+#include "editor/pages/pagemanager.h"
 #include "editor/pages/pagestore.h"
-#include "editor/window/pagetabs.h"
 #include "editor/pages/projectfilecommands.h"
+#include "editor/window/mainwindow.h"
+#include "editor/window/pagetabs.h"
 #include "platform/folders.h"
 #include "platform/gui/scripteddialogservice.h"
 #include "platform/inifile.h"
-#include "project/archiverunner.h"
-#include "project/pagefile.h"
-#include "project/pagefolders.h"
+#include "project/files/archiverunner.h"
+#include "project/files/pagefile.h"
+#include "project/files/pagefolders.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -68,7 +68,7 @@ const T kMixedPage[] = {
     T::Checked,         T::QTimer,     T::UniversalButton, T::Input,      T::TextLabel,
 };
 
-void fillPage(TForm1& form, int labels, bool sizedToText = false) {
+void fillPage(MainWindow& form, int labels, bool sizedToText = false) {
     for (int i = 0; i < labels; ++i) {
         auto* label = static_cast<TTextLabel*>(form.pageEditor().addComponent(
             createComponent(ComponentType::TextLabel, &form.editorState())));
@@ -105,10 +105,10 @@ QByteArray photograph() {
     return bytes;
 }
 
-void fillMixedPage(TForm1& form, const QByteArray& picture) {
+void fillMixedPage(MainWindow& form, const QByteArray& picture) {
     int row = 0;
     for (const T type : kMixedPage) {
-        TComponent* component =
+        Component* component =
             form.pageEditor().addComponent(createComponent(type, &form.editorState()));
         component->setBounds({10 + (row % 2) * 240, 10 + (row / 2) * 26, 220, 24});
         if (auto* text = qobject_cast<TextComponent*>(component))
@@ -125,8 +125,8 @@ void fillMixedPage(TForm1& form, const QByteArray& picture) {
 }
 
 // The best time of switching back and forth between the first two pages.
-double switchingTime(TForm1& form, int rounds) {
-    TPageTabs* tabs = form.pageTabs();
+double switchingTime(MainWindow& form, int rounds) {
+    PageTabs* tabs = form.pageTabs();
     return bestOf(rounds, [&] {
         tabs->setCurrentIndex(1 - tabs->currentIndex());
         // What the new page's widgets asked for on the way (polishing, layout)
@@ -136,7 +136,7 @@ double switchingTime(TForm1& form, int rounds) {
 }
 
 // Without pages or components to lose, the new test asks nothing.
-void startTest(TForm1& form) {
+void startTest(MainWindow& form) {
     form.project().Questions.Count = 1;
     form.pageStore().clearCanvas();
     form.newTest();
@@ -144,7 +144,7 @@ void startTest(TForm1& form) {
 
 // A new test of two pages filled alike, each written once, so that every
 // switch leaves a page the author did not touch.
-void twoPages(TForm1& form, const std::function<void()>& fill) {
+void twoPages(MainWindow& form, const std::function<void()>& fill) {
     startTest(form);
     fill();
     form.pageManager().addPage();
@@ -160,7 +160,7 @@ void runQuietly(const QString& program, const QStringList& arguments) {
         qFatal("%s failed", qPrintable(program));
 }
 
-void benchPageSwitch(TForm1& form, int rounds) {
+void benchPageSwitch(MainWindow& form, int rounds) {
     twoPages(form, [&] { fillPage(form, kLabels); });
     const double switching = switchingTime(form, rounds);
     PageStore& store = form.pageStore();
@@ -170,10 +170,13 @@ void benchPageSwitch(TForm1& form, int rounds) {
         store.SavePage(page);
     });
     double clearing = 1e18;
-    const double loading = bestOf(rounds, [&] {
-        clearing = qMin(clearing, bestOf(1, [&] { store.clearCanvas(); }));
-        store.LoadPage(page);
-    }) - clearing;
+    const double loading = bestOf(rounds,
+                                  [&] {
+                                      clearing =
+                                          qMin(clearing, bestOf(1, [&] { store.clearCanvas(); }));
+                                      store.LoadPage(page);
+                                  }) -
+                           clearing;
     const QString structIni = form.pageStore().folderOf(1) + QStringLiteral("/struct.ini");
     QFile file(structIni);
     file.open(QIODevice::ReadOnly);
@@ -192,7 +195,7 @@ void benchPageSwitch(TForm1& form, int rounds) {
                 switchingTime(form, rounds));
 }
 
-void benchMixedPageSwitch(TForm1& form, int rounds) {
+void benchMixedPageSwitch(MainWindow& form, int rounds) {
     const QByteArray picture = photograph();
     twoPages(form, [&] { fillMixedPage(form, picture); });
     const double switching = switchingTime(form, rounds);
@@ -202,7 +205,7 @@ void benchMixedPageSwitch(TForm1& form, int rounds) {
 }
 
 // A 100-page project written straight into the working directory.
-void buildProject(TForm1& form) {
+void buildProject(MainWindow& form) {
     startTest(form);
     fillPage(form, kLabelsPerProjectPage);
     const PageDocument page = form.pageStore().pageDocument(1);
@@ -217,7 +220,7 @@ void buildProject(TForm1& form) {
     form.pageManager().showPages();
 }
 
-void benchProject(TForm1& form, const QString& scratch, int rounds) {
+void benchProject(MainWindow& form, const QString& scratch, int rounds) {
     buildProject(form);
     ProjectFileCommands& files = form.fileCommands();
     const QString target = QDir(scratch).filePath(QStringLiteral("Проект.zlt"));
@@ -246,8 +249,9 @@ void benchProject(TForm1& form, const QString& scratch, int rounds) {
                            runQuietly(tar, {"cf", tarFile, "-C", work, "."});
                        }));
         emptyOut();
-        tarUnpack =
-            qMin(tarUnpack, bestOf(1, [&] { runQuietly(tar, {"xf", tarFile, "-C", out}); }));
+        tarUnpack = qMin(tarUnpack, bestOf(1, [&] {
+                             runQuietly(tar, {"xf", tarFile, "-C", out});
+                         }));
         archivePack = qMin(archivePack, bestOf(1, [&] { archiver.pack(plain, work, 3); }));
         archiveUnpack = qMin(archiveUnpack, bestOf(1, [&] {
                                  emptyOut();
@@ -261,8 +265,8 @@ void benchProject(TForm1& form, const QString& scratch, int rounds) {
                 static_cast<long long>(QFileInfo(target).size()));
     std::printf("save:                     %8.2f ms\n", save);
     std::printf("tar cf:                   %8.2f ms\n", tarPack);
-    std::printf("archiver alone (a):       %8.2f ms  (encryption over tar: %.2f ms)\n",
-                archivePack, packCost);
+    std::printf("archiver alone (a):       %8.2f ms  (encryption over tar: %.2f ms)\n", archivePack,
+                packCost);
     std::printf("save / (1.5 tar + enc.):  %8.2f     (target <= 1)\n",
                 save / (1.5 * tarPack + packCost));
     std::printf("open:                     %8.2f ms\n", open);
@@ -283,7 +287,7 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
     ScriptedDialogService::Scope dialogs;
     {
-        TForm1 form;
+        MainWindow form;
         form.fileCommands().setArchiverFolder(ZL_PROGRAM_DIR);
         benchPageSwitch(form, rounds);
         benchMixedPageSwitch(form, rounds);

@@ -4,8 +4,8 @@
 #include "output/packagestaging.h"
 #include "platform/gui/dialogservice.h"
 #include "platform/inifile.h"
-#include "project/cipher.h"
-#include "project/project.h"
+#include "project/files/cipher.h"
+#include "project/model/project.h"
 #include "shell/programsettings.h"
 
 #include <QAction>
@@ -37,7 +37,7 @@ QGroupBox* groupOf(const QString& title, QWidget* parent) {
 
 } // namespace
 
-TfrmCompil::TfrmCompil(OutputHost& host, const QString& programFolder)
+CompileDialog::CompileDialog(OutputHost& host, const QString& programFolder)
     : QDialog(&host.window(), Qt::Tool | Qt::WindowStaysOnTopHint), m_host(host),
       m_programFolder(programFolder) {
     setObjectName(QStringLiteral("frmCompil"));
@@ -69,7 +69,7 @@ TfrmCompil::TfrmCompil(OutputHost& host, const QString& programFolder)
     choose->setObjectName(QStringLiteral("Button1"));
     folderGroup->layout()->addWidget(m_resultsFolder);
     folderGroup->layout()->addWidget(choose);
-    connect(choose, &QPushButton::clicked, this, &TfrmCompil::chooseResultsFolder);
+    connect(choose, &QPushButton::clicked, this, &CompileDialog::chooseResultsFolder);
 
     m_soundsOff = new QCheckBox(QStringLiteral("Отключить все звуки в тестах"), this);
     m_soundsOff->setObjectName(QStringLiteral("CheckBox2"));
@@ -83,7 +83,7 @@ TfrmCompil::TfrmCompil(OutputHost& host, const QString& programFolder)
     m_ok->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
     cancel->setObjectName(QStringLiteral("BitBtn2"));
-    connect(m_ok, &QPushButton::clicked, this, &TfrmCompil::compile);
+    connect(m_ok, &QPushButton::clicked, this, &CompileDialog::compile);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
@@ -101,7 +101,7 @@ TfrmCompil::TfrmCompil(OutputHost& host, const QString& programFolder)
     setSettings(readCompileSettings(IniFile(host.settingsFilePath())));
 }
 
-CompileSettings TfrmCompil::settings() const {
+CompileSettings CompileDialog::settings() const {
     CompileSettings settings;
     settings.computerName = storedComputerName(m_computerName->text());
     settings.resultsFolder = m_resultsFolder->text();
@@ -110,14 +110,14 @@ CompileSettings TfrmCompil::settings() const {
     return settings;
 }
 
-void TfrmCompil::setSettings(const CompileSettings& settings) {
+void CompileDialog::setSettings(const CompileSettings& settings) {
     m_computerName->setText(storedComputerName(settings.computerName));
     m_resultsFolder->setText(settings.resultsFolder);
     m_soundsOff->setChecked(settings.soundsOff);
     m_showLoading->setChecked(settings.showLoading);
 }
 
-void TfrmCompil::chooseResultsFolder() {
+void CompileDialog::chooseResultsFolder() {
     // The field names a folder on the respondent's computer; without one the
     // chooser starts at home.
     const QString current = m_resultsFolder->text();
@@ -128,7 +128,7 @@ void TfrmCompil::chooseResultsFolder() {
         m_resultsFolder->setText(QDir::toNativeSeparators(folder));
 }
 
-void TfrmCompil::compile() {
+void CompileDialog::compile() {
     m_ok->hide();
     const Outcome outcome = build();
     switch (outcome) {
@@ -149,7 +149,7 @@ void TfrmCompil::compile() {
     }
 }
 
-TfrmCompil::Outcome TfrmCompil::build() {
+CompileDialog::Outcome CompileDialog::build() {
     PackageStaging staging(m_programFolder, m_host.temporaryFolder(),
                            m_host.settings().archivePassword);
     staging.setStatusReport([this](const QString& status) { showStatus(status); });
@@ -169,7 +169,7 @@ TfrmCompil::Outcome TfrmCompil::build() {
     return saveCompiledTest(staging);
 }
 
-TfrmCompil::Outcome TfrmCompil::saveCompiledTest(const PackageStaging& staging) {
+CompileDialog::Outcome CompileDialog::saveCompiledTest(const PackageStaging& staging) {
     for (;;) {
         const QString target = DialogService::instance().saveFile(
             this, QStringLiteral("Сохранить как"), kCompiledTestFilter, m_host.project().FileName);
@@ -192,7 +192,7 @@ TfrmCompil::Outcome TfrmCompil::saveCompiledTest(const PackageStaging& staging) 
     }
 }
 
-void TfrmCompil::announceCompiledTest() {
+void CompileDialog::announceCompiledTest() {
     DialogService& dialogs = DialogService::instance();
     if (dialogs.message(&m_host.window(), MessageIcon::Information,
                         QStringLiteral("Тест скомпилирован: ") + m_compiledFile,
@@ -203,16 +203,16 @@ void TfrmCompil::announceCompiledTest() {
         dialogs.error(&m_host.window(), QStringLiteral("Не удалось открыть папку %1").arg(folder));
 }
 
-void TfrmCompil::fail(const QString& message) {
+void CompileDialog::fail(const QString& message) {
     DialogService::instance().error(this, message);
 }
 
-void TfrmCompil::showStatus(const QString& status) {
+void CompileDialog::showStatus(const QString& status) {
     m_status->setText(status);
     m_status->repaint();
 }
 
-void TfrmCompil::keepSettings() {
+void CompileDialog::keepSettings() {
     const CompileSettings kept = settings();
     m_host.writeSettingsFile([&kept](IniFile& ini) { writeCompileSettings(ini, kept); });
     ProgramSettings& program = m_host.settings();
@@ -230,9 +230,9 @@ CompileCommand::CompileCommand(OutputHost& host)
     connect(compile, &QAction::triggered, this, &CompileCommand::showDialog);
 }
 
-TfrmCompil* CompileCommand::showDialog() {
+CompileDialog* CompileCommand::showDialog() {
     if (!m_dialog) {
-        m_dialog = new TfrmCompil(m_host, m_programFolder);
+        m_dialog = new CompileDialog(m_host, m_programFolder);
         m_dialog->adjustSize();
         m_dialog->move(m_host.window().geometry().center() - m_dialog->rect().center());
     }

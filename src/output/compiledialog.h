@@ -22,12 +22,12 @@ inline const QString kCompiledTestFilter = QStringLiteral("Тест (испол�
 
 // "Параметры компиляции": the player settings of a compiled test, and the
 // compile itself on "ОК".
-class TfrmCompil : public QDialog {
+class CompileDialog : public QDialog {
     Q_OBJECT
 public:
     // `programFolder` holds the archiver, the player, the module and the
     // cursors.
-    TfrmCompil(OutputHost& host, const QString& programFolder);
+    CompileDialog(OutputHost& host, const QString& programFolder);
 
     CompileSettings settings() const;
     void setSettings(const CompileSettings& settings);
@@ -69,13 +69,13 @@ public:
     void setProgramFolder(const QString& folder) { m_programFolder = folder; }
 
     // Shows the dialog, or brings the open one forward.
-    TfrmCompil* showDialog();
-    TfrmCompil* dialog() const { return m_dialog; }
+    CompileDialog* showDialog();
+    CompileDialog* dialog() const { return m_dialog; }
 
 private:
     OutputHost& m_host;
     QString m_programFolder;
-    QPointer<TfrmCompil> m_dialog;
+    QPointer<CompileDialog> m_dialog;
 };
 
 } // namespace zl

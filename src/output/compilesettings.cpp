@@ -1,7 +1,7 @@
 #include "output/compilesettings.h"
 
 #include "platform/inifile.h"
-#include "project/cipher.h"
+#include "project/files/cipher.h"
 
 namespace zl {
 namespace {

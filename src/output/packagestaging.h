@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/archiverunner.h"
+#include "project/files/archiverunner.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -5,7 +5,7 @@
 #include "platform/gui/dialogservice.h"
 #include "platform/inifile.h"
 #include "platform/packagelayout.h"
-#include "project/project.h"
+#include "project/model/project.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "editor/window/mainwindow.h"
 #include "platform/gui/guiconvert.h"
-#include "shell/splash.h"
+#include "shell/splashscreen.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -30,7 +30,7 @@ int runEditor(int argc, char** argv) {
     installFontSubstitutes();
     installQtTranslation(app);
 
-    TSplash splash;
+    SplashScreen splash;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         splash.centreOn(screen->availableGeometry());
     splash.show();
@@ -38,7 +38,7 @@ int runEditor(int argc, char** argv) {
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
-    TForm1 form(arguments);
+    MainWindow form(arguments);
     splash.waitUntilAgreed();
     form.show();
     return QApplication::exec();

@@ -2,8 +2,8 @@
 
 #include "platform/codepage.h"
 #include "platform/inifile.h"
-#include "project/base64.h"
-#include "project/pagefile.h"
+#include "project/files/base64.h"
+#include "project/files/pagefile.h"
 
 namespace zl {
 namespace {
@@ -234,8 +234,7 @@ bool ProgramSettings::read(const IniFile& ini) {
     KeyReader reader(ini);
     walkShutdownKeys(reader, *this);
     dataBaseDir = ini.readString(kZelanto, QStringLiteral("DataBaseDir"), dataBaseDir);
-    archivePassword =
-        ini.readString(kZelanto, QStringLiteral("ArchivePassword"), archivePassword);
+    archivePassword = ini.readString(kZelanto, QStringLiteral("ArchivePassword"), archivePassword);
     textDialog = readTextDialogSize(ini);
     testGeneral.compName =
         ini.readString(kTestGeneral, QStringLiteral("CompName"), testGeneral.compName);

@@ -2,7 +2,7 @@
 
 #include "platform/fontspec.h"
 #include "platform/wincolor.h"
-#include "project/archiverunner.h"
+#include "project/files/archiverunner.h"
 
 #include <QString>
 #include <QStringList>

@@ -22,12 +22,13 @@ void tell(QWidget* parent, const QString& text) {
 } // namespace
 
 PasswordPrompt passwordFormPrompt() {
-    return
-        [](QWidget* parent, TPasswordForm::Mode mode) { return TPasswordForm::ask(parent, mode); };
+    return [](QWidget* parent, PasswordDialog::Mode mode) {
+        return PasswordDialog::ask(parent, mode);
+    };
 }
 
 PasswordAnswer checkPassword(const PasswordPrompt& prompt, QWidget* parent,
-                             TPasswordForm::Mode mode, const QString& password) {
+                             PasswordDialog::Mode mode, const QString& password) {
     const std::optional<QString> typed = prompt(parent, mode);
     if (!typed)
         return PasswordAnswer::Cancelled;
@@ -46,10 +47,10 @@ bool isStorablePassword(const QString& password) {
 
 std::optional<QString> changePassword(const PasswordPrompt& prompt, QWidget* parent,
                                       const QString& current) {
-    if (!current.isEmpty() &&
-        checkPassword(prompt, parent, TPasswordForm::OldPassword, current) != PasswordAnswer::Right)
+    if (!current.isEmpty() && checkPassword(prompt, parent, PasswordDialog::OldPassword, current) !=
+                                  PasswordAnswer::Right)
         return std::nullopt;
-    const std::optional<QString> typed = prompt(parent, TPasswordForm::NewPassword);
+    const std::optional<QString> typed = prompt(parent, PasswordDialog::NewPassword);
     if (!typed)
         return std::nullopt;
     if (typed->isEmpty()) {
@@ -60,7 +61,7 @@ std::optional<QString> changePassword(const PasswordPrompt& prompt, QWidget* par
         tell(parent, kPasswordNotStorable);
         return std::nullopt;
     }
-    const std::optional<QString> confirmed = prompt(parent, TPasswordForm::Confirm);
+    const std::optional<QString> confirmed = prompt(parent, PasswordDialog::Confirm);
     if (!confirmed) {
         tell(parent, kPasswordNotSet);
         return std::nullopt;

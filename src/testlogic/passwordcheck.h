@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gui/passwordform.h"
+#include "platform/gui/passworddialog.h"
 
 #include <QString>
 #include <functional>
@@ -13,7 +13,7 @@ namespace zl {
 // Asks for a password in one of the prompt's modes: the typed text, or
 // nothing when the author cancels. Tests answer through their own.
 using PasswordPrompt =
-    std::function<std::optional<QString>(QWidget* parent, TPasswordForm::Mode mode)>;
+    std::function<std::optional<QString>(QWidget* parent, PasswordDialog::Mode mode)>;
 
 // The prompt as the author sees it: the "Ввод пароля" dialog.
 PasswordPrompt passwordFormPrompt();
@@ -24,7 +24,7 @@ enum class PasswordAnswer { Right, Wrong, Cancelled };
 // one is told to the author ("Пароль неверен!"); a cancelled prompt is not.
 // Opening a protected project and changing the password both check here.
 PasswordAnswer checkPassword(const PasswordPrompt& prompt, QWidget* parent,
-                             TPasswordForm::Mode mode, const QString& password);
+                             PasswordDialog::Mode mode, const QString& password);
 
 // Whether every character of the password survives the project file's code
 // page; one that does not would be stored as "?" and lock the author out.

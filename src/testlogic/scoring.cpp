@@ -5,11 +5,11 @@
 #include "components/answers/mypointer.h"
 #include "components/choicegroups/choicegroup.h"
 #include "components/core/component.h"
-#include "project/pagedocument.h"
-#include "project/pagefile.h"
-#include "project/pagefolders.h"
-#include "project/pagekinds.h"
-#include "project/project.h"
+#include "project/files/pagedocument.h"
+#include "project/files/pagefile.h"
+#include "project/files/pagefolders.h"
+#include "project/model/pagekinds.h"
+#include "project/model/project.h"
 
 #include <QDir>
 #include <algorithm>
@@ -24,7 +24,7 @@ ScoreItem answerItem(int balls) {
     return {Kind::Answer, balls, true, 0};
 }
 
-std::optional<ScoreItem> itemOf(const TComponent& component) {
+std::optional<ScoreItem> itemOf(const Component& component) {
     if (const auto* answer = dynamic_cast<const ChoiceAnswer*>(&component))
         return answerItem(answer->balls());
     if (const auto* typed = qobject_cast<const TEditAnswer*>(&component))
@@ -78,15 +78,15 @@ qint64 sumOfFirst(const QList<qint64>& values, qsizetype count) {
 
 // A group's worth: its `Vis` best pages when they are drawn at random, its
 // first `Vis` otherwise. A page without a value counts 0.
-qint64 groupWorth(const TGroups& group, const QList<qint64>& pages) {
+qint64 groupWorth(const QuestionGroup& group, const QList<qint64>& pages) {
     return sumOfFirst(group.Random ? largestFirst(pages) : pages, group.Vis);
 }
 
 } // namespace
 
-QList<ScoreItem> scoreItemsOf(const QList<TComponent*>& page) {
+QList<ScoreItem> scoreItemsOf(const QList<Component*>& page) {
     QList<ScoreItem> items;
-    for (const TComponent* component : page) {
+    for (const Component* component : page) {
         if (const std::optional<ScoreItem> item = itemOf(*component))
             items.append(*item);
     }
@@ -116,7 +116,7 @@ std::optional<int> componentsMaximum(const QList<ScoreItem>& items) {
     return maximum;
 }
 
-std::optional<int> withPageCondition(std::optional<int> maximum, const TPartOfMyQuestion& page) {
+std::optional<int> withPageCondition(std::optional<int> maximum, const PageRecord& page) {
     if (!page.PanelIf)
         return maximum;
     int result = std::max(maximum.value_or(page.Value2), page.Value2);
@@ -125,14 +125,14 @@ std::optional<int> withPageCondition(std::optional<int> maximum, const TPartOfMy
     return result;
 }
 
-int currentPageMaximum(const QList<TComponent*>& page, const TPartOfMyQuestion& record) {
+int currentPageMaximum(const QList<Component*>& page, const PageRecord& record) {
     return *withPageCondition(componentsMaximum(scoreItemsOf(page)).value_or(0), record);
 }
 
 qint64 testMaximum(const Project& project, const QString& workingDirectory,
                    const TestMaximumOptions& options) {
     const PageFolders folders(workingDirectory);
-    const TMyQuestion& pages = project.Questions;
+    const PageTable& pages = project.Questions;
     QList<std::optional<int>> pageMaxima(pages.Count + 1);
     for (int p = 1; p <= pages.Count; ++p) {
         if (options.progress)
@@ -146,7 +146,7 @@ qint64 testMaximum(const Project& project, const QString& workingDirectory,
     for (int p = 1; p <= pages.Count; ++p) {
         if (!countsAsQuestion(project, p))
             continue;
-        const TGroups* group = project.groupOf(p);
+        const QuestionGroup* group = project.groupOf(p);
         if (!group) {
             units.append(pageMaxima[p]);
             continue;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/partofmyquestion.h"
+#include "project/model/pagerecord.h"
 
 #include <QList>
 #include <QString>
@@ -10,7 +10,7 @@
 namespace zl {
 
 class Project;
-class TComponent;
+class Component;
 
 // What a page's maximum depends on, one item per scoring component in page
 // order: an answer-like component with its points, or a choice group with
@@ -23,7 +23,7 @@ struct ScoreItem {
     int allRight = 0;       // a choice group scoring the group as a whole
 };
 
-QList<ScoreItem> scoreItemsOf(const QList<TComponent*>& page);
+QList<ScoreItem> scoreItemsOf(const QList<Component*>& page);
 // The same from a page file's sections; a missing file is an empty page.
 QList<ScoreItem> scoreItemsOfPageFile(const QString& folder);
 
@@ -36,10 +36,10 @@ std::optional<int> componentsMaximum(const QList<ScoreItem>& items);
 
 // The page condition: its replacement points, and its otherwise points, are
 // results the page can give too.
-std::optional<int> withPageCondition(std::optional<int> maximum, const TPartOfMyQuestion& page);
+std::optional<int> withPageCondition(std::optional<int> maximum, const PageRecord& page);
 
 // "Рассчитать максимальное кол-во баллов за текущий вопрос".
-int currentPageMaximum(const QList<TComponent*>& page, const TPartOfMyQuestion& record);
+int currentPageMaximum(const QList<Component*>& page, const PageRecord& record);
 
 struct TestMaximumOptions {
     bool randomOrder = false; // "Вопросы выводятся вразброс"

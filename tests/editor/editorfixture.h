@@ -4,11 +4,11 @@
 #include "components/core/componentfactory.h"
 #include "components/core/editorstate.h"
 #include "components/labels/textlabel.h"
-#include "editor/window/mainwindow.h"
 #include "editor/canvas/pagecanvas.h"
 #include "editor/canvas/pageeditor.h"
 #include "editor/pages/pagestore.h"
 #include "editor/pages/projectfilecommands.h"
+#include "editor/window/mainwindow.h"
 #include "platform/folders.h"
 #include "platform/inifile.h"
 
@@ -45,22 +45,22 @@ private:
 
 // Drops the form's working directory with it, as closing the editor would.
 struct FormDeleter {
-    void operator()(TForm1* form) const {
+    void operator()(MainWindow* form) const {
         const QString working = form->workingDirectory();
         delete form;
         DeleteTree(working, true);
     }
 };
-using FormPtr = std::unique_ptr<TForm1, FormDeleter>;
+using FormPtr = std::unique_ptr<MainWindow, FormDeleter>;
 
 inline FormPtr makeForm(const QStringList& arguments = {}) {
-    FormPtr form(new TForm1(arguments));
+    FormPtr form(new MainWindow(arguments));
     form->fileCommands().setArchiverFolder(ZL_PROGRAM_DIR);
     return form;
 }
 
 // A label placed on the canvas as the author would leave it.
-inline TTextLabel* placeLabel(TForm1& form, const QString& caption, const QRect& bounds) {
+inline TTextLabel* placeLabel(MainWindow& form, const QString& caption, const QRect& bounds) {
     auto* label = static_cast<TTextLabel*>(form.pageEditor().addComponent(
         createComponent(ComponentType::TextLabel, &form.editorState())));
     label->setAutoSize(false);
@@ -70,9 +70,9 @@ inline TTextLabel* placeLabel(TForm1& form, const QString& caption, const QRect&
 }
 
 // The captions of the current page's labels, bottom first.
-inline QStringList captionsOnCanvas(TForm1& form) {
+inline QStringList captionsOnCanvas(MainWindow& form) {
     QStringList captions;
-    for (TComponent* component : form.pageStore().components()) {
+    for (Component* component : form.pageStore().components()) {
         if (auto* label = qobject_cast<TTextLabel*>(component))
             captions << label->caption();
     }

@@ -3,10 +3,10 @@
 #include "components/core/component.h"
 #include "components/core/componentfactory.h"
 #include "components/core/componenttypes.h"
-#include "editor/window/mainwindow.h"
-#include "editor/window/mainactions.h"
 #include "editor/canvas/pagecanvas.h"
 #include "editor/canvas/pageeditor.h"
+#include "editor/window/mainactions.h"
+#include "editor/window/mainwindow.h"
 #include "platform/folders.h"
 #include "platform/gui/scripteddialogservice.h"
 
@@ -24,8 +24,9 @@ using DialogAnswer = std::function<void(QDialog&)>;
 // Runs `open` and answers the modal dialog it shows; returns the dialog's
 // class, empty when none showed. The dialog is looked for until it shows,
 // since the mouse and menu events before it are handled on the way.
-inline QString answerDialog(const std::function<void()>& open,
-                            const DialogAnswer& answer = [](QDialog& dialog) { dialog.reject(); }) {
+inline QString answerDialog(
+    const std::function<void()>& open,
+    const DialogAnswer& answer = [](QDialog& dialog) { dialog.reject(); }) {
     QString shown;
     QTimer poll; // stops with the function when `open` shows nothing
     poll.setInterval(10);
@@ -52,7 +53,7 @@ public:
         if (prepare)
             prepare(QDir(m_home.path()));
         m_dialogs = std::make_unique<ScriptedDialogService::Scope>();
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<MainWindow>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         // The first-run notice is no concern of the page tests.
@@ -69,8 +70,8 @@ public:
     }
 
     ScriptedDialogService& dialogs() const { return **m_dialogs; }
-    TPageEditor& editor() const { return form->pageEditor(); }
-    TPageCanvas* canvas() const { return form->canvas(); }
+    PageEditor& editor() const { return form->pageEditor(); }
+    PageCanvas* canvas() const { return form->canvas(); }
     ProgramSettings::General& general() const { return form->settings().general; }
     QWindow* window() const { return form->windowHandle(); }
 
@@ -106,18 +107,17 @@ public:
     }
 
     // Drags a component of the type from one corner to the other.
-    TComponent* place(ComponentType type, const QPoint& from, const QPoint& to) const {
+    Component* place(ComponentType type, const QPoint& from, const QPoint& to) const {
         const qsizetype before = editor().components().size();
         chooseTool(type);
         drag(from, to);
-        const QList<TComponent*>& page = editor().components();
+        const QList<Component*>& page = editor().components();
         return page.size() > before ? page.last() : nullptr;
     }
 
     // Puts a component of the type on the page as the page reader would.
-    TComponent* add(ComponentType type, const QRect& bounds) const {
-        TComponent* component =
-            editor().addComponent(createComponent(type, &form->editorState()));
+    Component* add(ComponentType type, const QRect& bounds) const {
+        Component* component = editor().addComponent(createComponent(type, &form->editorState()));
         component->setBounds(bounds);
         return component;
     }
@@ -125,7 +125,7 @@ public:
     // Presses the empty canvas far from every component.
     void clickEmptyCanvas() const { click(QPoint(480, 250)); }
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
 private:
     QTemporaryDir m_home;

@@ -7,12 +7,12 @@
 #include "components/roles/qtimer.h"
 #include "components/roles/universalbutton.h"
 #include "editor/commands/actioncommands.h"
-#include "editor/window/maintoolbars.h"
 #include "editor/pages/pagemanager.h"
 #include "editor/pages/pagestore.h"
 #include "editor/pages/projectfilecommands.h"
-#include "testlogic/addaction.h"
-#include "testlogic/formaction.h"
+#include "editor/window/maintoolbars.h"
+#include "testlogic/actionlistdialog.h"
+#include "testlogic/actionpickerdialog.h"
 
 #include <QRadioButton>
 
@@ -25,10 +25,10 @@ using namespace zl::test;
 namespace {
 
 using T = ComponentType;
-using C = TFormAction::Command;
+using C = ActionListDialog::Command;
 
 // The one list of an answer, a timer or a universal button.
-ActionList listOf(TComponent* component) {
+ActionList listOf(Component* component) {
     if (auto* timer = qobject_cast<TQTimer*>(component))
         return timer->actionList();
     if (auto* button = qobject_cast<TUniversalButton*>(component))
@@ -36,7 +36,7 @@ ActionList listOf(TComponent* component) {
     return dynamic_cast<ChoiceAnswer*>(component)->actionList();
 }
 
-void setListOf(TComponent* component, const ActionList& list) {
+void setListOf(Component* component, const ActionList& list) {
     if (auto* timer = qobject_cast<TQTimer*>(component))
         return timer->setActionList(list);
     if (auto* button = qobject_cast<TUniversalButton*>(component))
@@ -46,9 +46,9 @@ void setListOf(TComponent* component, const ActionList& list) {
 
 // In the action dialog: adds the chooser's answers in turn, then confirms
 // or cancels.
-DialogAnswer addActions(const QList<TFormAction::Choice>& choices, bool confirm = true) {
+DialogAnswer addActions(const QList<ActionListDialog::Choice>& choices, bool confirm = true) {
     return [choices, confirm](QDialog& dialog) {
-        auto& form = static_cast<TFormAction&>(dialog);
+        auto& form = static_cast<ActionListDialog&>(dialog);
         int next = 0;
         form.setChooser([&](const QString&) { return choices[next++]; });
         for (int i = 0; i < choices.size(); ++i)
@@ -65,9 +65,9 @@ QAction* actionsButton(const PageFixture& page) {
 }
 
 // The components of the current page of `form`, of one type, in page order.
-template <class C> QList<C*> onPage(TForm1& form) {
+template <class C> QList<C*> onPage(MainWindow& form) {
     QList<C*> found;
-    for (TComponent* component : form.pageStore().components()) {
+    for (Component* component : form.pageStore().components()) {
         if (auto* typed = dynamic_cast<C*>(component))
             found << typed;
     }
@@ -81,8 +81,8 @@ class TestActionCommands : public QObject {
 
     std::unique_ptr<PageFixture> page;
 
-    TComponent* placeAt(T type, int top = 20) {
-        TComponent* placed = page->place(type, {20, top}, {160, top + 30});
+    Component* placeAt(T type, int top = 20) {
+        Component* placed = page->place(type, {20, top}, {160, top + 30});
         if (placed)
             page->click(placed->bounds().topLeft() + QPoint(4, 4));
         return placed;
@@ -110,17 +110,17 @@ private slots:
     }
     void eachOwnerEditsItsListAndReadsItBack() {
         QFETCH(int, type);
-        TComponent* owner = placeAt(T(type));
+        Component* owner = placeAt(T(type));
         QVERIFY(owner);
         QVERIFY(actionsButton(*page)->isEnabled());
         const QString shown = answerDialog([&] { actionsButton(*page)->trigger(); },
                                            addActions({{true, "ShowВерно!"}, {true, "Next"}}));
-        QCOMPARE(shown, QString("zl::TFormAction"));
+        QCOMPARE(shown, QString("zl::ActionListDialog"));
         const QStringList expected{"ShowВерно!", "Next"};
         QCOMPARE(listOf(owner).actions.mid(listOf(owner).count() - 2), expected);
         const ActionList before = listOf(owner);
         reloadPage();
-        TComponent* read = page->editor().components().value(0);
+        Component* read = page->editor().components().value(0);
         QVERIFY(read && read->type() == T(type));
         QCOMPARE(listOf(read), before);
     }
@@ -164,7 +164,7 @@ private slots:
         page->form->pageManager().addPage();
         page->form->pageManager().addPage();
         page->form->pageManager().SelectPage(0);
-        TComponent* answer = placeAt(T::TextAnswer);
+        Component* answer = placeAt(T::TextAnswer);
         ActionList list;
         list.actions = QStringList{"Gotoвопросу №2"};
         list.tag = 2;
@@ -189,7 +189,7 @@ private slots:
         answerDialog(
             [&] { page->editor().commands().run(EditorCommand::Settings); },
             [&](QDialog& dialog) {
-                auto& settings = static_cast<TForm6&>(dialog);
+                auto& settings = static_cast<ChoiceGroupDialog&>(dialog);
                 QVERIFY(settings.rightActionsButton()->isEnabled());
                 QVERIFY(settings.wrongActionsButton()->isEnabled());
                 QToolButton* button =
@@ -197,7 +197,7 @@ private slots:
                 inner = answerDialog([&] { button->click(); }, addActions({{true, "Back"}}));
                 settings.reject();
             });
-        QCOMPARE(inner, QString("zl::TFormAction"));
+        QCOMPARE(inner, QString("zl::ActionListDialog"));
         QCOMPARE(group->rightActions().actions, right ? QStringList{"Back"} : QStringList{});
         QCOMPARE(group->wrongActions().actions, right ? QStringList{} : QStringList{"Back"});
     }
@@ -206,7 +206,7 @@ private slots:
     // actions, saves the project and opens it again: every list is as it
     // was, and the sound is in the project.
     void anAuthoredTestKeepsItsActions() {
-        TForm1& form = *page->form;
+        MainWindow& form = *page->form;
         form.fileCommands().setArchiverFolder(ZL_PROGRAM_DIR);
         form.pageManager().addPage();
         form.pageManager().SelectPage(0);
@@ -215,14 +215,14 @@ private slots:
         answerDialog([&] { page->editor().commands().run(EditorCommand::Actions); },
                      addActions({{true, "ShowДобро пожаловать"}}));
 
-        TComponent* answer = placeAt(T::TextAnswer);
+        Component* answer = placeAt(T::TextAnswer);
         answerDialog([&] { page->editor().commands().run(EditorCommand::Actions); },
                      addActions({{true, "ShowВерно!"}, {true, "Next"}}));
 
         placeAt(T::Checked, 60);
         answerDialog([&] { page->editor().commands().run(EditorCommand::Settings); },
                      [&](QDialog& dialog) {
-                         auto& settings = static_cast<TForm6&>(dialog);
+                         auto& settings = static_cast<ChoiceGroupDialog&>(dialog);
                          answerDialog([&] { settings.rightActionsButton()->click(); },
                                       addActions({{true, "Gotoвопросу №2", 2}}));
                          answerDialog([&] { settings.wrongActionsButton()->click(); },
@@ -240,15 +240,15 @@ private slots:
         page->dialogs().fileAnswers.enqueue(sound.fileName());
         answerDialog([&] { page->editor().commands().run(EditorCommand::Actions); },
                      [&](QDialog& dialog) {
-                         auto& list = static_cast<TFormAction&>(dialog);
+                         auto& list = static_cast<ActionListDialog&>(dialog);
                          list.setChooser([&](const QString& input) {
                              ActionContext context = actionContextOf(form);
                              context.soundDevice = true;
-                             TAddAction chooser(context, input, true);
+                             ActionPickerDialog chooser(context, input, true);
                              chooser.option(ActionKind::Play)->setChecked(true);
                              chooser.soundButton()->click();
                              chooser.accept();
-                             return TFormAction::Choice{true, chooser.result(), 0};
+                             return ActionListDialog::Choice{true, chooser.result(), 0};
                          });
                          list.run(C::Add);
                          list.accept();
@@ -277,7 +277,7 @@ private slots:
         QCOMPARE(timers.size(), 1);
         QCOMPARE(timers[0]->actionList().actions, QStringList{"Playзвонок.wav"});
         QVERIFY(QFileInfo::exists(reopened->workingDirectory() + "/Sounds/звонок.wav"));
-        for (TForm1* each : {&form, reopened.get()}) {
+        for (MainWindow* each : {&form, reopened.get()}) {
             each->project().Questions.Count = 1; // closing asks nothing
             each->pageStore().clearCanvas();
         }

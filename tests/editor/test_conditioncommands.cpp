@@ -4,14 +4,14 @@
 #include "components/roles/anchor.h"
 #include "components/roles/universalbutton.h"
 #include "editor/canvas/commandmenu.h"
-#include "editor/window/maintoolbars.h"
 #include "editor/pages/pagemanager.h"
 #include "editor/pages/pagestore.h"
+#include "editor/window/maintoolbars.h"
 #include "editor/window/pagetabs.h"
 #include "platform/inifile.h"
-#include "project/project.h"
-#include "testlogic/formcondition.h"
-#include "testlogic/pageconditionform.h"
+#include "project/model/project.h"
+#include "testlogic/displayconditiondialog.h"
+#include "testlogic/pageconditiondialog.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -38,13 +38,13 @@ void makeCurrentPageFinal(const PageFixture& page) {
 }
 
 // Presses the component so that it becomes the current object.
-void pick(const PageFixture& page, const TComponent* component) {
+void pick(const PageFixture& page, const Component* component) {
     page.click(component->bounds().topLeft() + QPoint(4, 4));
 }
 
 // Sets the dialog to "больше 5 → 10, иначе 0" and confirms it.
 void enterGreaterThanFive(QDialog& dialog) {
-    auto& form = static_cast<TForm7&>(dialog);
+    auto& form = static_cast<PageConditionDialog&>(dialog);
     form.activeCheck()->setChecked(true);
     form.greaterButton()->setChecked(true);
     form.thresholdBox()->setValue(5);
@@ -77,7 +77,7 @@ private slots:
         PageFixture page;
         if (finalPage)
             makeCurrentPageFinal(page);
-        TComponent* component = page.place(T(type), {100, 100}, {200, 130});
+        Component* component = page.place(T(type), {100, 100}, {200, 130});
         QVERIFY(component);
         pick(page, component);
         QCOMPARE(page.form->editorState().currentObject(), component);
@@ -95,8 +95,8 @@ private slots:
         page.editor().canvasMenu().enableAvailable();
         QVERIFY(entry->isEnabled());
         QCOMPARE(answerDialog([&] { entry->trigger(); }, enterGreaterThanFive),
-                 QStringLiteral("zl::TForm7"));
-        const TPartOfMyQuestion& record = page.form->project().Questions.Pages[2];
+                 QStringLiteral("zl::PageConditionDialog"));
+        const PageRecord& record = page.form->project().Questions.Pages[2];
         QVERIFY(record.PanelIf && record.Big && record.MyElse);
         QCOMPARE((QList<int>{record.Value, record.Value2, record.Value3}), (QList<int>{5, 10, 0}));
         QVERIFY(!page.form->project().Questions.Pages[1].PanelIf);
@@ -104,7 +104,7 @@ private slots:
         // Reopened, the dialog shows what was stored.
         answerDialog([&] { conditionButton(page)->trigger(); },
                      [](QDialog& dialog) {
-                         auto& form = static_cast<TForm7&>(dialog);
+                         auto& form = static_cast<PageConditionDialog&>(dialog);
                          QVERIFY(form.greaterButton()->isChecked());
                          QVERIFY(form.otherwiseCheck()->isChecked());
                          QVERIFY(form.otherwiseCheck()->isEnabled());
@@ -118,7 +118,7 @@ private slots:
         page.clickEmptyCanvas();
         answerDialog([&] { conditionButton(page)->trigger(); },
                      [](QDialog& dialog) {
-                         auto& form = static_cast<TForm7&>(dialog);
+                         auto& form = static_cast<PageConditionDialog&>(dialog);
                          form.activeCheck()->setChecked(true);
                          form.thresholdBox()->setValue(9);
                          dialog.reject();
@@ -134,7 +134,8 @@ private slots:
         pick(page, label);
         const QString shown = answerDialog([&] { conditionButton(page)->trigger(); },
                                            [](QDialog& dialog) {
-                                               auto& form = static_cast<TFormCondition&>(dialog);
+                                               auto& form =
+                                                   static_cast<DisplayConditionDialog&>(dialog);
                                                // Placed from the palette: between 0 and 100
                                                // percent.
                                                QVERIFY(form.betweenButton()->isChecked());
@@ -143,7 +144,7 @@ private slots:
                                                form.gradeCheck()->setChecked(true);
                                                form.okButton()->click();
                                            });
-        QCOMPARE(shown, QStringLiteral("zl::TFormCondition"));
+        QCOMPARE(shown, QStringLiteral("zl::DisplayConditionDialog"));
         QCOMPARE(label->scoreCondition(),
                  (ScoreCondition{ScoreCondition::kBetween, 60, 100, true}));
         QVERIFY(label->ocenka());
@@ -165,7 +166,7 @@ private slots:
         pick(page, button);
         answerDialog([&] { conditionButton(page)->trigger(); },
                      [](QDialog& dialog) {
-                         auto& form = static_cast<TFormCondition&>(dialog);
+                         auto& form = static_cast<DisplayConditionDialog&>(dialog);
                          QVERIFY(!form.gradeCheck()->isEnabled());
                          form.equalsBox()->setValue(3);
                          form.cancelButton()->click();
@@ -175,7 +176,7 @@ private slots:
 
     void labelOffTheFinalPageOpensNothing() {
         PageFixture page;
-        TComponent* label = page.place(T::TextLabel, {100, 100}, {200, 130});
+        Component* label = page.place(T::TextLabel, {100, 100}, {200, 130});
         pick(page, label);
         QCOMPARE(answerDialog([&] { page.editor().commands().run(EditorCommand::Condition); }),
                  QString());

@@ -3,7 +3,6 @@
 #include "components/answers/imageanswer.h"
 #include "components/answers/mypointer.h"
 #include "components/core/componentfactory.h"
-#include "components/core/componentsection.h"
 #include "components/core/formatsupport.h"
 #include "components/core/textcomponent.h"
 #include "components/dialogs/runninglabeldialog.h"
@@ -12,15 +11,16 @@
 #include "components/media/imagelabel.h"
 #include "components/media/mediafixture.h"
 #include "components/parts/textpart.h"
+#include "components/storage/componentsection.h"
 #include "editor/canvas/commandmenu.h"
 #include "editor/canvas/componentmenu.h"
 #include "editor/commands/formattingcommands.h"
+#include "editor/dialogs/textinputdialog.h"
 #include "editor/window/maintoolbars.h"
 #include "editor/window/pagetabs.h"
-#include "editor/dialogs/textinputdialog.h"
 #include "platform/gui/guiconvert.h"
 #include "platform/inifile.h"
-#include "project/project.h"
+#include "project/model/project.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -45,7 +45,7 @@ const QList<ComponentType> kMixedPage{T::TextLabel,       T::ScrollTextLabel, T:
 
 // What the page file would keep of a component, and the arrangement of its
 // text, which a running label shows but does not keep.
-QStringList storedLook(const TComponent& component) {
+QStringList storedLook(const Component& component) {
     IniFile ini;
     SectionContext context;
     context.encipher = [](const QString& text) { return text; };
@@ -62,7 +62,7 @@ QStringList storedLook(const TComponent& component) {
     return look;
 }
 
-QString typeName(const TComponent* component) {
+QString typeName(const Component* component) {
     return componentTypeInfo(component->type()).typeName;
 }
 
@@ -73,8 +73,8 @@ class TestFormatting : public QObject {
 
     std::unique_ptr<PageFixture> page;
 
-    TComponent* add(ComponentType type, const QRect& bounds) {
-        TComponent* component = page->add(type, bounds);
+    Component* add(ComponentType type, const QRect& bounds) {
+        Component* component = page->add(type, bounds);
         // Every switch starts off, so a command that turns one over turns it on.
         if (auto* text = qobject_cast<TextComponent*>(component)) {
             LabelText look = text->text();
@@ -87,8 +87,8 @@ class TestFormatting : public QObject {
         return component;
     }
 
-    QList<TComponent*> placeMixedPage() {
-        QList<TComponent*> placed;
+    QList<Component*> placeMixedPage() {
+        QList<Component*> placed;
         int top = 8;
         for (ComponentType type : kMixedPage) {
             placed << add(type, QRect(8, top, 120, 24));
@@ -115,13 +115,13 @@ class TestFormatting : public QObject {
 
     enum class Change { TextDialogFont, FontCommand, PictureAutoSize };
 
-    void change(Change how, TComponent* component) {
+    void change(Change how, Component* component) {
         const QFont serif(QStringLiteral("Liberation Serif"), 20);
         switch (how) {
         case Change::TextDialogFont:
             answerDialog([&] { page->editor().commands().run(C::Text); },
                          [&](QDialog& dialog) {
-                             auto& form = static_cast<TFormInputText&>(dialog);
+                             auto& form = static_cast<TextInputDialog&>(dialog);
                              page->dialogs().fontAnswers.enqueue(serif);
                              form.fontButton()->click();
                              form.okButton()->click();
@@ -170,7 +170,7 @@ private slots:
         QFETCH(QString, fontName);
         QFETCH(QString, fontSize);
         QFETCH(QString, rect);
-        TComponent* component = add(ComponentType(type), QRect(40, 40, 100, 30));
+        Component* component = add(ComponentType(type), QRect(40, 40, 100, 30));
         page->click(QPoint(45, 45));
         change(how, component);
         QTRY_COMPARE(page->form->statusPanel(1)->text(), rect);
@@ -209,9 +209,9 @@ private slots:
     void aCommandChangesTheTypesThatTakeItAndSkipsTheOthers() {
         QFETCH(int, command);
         QFETCH(QStringList, changed);
-        const QList<TComponent*> placed = placeMixedPage();
+        const QList<Component*> placed = placeMixedPage();
         QList<QStringList> before;
-        for (const TComponent* component : placed)
+        for (const Component* component : placed)
             before << storedLook(*component);
         typeKey(Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(page->editor().selection().count(), placed.size());
@@ -236,8 +236,8 @@ private slots:
         QTest::addColumn<int>("alignment");
         QTest::addColumn<int>("layout");
         QTest::addColumn<int>("flashPosition");
-        using A = TAlignment;
-        using L = TTextLayout;
+        using A = TextAlignment;
+        using L = TextLayout;
         const auto row = [](int entry, const char* caption, A a, L l, int flash) {
             QTest::newRow(caption)
                 << entry << QString::fromUtf8(caption) << int(a) << int(l) << flash;
@@ -281,8 +281,8 @@ private slots:
         look.font.size = 14;
         look.font.italic = true;
         look.wordWrap = true;
-        look.alignment = TAlignment::taRightJustify;
-        look.layout = TTextLayout::tlBottom;
+        look.alignment = TextAlignment::taRightJustify;
+        look.layout = TextLayout::tlBottom;
         label->setText(look);
         page->click(QPoint(60, 50));
 
@@ -435,20 +435,20 @@ private slots:
     }
 
     void sendBackMakesAComponentTheFirstScanned() {
-        TComponent* first = add(T::TextLabel, QRect(8, 8, 60, 30));
-        TComponent* second = add(T::TextLabel, QRect(20, 20, 60, 30));
-        TComponent* third = add(T::TextLabel, QRect(100, 100, 60, 30));
+        Component* first = add(T::TextLabel, QRect(8, 8, 60, 30));
+        Component* second = add(T::TextLabel, QRect(20, 20, 60, 30));
+        Component* third = add(T::TextLabel, QRect(100, 100, 60, 30));
         page->click(QPoint(110, 110));
         page->editor().commands().run(C::SendBack);
-        QCOMPARE(page->editor().components(), (QList<TComponent*>{third, first, second}));
+        QCOMPARE(page->editor().components(), (QList<Component*>{third, first, second}));
         page->editor().commands().run(C::BringForward);
-        QCOMPARE(page->editor().components(), (QList<TComponent*>{first, second, third}));
+        QCOMPARE(page->editor().components(), (QList<Component*>{first, second, third}));
     }
 
     void selectAllReachesTheCanvasAndClearingThePageEverything() {
         add(T::TextLabel, QRect(8, 8, 60, 30));
         add(T::TextAnswer, QRect(8, 60, 60, 30));
-        TComponent* beyond = add(T::TextLabel, QRect(8, 8, 60, 30));
+        Component* beyond = add(T::TextLabel, QRect(8, 8, 60, 30));
         beyond->move(8, page->canvas()->height() + 40); // left below after the page shrank
         typeKey(Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(page->editor().selection().count(), 2);
@@ -476,7 +476,7 @@ private slots:
         const QString shown =
             answerDialog([&] { page->editor().commands().run(C::Settings); },
                          [&](QDialog& dialog) {
-                             auto& form = static_cast<TScrollForm&>(dialog);
+                             auto& form = static_cast<RunningLabelDialog&>(dialog);
                              QTest::mousePress(form.sample(), Qt::RightButton);
                              ComponentMenu& menu = page->editor().componentMenu();
                              QVERIFY(menu.entry(QStringLiteral("Доп. параметры"))->isVisible());
@@ -488,7 +488,7 @@ private slots:
                              QVERIFY(form.sample()->text().transparent);
                              dialog.accept();
                          });
-        QCOMPARE(shown, QStringLiteral("zl::TScrollForm"));
+        QCOMPARE(shown, QStringLiteral("zl::RunningLabelDialog"));
         QVERIFY(label->transparent());
         QCOMPARE(page->form->editorState().currentObject(), label);
     }

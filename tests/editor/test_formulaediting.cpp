@@ -1,19 +1,19 @@
 #include "editor/editorfixture.h"
 #include "editor/pagefixture.h"
 
-#include "components/core/pagecomponents.h"
 #include "components/embedded/defaultequation.h"
 #include "components/embedded/formula.h"
 #include "components/embedded/formulaanswer.h"
 #include "components/embedded/formularender.h"
 #include "components/parts/picturepart.h"
+#include "components/storage/pagecomponents.h"
 #include "editor/canvas/editorcommands.h"
 #include "editor/formulas/formulacommand.h"
 #include "editor/formulas/formulapalette.h"
 #include "editor/formulas/formulawindow.h"
 #include "platform/equationserver.h"
-#include "project/cipher.h"
-#include "project/olestream.h"
+#include "project/files/cipher.h"
+#include "project/files/olestream.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -114,19 +114,27 @@ void writeStoredPage(PageFixture& page) {
     formula.setBounds({10, 10, 60, 80});
     formula.setBgColor(0xFFFFFF);
     formula.setEquation(defaultEquation());
-    PageDocument document =
-        writePage(1, {}, pageSectionWriters({&formula}, {}, cipherContext()));
+    PageDocument document = writePage(1, {}, pageSectionWriters({&formula}, {}, cipherContext()));
     IniFile& ini = document.structIni;
     ini.writeInteger("Info", "AllComponents", 3);
-    for (const auto& [key, value] :
-         {std::pair{"Type", "TFormulaAnswer"}, {"Top", "100"}, {"Left", "10"}, {"Width", "50"},
-          {"Height", "30"}, {"Image", "1.bmp"}, {"Ole", "1.ole"}, {"Balls", "4"}})
+    for (const auto& [key, value] : {std::pair{"Type", "TFormulaAnswer"},
+                                     {"Top", "100"},
+                                     {"Left", "10"},
+                                     {"Width", "50"},
+                                     {"Height", "30"},
+                                     {"Image", "1.bmp"},
+                                     {"Ole", "1.ole"},
+                                     {"Balls", "4"}})
         ini.writeString("1", key, value);
     document.payloads.insert("1.bmp", bitmapOf({48, 28}, Qt::gray));
     document.payloads.insert("1.ole", foreignOle());
-    for (const auto& [key, value] :
-         {std::pair{"Type", "TExcel"}, {"Top", "150"}, {"Left", "200"}, {"Width", "100"},
-          {"Height", "20"}, {"Image", "2.bmp"}, {"Ole", "2.ole"}})
+    for (const auto& [key, value] : {std::pair{"Type", "TExcel"},
+                                     {"Top", "150"},
+                                     {"Left", "200"},
+                                     {"Width", "100"},
+                                     {"Height", "20"},
+                                     {"Image", "2.bmp"},
+                                     {"Ole", "2.ole"}})
         ini.writeString("2", key, value);
     document.payloads.insert("2.bmp", bitmapOf({64, 48}, Qt::green));
     document.payloads.insert("2.ole", foreignOle() + "sheet");
@@ -142,7 +150,7 @@ TFormula* placeFormula(PageFixture& page) {
     return formula;
 }
 
-void runText(PageFixture& page, TComponent* component, const DialogAnswer& answer,
+void runText(PageFixture& page, Component* component, const DialogAnswer& answer,
              QString* shown = nullptr) {
     page.editor().deselectAll();
     component->setSelect(true);
@@ -193,7 +201,7 @@ private slots:
     void componentsKeptWithoutServers() {
         PageFixture page;
         writeStoredPage(page);
-        const QList<TComponent*> components = page.editor().components();
+        const QList<Component*> components = page.editor().components();
         QCOMPARE(components.size(), 2);
         QCOMPARE(components[0]->typeName(), "TFormula");
         QCOMPARE(components[1]->typeName(), "TFormulaAnswer");
@@ -423,9 +431,9 @@ private slots:
         QByteArray answerBitmap;
         {
             FormPtr form = makeForm();
-            TPageEditor& editor = form->pageEditor();
-            auto* formula = static_cast<TFormula*>(editor.addComponent(
-                createComponent(ComponentType::Formula, &form->editorState())));
+            PageEditor& editor = form->pageEditor();
+            auto* formula = static_cast<TFormula*>(
+                editor.addComponent(createComponent(ComponentType::Formula, &form->editorState())));
             formula->setBounds({10, 10, 70, 90});
             formula->setEquation(defaultEquation());
             formula->setFontColor(0xFF0000);
@@ -441,7 +449,7 @@ private slots:
         }
         FormPtr reopened = makeForm();
         QVERIFY(reopened->fileCommands().OpenProject(file));
-        const QList<TComponent*> components = reopened->pageEditor().components();
+        const QList<Component*> components = reopened->pageEditor().components();
         QCOMPARE(components.size(), 2);
         const auto* formula = qobject_cast<TFormula*>(components[0]);
         const auto* answer = qobject_cast<TFormulaAnswer*>(components[1]);

@@ -7,9 +7,9 @@
 #include "editor/pages/pagemanager.h"
 #include "editor/window/pagetabs.h"
 #include "platform/inifile.h"
-#include "project/pagefile.h"
-#include "project/pagefolders.h"
-#include "project/project.h"
+#include "project/files/pagefile.h"
+#include "project/files/pagefolders.h"
+#include "project/model/project.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,7 +35,7 @@ void makePages(PageFixture& page, int count, int current) {
 // How the author closes the group dialog.
 enum class Closing { Ok, Escape, CloseButton };
 
-void closeLater(TFormGroup& form, Closing closing) {
+void closeLater(QuestionGroupsDialog& form, Closing closing) {
     QTimer::singleShot(0, &form, [&form, closing] {
         switch (closing) {
         case Closing::Ok:
@@ -53,9 +53,9 @@ void closeLater(TFormGroup& form, Closing closing) {
 
 // In the group dialog: a new group "Пул" that takes the free pages shown as
 // `labels`; then the dialog is closed.
-std::function<void(TFormGroup&)> makePool(PageFixture& page, const QStringList& labels,
-                                          Closing closing = Closing::Ok, int shown = 1) {
-    return [=, &page](TFormGroup& form) {
+std::function<void(QuestionGroupsDialog&)> makePool(PageFixture& page, const QStringList& labels,
+                                                    Closing closing = Closing::Ok, int shown = 1) {
+    return [=, &page](QuestionGroupsDialog& form) {
         page.dialogs().textAnswers.enqueue(QStringLiteral("Пул"));
         form.addGroup();
         for (int row = 0; row < form.freePageList()->count(); ++row) {
@@ -81,7 +81,7 @@ QStringList actionsOfSection(const PageFixture& page, int p, int section) {
 }
 
 TGroup* groupingOnCanvas(const PageFixture& page) {
-    for (TComponent* component : page.editor().components()) {
+    for (Component* component : page.editor().components()) {
         if (auto* grouping = qobject_cast<TGroup*>(component))
             return grouping;
     }
@@ -140,7 +140,7 @@ private slots:
         editQuestionGroups(*page.form, makePool(page, {"2", "3"}));
         QCOMPARE(actionsOfSection(page, 1, 0), (QStringList{"Next", "Gotoгруппе 'Пул'"}));
 
-        editQuestionGroups(*page.form, [&](TFormGroup& form) {
+        editQuestionGroups(*page.form, [&](QuestionGroupsDialog& form) {
             page.dialogs().textAnswers.enqueue(QStringLiteral("Опрос"));
             form.selectGroup(0);
             form.renameGroup();
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(!groupingOnCanvas(page));
         const Project& project = page.form->project();
         QCOMPARE(project.Questions.Pages[2].Group, -1);
-        const TGroups& group = project.Groups[0];
+        const QuestionGroup& group = project.Groups[0];
         QCOMPARE(group.QParent, 3);
         QCOMPARE(group.Count, 1);
         QCOMPARE(group.Vis, 1);

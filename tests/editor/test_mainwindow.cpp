@@ -1,12 +1,12 @@
 #include "components/answers/textanswer.h"
 #include "components/core/componentfactory.h"
 #include "components/labels/textlabel.h"
-#include "editor/window/mainactions.h"
-#include "editor/window/maintoolbars.h"
-#include "editor/window/mainwindow.h"
 #include "editor/canvas/pagecanvas.h"
 #include "editor/canvas/pageeditor.h"
 #include "editor/pages/pagestore.h"
+#include "editor/window/mainactions.h"
+#include "editor/window/maintoolbars.h"
+#include "editor/window/mainwindow.h"
 #include "editor/window/pagetabs.h"
 #include "platform/gui/scripteddialogservice.h"
 #include "platform/inifile.h"
@@ -82,7 +82,7 @@ private slots:
     void firstStartShowsTheBoxAndFirstCloseWritesCompleteSettings() {
         ScriptedDialogService::Scope dialogs;
         {
-            TForm1 form;
+            MainWindow form;
             QCOMPARE(dialogs->texts(), QStringList{kFirstRun});
             QCOMPARE(dialogs->messages.first().icon, MessageIcon::Information);
             QCOMPARE(dialogs->beeps, 1);
@@ -111,7 +111,7 @@ private slots:
 
         // The second start finds the file and says nothing.
         ScriptedDialogService::Scope again;
-        TForm1 second;
+        MainWindow second;
         QVERIFY(again->messages.isEmpty());
         second.close();
     }
@@ -123,7 +123,7 @@ private slots:
         QVERIFY(
             QFile::copy(QStringLiteral(ZL_TEST_DATA_DIR "/../Config/Config.INI"), configPath()));
         ScriptedDialogService::Scope dialogs;
-        TForm1 form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(dialogs->messages.isEmpty());
@@ -149,7 +149,7 @@ private slots:
         qputenv("XDG_DATA_HOME", blocked.fileName().toUtf8());
         writeSettingsWith({});
         ScriptedDialogService::Scope dialogs;
-        TForm1 form;
+        MainWindow form;
         QCOMPARE(dialogs->texts(),
                  QStringList{"Невозможно ассоциировать расширение \"zlt\", возможно отсутствуют "
                              "права на редактирование реестра!"});
@@ -162,7 +162,7 @@ private slots:
         QString working;
         QString exchange;
         {
-            TForm1 form;
+            MainWindow form;
             working = form.workingDirectory();
             exchange = form.exchangeDirectory();
             QVERIFY(QRegularExpression(QStringLiteral("/~\\d{7}$")).match(working).hasMatch());
@@ -179,7 +179,7 @@ private slots:
 
     void toolbarMenusToggleAndFollowVisibility() {
         ScriptedDialogService::Scope dialogs;
-        TForm1 form;
+        MainWindow form;
         form.show();
         QMenu* view = topMenu(form, QStringLiteral("Вид"));
         QVERIFY(view);
@@ -211,7 +211,7 @@ private slots:
     void toolbarVisibilityIsStoredAtShutdown() {
         ScriptedDialogService::Scope dialogs;
         {
-            TForm1 form;
+            MainWindow form;
             form.show();
             form.toolBars().q->setVisible(true);
             form.close();
@@ -219,7 +219,7 @@ private slots:
         const IniFile ini(configPath());
         QCOMPARE(ini.readBool("ToolBarQ", "Visible", false), true);
         QCOMPARE(ini.readBool("ToolBarComp", "Visible", true), false);
-        TForm1 second;
+        MainWindow second;
         second.show();
         QVERIFY(second.toolBars().q->isVisible());
         QVERIFY(!second.toolBars().comp->isVisible());
@@ -228,7 +228,7 @@ private slots:
 
     void lockButtonMenuAndF8AgreeAlways() {
         ScriptedDialogService::Scope dialogs;
-        TForm1 form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QAction* lock = form.actions().lock;
@@ -259,7 +259,7 @@ private slots:
             QVERIFY(ini.save());
         }
         {
-            TForm1 form;
+            MainWindow form;
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
             QTest::keyClick(&form, Qt::Key_F11);
@@ -277,10 +277,10 @@ private slots:
     // and the page background current.
     void fullScreenClearsTheSelection() {
         ScriptedDialogService::Scope dialogs;
-        TForm1 form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        TPageEditor& editor = form.pageEditor();
+        PageEditor& editor = form.pageEditor();
         auto* label = static_cast<TTextLabel*>(
             editor.addComponent(createComponent(ComponentType::TextLabel, &form.editorState())));
         for (const bool fullScreen : {true, false}) {
@@ -300,7 +300,7 @@ private slots:
     void anUnknownWindowStateLeavesTheWindowAsItIs() {
         ScriptedDialogService::Scope dialogs;
         writeSettingsWith({{"WindowState", 7}});
-        TForm1 form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(!form.isMaximized());
@@ -326,7 +326,7 @@ private slots:
         QFETCH(QKeySequence, key);
         QFETCH(QString, item);
         ScriptedDialogService::Scope dialogs;
-        TForm1 form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QMenu* file = topMenu(form, QStringLiteral("Файл"));
@@ -359,7 +359,7 @@ private slots:
         QFETCH(QString, menu);
         QFETCH(QString, item);
         ScriptedDialogService::Scope dialogs;
-        TForm1 form;
+        MainWindow form;
         QVERIFY(findMenuAction(topMenu(form, menu), item));
     }
 
@@ -368,7 +368,7 @@ private slots:
     // list arrives.
     void theFontListArrivesAfterTheStart() {
         ScriptedDialogService::Scope dialogs;
-        TForm1 form;
+        MainWindow form;
         form.show();
         QComboBox* names = form.toolBars().fontNames;
         QCOMPARE(names->count(), 0);
@@ -382,7 +382,7 @@ private slots:
 
     void theOpenButtonSaysOpenTest() {
         ScriptedDialogService::Scope dialogs;
-        TForm1 form;
+        MainWindow form;
         QAction* open = form.actions().fileOpen;
         QCOMPARE(open->text(), QStringLiteral("Открыть..."));
         auto* button = qobject_cast<QToolButton*>(form.toolBars().standart->widgetForAction(open));
@@ -396,7 +396,7 @@ private slots:
     void theMinimumAnswerSizeHoldsFromTheStart() {
         ScriptedDialogService::Scope dialogs;
         writeSettingsWith({{"MinWidth", 150}, {"MinHeight", 60}});
-        TForm1 form;
+        MainWindow form;
         auto* answer = static_cast<TTextAnswer*>(form.pageEditor().addComponent(
             createComponent(ComponentType::TextAnswer, &form.editorState())));
         answer->setAutoSize(false);
@@ -418,7 +418,7 @@ private slots:
             QVERIFY(ini.save());
         }
         {
-            TForm1 form; // the default state is maximized
+            MainWindow form; // the default state is maximized
             form.show();
             QVERIFY(form.isMaximized());
             form.close();
@@ -459,7 +459,7 @@ private slots:
         QFETCH(int, questions);
 
         ScriptedDialogService::Scope dialogs;
-        TForm1 form;
+        MainWindow form;
         dialogs->messages.clear();
         QStringList savedFiles;
         form.setProjectSaver([&](const QString& file) {
@@ -486,7 +486,7 @@ private slots:
 
     void newTestResetsTheProjectAndTheWorkingDirectory() {
         ScriptedDialogService::Scope dialogs;
-        TForm1 form;
+        MainWindow form;
         const QString before = form.workingDirectory();
         form.project().Parameters.NameOfTest = QStringLiteral("Старый");
         form.project().FileName = QStringLiteral("/tmp/old.zlt");
@@ -504,7 +504,7 @@ private slots:
 
     void toolsFollowTheirClassesAndServers() {
         ScriptedDialogService::Scope dialogs;
-        TForm1 form;
+        MainWindow form;
         const MainActions& a = form.actions();
         QVERIFY(a.paletteTools.value("TTextLabel")->isEnabled());
         QVERIFY(a.componentMenuEntries.value("TScrollTextLabel")->isEnabled());

@@ -4,7 +4,7 @@
 #include "components/media/mediafixture.h"
 
 #include "components/answers/imageanswer.h"
-#include "components/dialogs/beveldialog.h"
+#include "components/dialogs/framedialog.h"
 #include "components/media/flash.h"
 #include "components/media/imagelabel.h"
 #include "components/media/mybevel.h"
@@ -12,12 +12,12 @@
 #include "components/parts/placeholderpart.h"
 #include "editor/canvas/componentmenu.h"
 #include "editor/commands/loadcommand.h"
-#include "editor/window/mainactions.h"
 #include "editor/pages/pagemanager.h"
+#include "editor/window/mainactions.h"
 #include "editor/window/pagetabs.h"
 #include "platform/gui/scripteddialogservice.h"
-#include "project/moviefiles.h"
-#include "project/projectarchive.h"
+#include "project/files/moviefiles.h"
+#include "project/files/projectarchive.h"
 
 #include <QRadioButton>
 
@@ -28,7 +28,7 @@ namespace {
 
 using FlashSetup = std::function<void(PageFixture&, TFlash&)>;
 
-template <class C> C* place(TForm1& form, ComponentType type, const QRect& bounds) {
+template <class C> C* place(MainWindow& form, ComponentType type, const QRect& bounds) {
     auto* component =
         static_cast<C*>(form.pageEditor().addComponent(createComponent(type, &form.editorState())));
     component->setBounds(bounds);
@@ -43,16 +43,16 @@ QString fileWith(const QString& folder, const QString& name, const QByteArray& b
     return path;
 }
 
-template <class C> C* onCanvas(TForm1& form, int index) {
+template <class C> C* onCanvas(MainWindow& form, int index) {
     return qobject_cast<C*>(form.pageStore().components().value(index));
 }
 
-void closeQuietly(TForm1& form) {
+void closeQuietly(MainWindow& form) {
     form.project().Questions.Count = 1;
     form.pageStore().clearCanvas();
 }
 
-void runLoad(TForm1& form, TComponent* component) {
+void runLoad(MainWindow& form, Component* component) {
     form.editorState().setCurrentObject(component);
     QVERIFY(form.pageEditor().commands().run(EditorCommand::Load));
 }
@@ -80,7 +80,7 @@ private slots:
         EditorHome home;
         ScriptedDialogService::Scope dialogs;
         auto form = makeForm();
-        TComponent* component = place<TComponent>(*form, ComponentType(type), {10, 10, 100, 80});
+        Component* component = place<Component>(*form, ComponentType(type), {10, 10, 100, 80});
         const QByteArray jpeg = encoded(filled({7, 5}, Qt::green), "jpg");
         dialogs->fileAnswers.enqueue(fileWith(home.files(), "ФОТО.JPG", jpeg));
         runLoad(*form, component);
@@ -113,7 +113,8 @@ private slots:
         sized->setTransparent(true);
         auto* plain = place<TImageAnswer>(*form, ComponentType::ImageAnswer, {150, 10, 100, 80});
         const ComponentMenu& menu = form->pageEditor().componentMenu();
-        for (TComponent* current : {static_cast<TComponent*>(sized), static_cast<TComponent*>(plain)}) {
+        for (Component* current :
+             {static_cast<Component*>(sized), static_cast<Component*>(plain)}) {
             form->editorState().setCurrentObject(current);
             const bool on = current == sized;
             QCOMPARE(menu.entry("Авторазмер")->isChecked(), on);
@@ -323,12 +324,12 @@ private slots:
         const QString shown = answerDialog(
             [&] { QVERIFY(form->pageEditor().commands().run(EditorCommand::Settings)); },
             [confirmed](QDialog& dialog) {
-                auto& bevel = static_cast<TFormBevelTest&>(dialog);
+                auto& bevel = static_cast<FrameDialog&>(dialog);
                 bevel.shapeOption(BevelPart::Shape::RightLine)->click();
                 bevel.styleOption(BevelPart::Style::Raised)->click();
                 confirmed ? dialog.accept() : dialog.reject();
             });
-        QCOMPARE(shown, QString("zl::TFormBevelTest"));
+        QCOMPARE(shown, QString("zl::FrameDialog"));
         QCOMPARE(frame->bevelShape(),
                  confirmed ? BevelPart::Shape::RightLine : BevelPart::Shape::Box);
         QCOMPARE(frame->bevelStyle(),

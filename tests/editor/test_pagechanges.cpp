@@ -3,9 +3,9 @@
 
 #include "components/dialogs/inputfielddialog.h"
 #include "editor/canvas/componentmenu.h"
-#include "editor/window/maintoolbars.h"
 #include "editor/pages/pagemanager.h"
 #include "editor/pages/pagestore.h"
+#include "editor/window/maintoolbars.h"
 #include "editor/window/pagetabs.h"
 
 #include <QCheckBox>
@@ -25,12 +25,12 @@ namespace {
 
 using T = ComponentType;
 
-QPoint inside(const TComponent* component) {
+QPoint inside(const Component* component) {
     return component->bounds().topLeft() + QPoint(4, 4);
 }
 
-TComponent* componentOf(const PageFixture& page, T type) {
-    for (TComponent* component : page.editor().components()) {
+Component* componentOf(const PageFixture& page, T type) {
+    for (Component* component : page.editor().components()) {
         if (component->type() == type)
             return component;
     }
@@ -101,7 +101,7 @@ private slots:
     void whatTheAuthorChangedComesBack_data() {
         QTest::addColumn<Edit>("edit");
         QTest::newRow("moved with the mouse") << Edit([](const PageFixture& page) {
-            const TComponent* label = componentOf(page, T::TextLabel);
+            const Component* label = componentOf(page, T::TextLabel);
             page.drag(inside(label), inside(label) + QPoint(40, 24));
         });
         QTest::newRow("widened with the keys") << Edit([](const PageFixture& page) {
@@ -132,11 +132,11 @@ private slots:
                 answerDialog([&] { page.doubleClick(inside(componentOf(page, T::Input))); },
                              [](QDialog& dialog) {
                                  QCheckBox* required =
-                                     static_cast<TTInputForm&>(dialog).requiredBox();
+                                     static_cast<InputFieldDialog&>(dialog).requiredBox();
                                  required->setChecked(!required->isChecked());
                                  dialog.accept();
                              });
-            QCOMPARE(shown, QStringLiteral("zl::TTInputForm"));
+            QCOMPARE(shown, QStringLiteral("zl::InputFieldDialog"));
         });
         QTest::newRow("page actions")
             << Edit([](const PageFixture& page) { page.form->pageStore().pageActions().tag = 7; });

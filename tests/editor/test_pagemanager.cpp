@@ -1,12 +1,12 @@
 #include "editorfixture.h"
 
 #include "components/roles/anchor.h"
+#include "editor/pages/pagemanager.h"
 #include "editor/window/mainactions.h"
 #include "editor/window/maintoolbars.h"
-#include "editor/pages/pagemanager.h"
 #include "editor/window/pagetabs.h"
 #include "platform/gui/scripteddialogservice.h"
-#include "project/pagefolders.h"
+#include "project/files/pagefolders.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,7 +20,7 @@ namespace {
 
 // A project of `count` pages, each holding one label captioned with the
 // number the page was made with; page `current` is shown.
-void buildPages(TForm1& form, int count, int current = 1) {
+void buildPages(MainWindow& form, int count, int current = 1) {
     placeLabel(form, "1", {10, 10, 60, 20});
     for (int p = 2; p <= count; ++p) {
         form.pageManager().addPage();
@@ -31,7 +31,7 @@ void buildPages(TForm1& form, int count, int current = 1) {
 
 // The label caption of every page, visiting them in order, then back to
 // the page that was shown.
-QStringList pageContents(TForm1& form) {
+QStringList pageContents(MainWindow& form) {
     const int shown = form.project().CurrentPage;
     QStringList contents;
     for (int p = 1; p <= form.project().Questions.Count; ++p) {
@@ -43,7 +43,7 @@ QStringList pageContents(TForm1& form) {
 }
 
 // Puts an anchor of the kind on the current page, as its dialog would.
-void anchorCurrentPage(TForm1& form, int kind) {
+void anchorCurrentPage(MainWindow& form, int kind) {
     auto* anchor = static_cast<TAnchor*>(form.pageEditor().addComponent(
         createComponent(ComponentType::Anchor, &form.editorState())));
     anchor->setAnchor(kind);
@@ -248,7 +248,7 @@ private slots:
         else
             form->pageManager().deletePage();
 
-        const TMyQuestion& questions = form->project().Questions;
+        const PageTable& questions = form->project().Questions;
         QCOMPARE(questions.Count, contents.size());
         const PageFolders folders(form->workingDirectory());
         int anchors = 0;
@@ -274,7 +274,7 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         buildPages(*form, 3, 1);
-        TPageTabs* tabs = form->pageTabs();
+        PageTabs* tabs = form->pageTabs();
         const QPoint first = tabs->tabRect(0).center();
         const QPoint third = tabs->tabRect(2).center();
         mouse(tabs, QEvent::MouseMove, first, Qt::LeftButton);

@@ -1,22 +1,22 @@
 #include "pagefixture.h"
 
-#include "components/roles/anchor.h"
-#include "components/choicegroups/checked.h"
 #include "components/answers/editanswer.h"
+#include "components/answers/textanswer.h"
+#include "components/choicegroups/checked.h"
 #include "components/dialogs/anchordialog.h"
 #include "components/dialogs/choicegroupdialog.h"
 #include "components/dialogs/inputfielddialog.h"
-#include "components/roles/input.h"
 #include "components/dialogs/typedanswerdialog.h"
-#include "components/answers/textanswer.h"
 #include "components/labels/textlabel.h"
+#include "components/roles/anchor.h"
+#include "components/roles/input.h"
 #include "editor/canvas/componentmenu.h"
-#include "editor/window/mainactions.h"
-#include "editor/window/maintoolbars.h"
 #include "editor/pages/pagemanager.h"
 #include "editor/pages/pagestore.h"
+#include "editor/window/mainactions.h"
+#include "editor/window/maintoolbars.h"
 #include "editor/window/pagetabs.h"
-#include "project/project.h"
+#include "project/model/project.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -46,15 +46,15 @@ void openMenuEntry(const PageFixture& page, const QPoint& at, const QString& ent
 
 QList<T> typesOnPage(const PageFixture& page) {
     QList<T> types;
-    for (const TComponent* component : page.editor().components())
+    for (const Component* component : page.editor().components())
         types << component->type();
     return types;
 }
 
 // Puts a sequence of components at the left of the canvas, one under the
 // other, 40 pixels apart.
-QList<TComponent*> placeColumn(const PageFixture& page, const QList<T>& types) {
-    QList<TComponent*> placed;
+QList<Component*> placeColumn(const PageFixture& page, const QList<T>& types) {
+    QList<Component*> placed;
     int top = 20;
     for (T type : types) {
         placed << page.place(type, {20, top}, {160, top + 30});
@@ -63,7 +63,7 @@ QList<TComponent*> placeColumn(const PageFixture& page, const QList<T>& types) {
     return placed;
 }
 
-QPoint inside(const TComponent* component) {
+QPoint inside(const Component* component) {
     return component->bounds().topLeft() + QPoint(4, 4);
 }
 
@@ -75,7 +75,7 @@ class TestPageRoleEditing : public QObject {
 private slots:
     void deleteKeyDeletesTheSelectionAndRenumbers() {
         PageFixture page;
-        const QList<TComponent*> placed =
+        const QList<Component*> placed =
             placeColumn(page, {T::TextAnswer, T::TextAnswer, T::TextAnswer, T::Number});
         for (int i = 0; i < 3; ++i)
             static_cast<TTextAnswer*>(placed[i])->setSequence(i + 1);
@@ -90,7 +90,7 @@ private slots:
 
         // The numbered choice goes through its menu; its answers become plain.
         openMenuEntry(page, inside(placed[3]), "Удалить");
-        QCOMPARE(static_cast<TTextAnswer*>(placed[0])->answerType(), TAnswerType::taNormal);
+        QCOMPARE(static_cast<TTextAnswer*>(placed[0])->answerType(), AnswerType::taNormal);
     }
 
     void deletingWithThePageCurrentDoesNothing() {
@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(page.dialogs().texts(), QStringList{kRemoved});
         QCOMPARE(page.dialogs().beeps, 1);
         QCOMPARE(typesOnPage(page), (QList<T>{T::TextLabel, T::Anchor}));
-        TComponent* anchor = page.editor().components().last();
+        Component* anchor = page.editor().components().last();
         QCOMPARE(static_cast<TAnchor*>(anchor)->anchor(), TAnchor::kStart);
         QCOMPARE(page.editor().currentComponent(), anchor);
         QCOMPARE(page.editor().selection().count(), 1);
@@ -142,7 +142,7 @@ private slots:
 
     void descriptionsAndGroupingsMarkTheTab() {
         PageFixture page;
-        TComponent* description = page.place(T::Description, {20, 20}, {40, 40});
+        Component* description = page.place(T::Description, {20, 20}, {40, 40});
         QVERIFY(page.form->pageTabs()->looks().first().description);
         page.click(inside(description));
         QTest::keyClick(page.editor().keyField(), Qt::Key_Delete);
@@ -156,28 +156,35 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("dialog");
         QTest::newRow("typed answer, double click")
-            << QList<int>{} << int(T::EditAnswer) << "double click" << "zl::TFormEdit";
+            << QList<int>{} << int(T::EditAnswer) << "double click"
+            << "zl::TypedAnswerDialog";
         QTest::newRow("selective group, Enter")
-            << QList<int>{int(T::TextAnswer)} << int(T::Checked) << "Enter" << "zl::TForm6";
+            << QList<int>{int(T::TextAnswer)} << int(T::Checked) << "Enter"
+            << "zl::ChoiceGroupDialog";
         QTest::newRow("numbered choice, menu")
-            << QList<int>{int(T::TextAnswer)} << int(T::Number) << "Настройка" << "zl::TForm6";
-        QTest::newRow("anchor, double click")
-            << QList<int>{} << int(T::Anchor) << "double click" << "zl::TForm4";
+            << QList<int>{int(T::TextAnswer)} << int(T::Number) << "Настройка"
+            << "zl::ChoiceGroupDialog";
+        QTest::newRow("anchor, double click") << QList<int>{} << int(T::Anchor) << "double click"
+                                              << "zl::AnchorDialog";
         QTest::newRow("input field on the start page, Enter")
-            << QList<int>{int(T::Anchor)} << int(T::Input) << "double click" << "zl::TTInputForm";
+            << QList<int>{int(T::Anchor)} << int(T::Input) << "double click"
+            << "zl::InputFieldDialog";
         QTest::newRow("input field, Enter: nothing")
-            << QList<int>{int(T::Anchor)} << int(T::Input) << "Enter" << "";
+            << QList<int>{int(T::Anchor)} << int(T::Input) << "Enter"
+            << "";
         QTest::newRow("numbered answer, menu")
-            << QList<int>{int(T::Number)} << int(T::TextAnswer) << "Настройка" << "zl::TForm5";
-        QTest::newRow("grouping, menu")
-            << QList<int>{} << int(T::Group) << "Настройка" << "zl::TFormGroup";
-        QTest::newRow("grouping, toolbar")
-            << QList<int>{} << int(T::Group) << "toolbar" << "zl::TFormGroup";
-        QTest::newRow("anchor, toolbar") << QList<int>{} << int(T::Anchor) << "toolbar" << "zl::TForm4";
-        QTest::newRow("frame, toolbar")
-            << QList<int>{} << int(T::MyBevel) << "toolbar" << "zl::TFormBevelTest";
-        QTest::newRow("label, toolbar: nothing")
-            << QList<int>{} << int(T::TextLabel) << "toolbar" << "";
+            << QList<int>{int(T::Number)} << int(T::TextAnswer) << "Настройка"
+            << "zl::AnswerSettingsDialog";
+        QTest::newRow("grouping, menu") << QList<int>{} << int(T::Group) << "Настройка"
+                                        << "zl::QuestionGroupsDialog";
+        QTest::newRow("grouping, toolbar") << QList<int>{} << int(T::Group) << "toolbar"
+                                           << "zl::QuestionGroupsDialog";
+        QTest::newRow("anchor, toolbar") << QList<int>{} << int(T::Anchor) << "toolbar"
+                                         << "zl::AnchorDialog";
+        QTest::newRow("frame, toolbar") << QList<int>{} << int(T::MyBevel) << "toolbar"
+                                        << "zl::FrameDialog";
+        QTest::newRow("label, toolbar: nothing") << QList<int>{} << int(T::TextLabel) << "toolbar"
+                                                 << "";
     }
     void theSettingsCommandOpensEachTypesDialog() {
         QFETCH(QList<int>, before);
@@ -187,7 +194,7 @@ private slots:
         PageFixture page;
         for (int other : before)
             page.place(T(other), {300, 200}, {400, 230});
-        TComponent* subject = page.place(T(type), {20, 20}, {160, 50});
+        Component* subject = page.place(T(type), {20, 20}, {160, 50});
         QVERIFY(subject);
         const QString shown = answerDialog([&] {
             if (how == "double click")
@@ -204,20 +211,20 @@ private slots:
 
     void anInputFieldCannotTakeAnotherFieldsName() {
         PageFixture page;
-        const QList<TComponent*> placed = placeColumn(page, {T::Anchor, T::Input, T::Input});
-        auto rename = [&](TComponent* field, const QString& name) {
+        const QList<Component*> placed = placeColumn(page, {T::Anchor, T::Input, T::Input});
+        auto rename = [&](Component* field, const QString& name) {
             return answerDialog([&] { page.doubleClick(inside(field)); },
                                 [&](QDialog& dialog) {
-                                    static_cast<TTInputForm&>(dialog).nameBox()->setText(name);
+                                    static_cast<InputFieldDialog&>(dialog).nameBox()->setText(name);
                                     dialog.accept();
                                     // A refused name leaves the dialog open.
                                     if (dialog.isVisible())
                                         dialog.reject();
                                 });
         };
-        QCOMPARE(rename(placed[1], "Фамилия"), "zl::TTInputForm");
+        QCOMPARE(rename(placed[1], "Фамилия"), "zl::InputFieldDialog");
         QVERIFY(page.dialogs().messages.isEmpty());
-        QCOMPARE(rename(placed[2], "Фамилия"), "zl::TTInputForm");
+        QCOMPARE(rename(placed[2], "Фамилия"), "zl::InputFieldDialog");
         QCOMPARE(page.dialogs().texts(), QStringList{"Поле с таким названием уже существует!"});
         QCOMPARE(static_cast<TInput*>(placed[2])->caption(), "Неопределен");
         const Project& project = page.form->project();
@@ -228,7 +235,7 @@ private slots:
 
     void aPlainAnswerOffersNoSequenceSettings() {
         PageFixture page;
-        TComponent* answer = page.place(T::TextAnswer, {20, 20}, {160, 50});
+        Component* answer = page.place(T::TextAnswer, {20, 20}, {160, 50});
         page.press(inside(answer), Qt::RightButton);
         const ComponentMenu& menu = page.editor().componentMenu();
         menu.menu()->close();
@@ -239,58 +246,57 @@ private slots:
 
     void theChoiceGroupDialogAppliesToTheAnswers() {
         PageFixture page;
-        const QList<TComponent*> placed = placeColumn(page, {T::TextAnswer, T::Checked});
+        const QList<Component*> placed = placeColumn(page, {T::TextAnswer, T::Checked});
         auto* answer = static_cast<TTextAnswer*>(placed[0]);
         answer->setBalls(5);
         const QString shown = answerDialog(
             [&] { page.doubleClick(inside(placed[1])); },
             [](QDialog& dialog) {
-                static_cast<TForm6&>(dialog).eachAnswerOption()->setChecked(true);
+                static_cast<ChoiceGroupDialog&>(dialog).eachAnswerOption()->setChecked(true);
                 dialog.accept();
             });
-        QCOMPARE(shown, "zl::TForm6");
+        QCOMPARE(shown, "zl::ChoiceGroupDialog");
         QVERIFY(static_cast<ChoiceGroup*>(placed[1])->markVisible());
         QVERIFY(answer->markVisible());
-        QCOMPARE(answer->answerType(), TAnswerType::taChecked);
+        QCOMPARE(answer->answerType(), AnswerType::taChecked);
     }
 
     void theTypedAnswerDialogStoresItsRows() {
         PageFixture page;
         auto* typed = static_cast<TEditAnswer*>(page.place(T::EditAnswer, {20, 20}, {160, 50}));
-        answerDialog(
-            [&] { page.doubleClick(inside(typed)); },
-            [](QDialog& dialog) {
-                auto& form = static_cast<TFormEdit&>(dialog);
-                form.grid()->setCurrentCell(0, 2);
-                form.grid()->item(0, 2)->setText("москва");
-                form.ballsBox()->setValue(7);
-                dialog.accept();
-            });
+        answerDialog([&] { page.doubleClick(inside(typed)); },
+                     [](QDialog& dialog) {
+                         auto& form = static_cast<TypedAnswerDialog&>(dialog);
+                         form.grid()->setCurrentCell(0, 2);
+                         form.grid()->item(0, 2)->setText("москва");
+                         form.ballsBox()->setValue(7);
+                         dialog.accept();
+                     });
         QCOMPARE(typed->balls(), 7);
         QCOMPARE(typed->variant(1, 1), "МОСКВА");
     }
 
     void choosingTheFinalPlaceMovesThePageToTheEnd() {
         PageFixture page;
-        TForm1& form = *page.form;
+        MainWindow& form = *page.form;
         form.pageManager().addPage();
         form.pageManager().addPage();
         form.pageTabs()->setCurrentIndex(1);
-        const QList<TComponent*> placed =
+        const QList<Component*> placed =
             placeColumn(page, {T::TextLabel, T::TextAnswer, T::Anchor});
         static_cast<TTextLabel*>(placed[0])->setCaption("вторая");
         auto* anchor = static_cast<TAnchor*>(placed[2]);
         QCOMPARE(anchor->anchor(), 2);
         QVERIFY(page.dialogs().messages.isEmpty());
 
-        const QString shown = answerDialog(
-            [&] { page.doubleClick(inside(anchor)); },
-            [](QDialog& dialog) {
-                auto& anchorDialog = static_cast<TForm4&>(dialog);
-                anchorDialog.choiceList()->setCurrentText(TForm4::finalEntry());
-                dialog.accept();
-            });
-        QCOMPARE(shown, "zl::TForm4");
+        const QString shown =
+            answerDialog([&] { page.doubleClick(inside(anchor)); },
+                         [](QDialog& dialog) {
+                             auto& anchorDialog = static_cast<AnchorDialog&>(dialog);
+                             anchorDialog.choiceList()->setCurrentText(AnchorDialog::finalEntry());
+                             dialog.accept();
+                         });
+        QCOMPARE(shown, "zl::AnchorDialog");
         QCOMPARE(page.dialogs().texts(), QStringList{kRemoved});
         const Project& project = form.project();
         QCOMPARE(project.Questions.Last, 3);
@@ -303,8 +309,7 @@ private slots:
 
         form.pageTabs()->setCurrentIndex(2);
         QCOMPARE(typesOnPage(page), (QList<T>{T::TextLabel, T::Anchor}));
-        QCOMPARE(static_cast<TTextLabel*>(page.editor().components().first())->caption(),
-                 "вторая");
+        QCOMPARE(static_cast<TTextLabel*>(page.editor().components().first())->caption(), "вторая");
         QCOMPARE(static_cast<TAnchor*>(page.editor().components().last())->anchor(), -1);
     }
 };

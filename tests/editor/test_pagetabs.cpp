@@ -12,14 +12,14 @@ class TestPageTabs : public QObject {
     Q_OBJECT
 
     static QImage render(const QVector<PageTabLook>& looks) {
-        TPageTabs tabs;
+        PageTabs tabs;
         tabs.setLooks(looks);
         tabs.resize(tabs.sizeHint());
         return tabs.grab().toImage();
     }
 
     static QColor markColor(const QVector<PageTabLook>& looks, int tab) {
-        TPageTabs tabs;
+        PageTabs tabs;
         tabs.setLooks(looks);
         tabs.resize(tabs.sizeHint());
         const QRect rect = tabs.tabRect(tab);
@@ -28,7 +28,7 @@ class TestPageTabs : public QObject {
 
 private slots:
     void tabCountAndCaptionsFollowTheLooks() {
-        TPageTabs tabs;
+        PageTabs tabs;
         tabs.setLooks({{"1"}, {"2"}, {"Группа "}});
         QCOMPARE(tabs.count(), 3);
         QCOMPARE(tabs.tabText(2), QStringLiteral("Группа "));

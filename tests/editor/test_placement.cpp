@@ -1,17 +1,17 @@
 #include "pagefixture.h"
 
+#include "components/answers/imageanswer.h"
 #include "components/core/componentfactory.h"
 #include "components/core/editorstate.h"
-#include "components/answers/imageanswer.h"
+#include "components/labels/textlabel.h"
 #include "components/parts/picturepart.h"
 #include "components/placement/placementdefaults.h"
-#include "components/labels/textlabel.h"
-#include "editor/window/maintoolbars.h"
 #include "editor/pages/pagemanager.h"
 #include "editor/pages/pagestore.h"
+#include "editor/window/maintoolbars.h"
 #include "editor/window/pagetabs.h"
 #include "platform/inifile.h"
-#include "project/project.h"
+#include "project/model/project.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -79,7 +79,7 @@ private slots:
         PageFixture page;
         page.general().setka = setka;
         page.general().defWidth = defWidth;
-        TComponent* placed = page.place(T::TextLabel, from, to);
+        Component* placed = page.place(T::TextLabel, from, to);
         QVERIFY(placed);
         QCOMPARE(placed->bounds(), bounds);
         QVERIFY(page.form->actions().cursorTool->isChecked());
@@ -110,7 +110,7 @@ private slots:
         QFETCH(QRect, bounds);
         PageFixture page;
         page.general().defWidth = defWidth;
-        TComponent* placed = page.place(ComponentType(type), click, click);
+        Component* placed = page.place(ComponentType(type), click, click);
         QVERIFY(placed);
         QCOMPARE(placed->bounds(), bounds);
     }
@@ -119,7 +119,7 @@ private slots:
     // edge, not beyond it.
     void anAnchorPlacedNearTheRightEdgeStaysOnThePage() {
         PageFixture page;
-        TComponent* anchor = page.place(T::Anchor, {500, 100}, {500, 100});
+        Component* anchor = page.place(T::Anchor, {500, 100}, {500, 100});
         QVERIFY(anchor);
         QCOMPARE(anchor->bounds().top(), 100);
         QVERIFY(anchor->bounds().width() > 5);
@@ -128,8 +128,8 @@ private slots:
 
     void aPlacedComponentIsNamedListedSelectedAndCurrent() {
         PageFixture page;
-        TComponent* first = page.place(T::TextLabel, {10, 10}, {60, 40});
-        TComponent* second = page.place(T::ExtTextLabel, {100, 100}, {200, 140});
+        Component* first = page.place(T::TextLabel, {10, 10}, {60, 40});
+        Component* second = page.place(T::ExtTextLabel, {100, 100}, {200, 140});
         QCOMPARE(first->componentName(), QStringLiteral("TextLabel_1"));
         QCOMPARE(second->componentName(), QStringLiteral("ExtTextLabel_2"));
         QCOMPARE(page.form->editorState().objectListEntries(),
@@ -150,15 +150,15 @@ private slots:
         page.form->settings().textLabel.alignment = ProgramSettings::Alignment::Center;
         auto* label = static_cast<TTextLabel*>(page.place(T::TextLabel, {10, 10}, {110, 40}));
         QCOMPARE(label->caption(), QStringLiteral("Образец"));
-        QCOMPARE(label->alignment(), TAlignment::taCenter);
+        QCOMPARE(label->alignment(), TextAlignment::taCenter);
     }
 
     void theMenuPlacesAtThePressInsideTheLastPressedComponent() {
         PageFixture page;
-        TComponent* label = page.place(T::TextLabel, {100, 100}, {200, 140});
+        Component* label = page.place(T::TextLabel, {100, 100}, {200, 140});
         page.click(QPoint(107, 112));
         page.form->actions().componentMenuEntries.value("TTextLabel")->trigger();
-        const QList<TComponent*>& components = page.editor().components();
+        const QList<Component*>& components = page.editor().components();
         QCOMPARE(components.size(), 2);
         QCOMPARE(components.last()->bounds(), QRect(7, 12, 100, 30));
         QVERIFY(components.last()->select());
@@ -184,18 +184,18 @@ private slots:
         Project& project = page.form->project();
         project.Questions.Pages[project.CurrentPage].Anchor = anchor;
         project.Questions.Last = last;
-        TComponent* label = page.place(T::TextLabel, {100, 100}, {200, 140});
+        Component* label = page.place(T::TextLabel, {100, 100}, {200, 140});
         page.place(ComponentType(type), {10, 10}, {60, 60});
         QCOMPARE(page.dialogs().texts(), QStringList{message});
         QCOMPARE(page.dialogs().messages.first().icon, MessageIcon::Information);
         QCOMPARE(page.dialogs().beeps, 1);
-        QCOMPARE(page.editor().components(), QList<TComponent*>{label});
+        QCOMPARE(page.editor().components(), QList<Component*>{label});
         QVERIFY(page.form->actions().cursorTool->isChecked());
     }
 
     void aPressOnALabelsTextReachesTheEditor() {
         PageFixture page;
-        TComponent* label = page.place(T::TextLabel, {100, 100}, {200, 140});
+        Component* label = page.place(T::TextLabel, {100, 100}, {200, 140});
         page.clickEmptyCanvas();
         QVERIFY(!label->select());
         QCOMPARE(page.form->editorState().currentObject(), page.canvas());
@@ -296,7 +296,7 @@ private slots:
         under->setTransparent(false);
         under->setColor(0x00FF0000); // blue
         under->setBounds({10, 10, 200, 60});
-        TComponent* box = page.editor().addComponent(createComponent(ComponentType(type), &state));
+        Component* box = page.editor().addComponent(createComponent(ComponentType(type), &state));
         box->setBounds({20, 20, 150, 30});
         const QImage image = page.canvas()->grab().toImage();
         const QRect bounds = box->bounds();
@@ -307,15 +307,15 @@ private slots:
 
     void componentsKeepPageOrderWhenRestacked() {
         PageFixture page;
-        TComponent* first = page.place(T::TextLabel, {10, 10}, {60, 40});
-        TComponent* second = page.place(T::TextLabel, {100, 10}, {160, 40});
+        Component* first = page.place(T::TextLabel, {10, 10}, {60, 40});
+        Component* second = page.place(T::TextLabel, {100, 10}, {160, 40});
         page.click(QPoint(15, 15));
         first->BringToFront();
-        QCOMPARE(page.editor().components(), (QList<TComponent*>{first, second}));
+        QCOMPARE(page.editor().components(), (QList<Component*>{first, second}));
         page.editor().commands().run(EditorCommand::BringForward);
-        QCOMPARE(page.editor().components(), (QList<TComponent*>{second, first}));
+        QCOMPARE(page.editor().components(), (QList<Component*>{second, first}));
         page.editor().commands().run(EditorCommand::SendBack);
-        QCOMPARE(page.editor().components(), (QList<TComponent*>{first, second}));
+        QCOMPARE(page.editor().components(), (QList<Component*>{first, second}));
         // Sent to the back, the label still takes the press over its text.
         page.clickEmptyCanvas();
         page.click(QPoint(15, 15));

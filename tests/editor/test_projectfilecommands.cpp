@@ -7,13 +7,13 @@
 
 #include "components/media/flash.h"
 #include "editor/canvas/editorcommands.h"
-#include "editor/window/maintoolbars.h"
 #include "editor/pages/pagemanager.h"
+#include "editor/window/maintoolbars.h"
 #include "editor/window/pagetabs.h"
 #include "platform/gui/scripteddialogservice.h"
-#include "project/moviefiles.h"
-#include "project/pagefolders.h"
-#include "project/projectarchive.h"
+#include "project/files/moviefiles.h"
+#include "project/files/pagefolders.h"
+#include "project/files/projectarchive.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(reopened->canvas()->size(), QSize(699, 301));
         QCOMPARE(reopened->canvas()->winColor(), color);
         QCOMPARE(captionsOnCanvas(*reopened), QStringList({"Вопрос"}));
-        for (TForm1* form : {page.form.get(), reopened.get()}) {
+        for (MainWindow* form : {page.form.get(), reopened.get()}) {
             form->project().Questions.Count = 1; // closing asks nothing
             form->pageStore().clearCanvas();
         }
@@ -211,12 +211,12 @@ private slots:
         QTest::addColumn<bool>("opened");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<int>("prompts");
-        QTest::newRow("right") << true << std::optional<QString>("Секрет") << true
-                               << QStringList() << 1;
+        QTest::newRow("right") << true << std::optional<QString>("Секрет") << true << QStringList()
+                               << 1;
         QTest::newRow("wrong case") << true << std::optional<QString>("секрет") << false
                                     << QStringList({kWrongPassword}) << 1;
-        QTest::newRow("cancelled") << true << std::optional<QString>() << false << QStringList()
-                                   << 1;
+        QTest::newRow("cancelled")
+            << true << std::optional<QString>() << false << QStringList() << 1;
         QTest::newRow("run protection only")
             << false << std::optional<QString>() << true << QStringList() << 0;
     }
@@ -236,12 +236,12 @@ private slots:
 
         auto form = makeForm();
         QList<int> modes;
-        form->fileCommands().setPasswordPrompt([&](QWidget*, TPasswordForm::Mode mode) {
+        form->fileCommands().setPasswordPrompt([&](QWidget*, PasswordDialog::Mode mode) {
             modes.append(mode);
             return typed;
         });
         QCOMPARE(form->fileCommands().OpenProject(file), opened);
-        QCOMPARE(modes, QList<int>(prompts, TPasswordForm::TestPassword));
+        QCOMPARE(modes, QList<int>(prompts, PasswordDialog::TestPassword));
         QCOMPARE(dialogs->texts(), messages);
         QCOMPARE(form->project().Questions.Count, opened ? 2 : 1);
         QCOMPARE(form->project().FileName, opened ? file : QString());
@@ -305,8 +305,8 @@ private slots:
         auto form = makeForm();
         QVERIFY(form->fileCommands().OpenProject(file));
         placeLabel(*form, "новая надпись", {0, 0, 50, 20});
-        form->fileCommands().setArchiverFolder(fakeArchiverFolder(
-            home.files(), "head -c 3000 /dev/urandom > \"$9\"\nkill -9 $$\n"));
+        form->fileCommands().setArchiverFolder(
+            fakeArchiverFolder(home.files(), "head -c 3000 /dev/urandom > \"$9\"\nkill -9 $$\n"));
         QVERIFY(!form->fileCommands().save());
         QCOMPARE(fileBytes(file), before);
         QCOMPARE(dialogs->texts(), QStringList({saveFailure(file)}));
@@ -473,8 +473,7 @@ private slots:
         EditorHome home;
         ScriptedDialogService::Scope dialogs;
         const QTemporaryDir folder;
-        QVERIFY(QFile::copy(ZL_TEST_DATA_DIR
-                            "/fixtures/hostile/config-groups-20000.ini",
+        QVERIFY(QFile::copy(ZL_TEST_DATA_DIR "/fixtures/hostile/config-groups-20000.ini",
                             folder.filePath("config.ini")));
         const QString file = QDir(home.files()).filePath("группы.zlt");
         QVERIFY(packProject(ArchiveRunner(ZL_PROGRAM_DIR, kDefaultArchivePassword), folder.path(),
@@ -529,7 +528,7 @@ private slots:
         QVERIFY(form->fileCommands().OpenProject(file));
         QCOMPARE(form->statusPanel(1)->text(), QStringLiteral("Выполнено!"));
         ProjectFileCommands& commands = form->fileCommands();
-        commands.setPasswordPrompt([](QWidget*, TPasswordForm::Mode) {
+        commands.setPasswordPrompt([](QWidget*, PasswordDialog::Mode) {
             return std::optional<QString>(QStringLiteral("секрет"));
         });
         switch (refusal) {
@@ -545,7 +544,7 @@ private slots:
             break;
         case Refusal::OpenPasswordCancelled:
             commands.setPasswordPrompt(
-                [](QWidget*, TPasswordForm::Mode) { return std::optional<QString>(); });
+                [](QWidget*, PasswordDialog::Mode) { return std::optional<QString>(); });
             QVERIFY(!commands.OpenProject(locked));
             break;
         case Refusal::SaveWithoutArchiver:

@@ -1,20 +1,20 @@
 #include "pagefixture.h"
 
-#include "components/roles/anchor.h"
-#include "components/choicegroups/checked.h"
 #include "components/answers/editanswer.h"
+#include "components/answers/mypointer.h"
+#include "components/answers/textanswer.h"
+#include "components/choicegroups/checked.h"
+#include "components/choicegroups/number.h"
 #include "components/dialogs/anchordialog.h"
+#include "components/dialogs/inputfielddialog.h"
+#include "components/labels/textlabel.h"
+#include "components/roles/anchor.h"
 #include "components/roles/input.h"
 #include "components/roles/inputplaceholders.h"
-#include "components/answers/mypointer.h"
-#include "components/choicegroups/number.h"
-#include "components/answers/textanswer.h"
-#include "components/labels/textlabel.h"
-#include "components/dialogs/inputfielddialog.h"
 #include "editor/pages/pagemanager.h"
-#include "editor/window/pagetabs.h"
 #include "editor/pages/projectfilecommands.h"
-#include "project/project.h"
+#include "editor/window/pagetabs.h"
+#include "project/model/project.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -26,7 +26,7 @@ namespace {
 
 using T = ComponentType;
 
-QPoint inside(const TComponent* component) {
+QPoint inside(const Component* component) {
     return component->bounds().topLeft() + QPoint(4, 4);
 }
 
@@ -36,7 +36,7 @@ template <class C> C* placed(const PageFixture& page, T type, int top) {
 
 template <class C> QList<C*> onPage(const PageFixture& page) {
     QList<C*> found;
-    for (TComponent* component : page.editor().components()) {
+    for (Component* component : page.editor().components()) {
         if (auto* wanted = qobject_cast<C*>(component))
             found << wanted;
     }
@@ -58,7 +58,7 @@ void buildStartPage(const PageFixture& page) {
     auto* input = placed<TInput>(page, T::Input, 60);
     answerDialog([&] { page.doubleClick(inside(input)); },
                  [](QDialog& dialog) {
-                     static_cast<TTInputForm&>(dialog).nameBox()->setText("Фамилия");
+                     static_cast<InputFieldDialog&>(dialog).nameBox()->setText("Фамилия");
                      dialog.accept();
                  });
 }
@@ -106,8 +106,8 @@ void buildFinalPage(const PageFixture& page) {
     auto* anchor = placed<TAnchor>(page, T::Anchor, 60);
     answerDialog([&] { page.doubleClick(inside(anchor)); },
                  [](QDialog& dialog) {
-                     static_cast<TForm4&>(dialog).choiceList()->setCurrentText(
-                         TForm4::finalEntry());
+                     static_cast<AnchorDialog&>(dialog).choiceList()->setCurrentText(
+                         AnchorDialog::finalEntry());
                      dialog.accept();
                  });
 }
@@ -127,7 +127,7 @@ class TestQuestionPages : public QObject {
 private slots:
     void questionPagesSurviveSaveAndReopen() {
         PageFixture page;
-        TForm1& form = *page.form;
+        MainWindow& form = *page.form;
         form.fileCommands().setArchiverFolder(ZL_PROGRAM_DIR);
         buildStartPage(page);
         for (auto build : {buildMultipleChoicePage, buildOrderingPage, buildTypedAnswerPage,
@@ -157,14 +157,14 @@ private slots:
         QCOMPARE(choices.size(), 3);
         QCOMPARE(onPage<TChecked>(page).size(), 1);
         for (const TTextAnswer* answer : choices)
-            QCOMPARE(answer->answerType(), TAnswerType::taChecked);
+            QCOMPARE(answer->answerType(), AnswerType::taChecked);
         QCOMPARE(choices[0]->balls(), 1);
         QCOMPARE(choices[1]->balls(), 0);
 
         showPage(page, 3);
         const QList<TTextAnswer*> ordered = onPage<TTextAnswer>(page);
         QCOMPARE(sequences(ordered), (QList<int>{3, 1, 2}));
-        QCOMPARE(ordered.first()->answerType(), TAnswerType::taNumber);
+        QCOMPARE(ordered.first()->answerType(), AnswerType::taNumber);
         QCOMPARE(ordered.first()->caption(), "май");
 
         showPage(page, 4);

@@ -22,7 +22,7 @@ class TestScoringCommands : public QObject {
 
     std::unique_ptr<PageFixture> page;
 
-    TComponent* add(ComponentType type, const QRect& bounds) { return page->add(type, bounds); }
+    Component* add(ComponentType type, const QRect& bounds) { return page->add(type, bounds); }
     QSpinBox* valueBox() const { return page->form->toolBars().valueBox; }
 
 private slots:
@@ -50,7 +50,7 @@ private slots:
         QFETCH(int, minimum);
         QFETCH(int, maximum);
         QFETCH(int, step);
-        TComponent* component = add(ComponentType(type), QRect(40, 40, 120, 30));
+        Component* component = add(ComponentType(type), QRect(40, 40, 120, 30));
         if (auto* answer = dynamic_cast<ChoiceAnswer*>(component))
             answer->setMarkVisible(!pointsHidden);
         page->click(QPoint(50, 50));

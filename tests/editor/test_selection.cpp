@@ -2,14 +2,14 @@
 
 #include "components/core/editorstate.h"
 #include "components/dialogs/runninglabeldialog.h"
-#include "components/roles/anchor.h"
 #include "components/labels/scrolltextlabel.h"
 #include "components/labels/textlabel.h"
+#include "components/roles/anchor.h"
 #include "editor/canvas/componentmenu.h"
 #include "editor/canvas/gridpainter.h"
 #include "editor/window/maintoolbars.h"
 #include "editor/window/pagetabs.h"
-#include "project/project.h"
+#include "project/model/project.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -71,7 +71,7 @@ private slots:
         QFETCH(QPoint, topLeft);
         PageFixture page;
         page.general().setka = setka;
-        TComponent* label = page.place(T::TextLabel, {13, 27}, {13, 27});
+        Component* label = page.place(T::TextLabel, {13, 27}, {13, 27});
         QCOMPARE(label->bounds(), QRect(13, 27, 100, 30));
         page.press(QPoint(33, 37));
         page.move(to);
@@ -82,8 +82,8 @@ private slots:
 
     void aSelectionMovesAsOneBlock() {
         PageFixture page;
-        TComponent* a = page.place(T::TextLabel, {10, 10}, {60, 40});
-        TComponent* b = page.place(T::TextLabel, {100, 50}, {150, 80});
+        Component* a = page.place(T::TextLabel, {10, 10}, {60, 40});
+        Component* b = page.place(T::TextLabel, {100, 50}, {150, 80});
         page.click(QPoint(15, 15), Qt::ShiftModifier);
         QCOMPARE(page.editor().selection().count(), 2);
         QCOMPARE(page.editor().selection().box(), QRect(10, 10, 140, 70));
@@ -126,7 +126,7 @@ private slots:
         page.canvas()->setCanvasSize(QSize(505, 300));
         page.general().setka = setka;
         page.general().defHeight = 50;
-        TComponent* label = page.place(T::TextLabel, {13, 15}, {13, 15});
+        Component* label = page.place(T::TextLabel, {13, 15}, {13, 15});
         QCOMPARE(label->bounds(), QRect(13, 15, 100, 50));
         QTest::keyClick(page.editor().keyField(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(label->pos(), topLeft);
@@ -136,7 +136,7 @@ private slots:
         PageFixture page;
         page.canvas()->setCanvasSize(QSize(505, 300));
         page.general().defHeight = 50;
-        TComponent* label = page.place(T::TextLabel, {13, 240}, {13, 240});
+        Component* label = page.place(T::TextLabel, {13, 240}, {13, 240});
         QTest::keyClick(page.editor().keyField(), Qt::Key_Down);
         QCOMPARE(label->y(), 241);
         for (int i = 0; i < 20; ++i)
@@ -171,7 +171,7 @@ private slots:
         QFETCH(QSize, growth);
         PageFixture page;
         page.general().setka = 10;
-        TComponent* component = page.place(ComponentType(type), {20, 20}, {20, 20});
+        Component* component = page.place(ComponentType(type), {20, 20}, {20, 20});
         const QRect before = component->bounds();
         QTest::keyClick(page.editor().keyField(), Qt::Key(key), Qt::ShiftModifier);
         QCOMPARE(component->bounds(), QRect(before.topLeft(), before.size() + growth));
@@ -179,9 +179,9 @@ private slots:
 
     void pressesSelectToggleAndKeepTheSelection() {
         PageFixture page;
-        TComponent* a = page.place(T::TextLabel, {10, 10}, {60, 40});
-        TComponent* b = page.place(T::TextLabel, {100, 10}, {150, 40});
-        TComponent* c = page.place(T::TextLabel, {200, 10}, {250, 40});
+        Component* a = page.place(T::TextLabel, {10, 10}, {60, 40});
+        Component* b = page.place(T::TextLabel, {100, 10}, {150, 40});
+        Component* c = page.place(T::TextLabel, {200, 10}, {250, 40});
         page.click(QPoint(15, 15), Qt::ShiftModifier);
         page.click(QPoint(105, 15), Qt::ShiftModifier);
         QCOMPARE(page.editor().selection().count(), 3);
@@ -212,7 +212,7 @@ private slots:
         QFETCH(QPoint, to);
         QFETCH(bool, selected);
         PageFixture page;
-        TComponent* label = page.place(T::TextLabel, {100, 100}, {200, 130});
+        Component* label = page.place(T::TextLabel, {100, 100}, {200, 130});
         page.clickEmptyCanvas();
         page.drag(QPoint(20, 20), to);
         QCOMPARE(label->select(), selected);
@@ -252,7 +252,7 @@ private slots:
         PageFixture page;
         page.form->settings().textLabel.autoSize = autoSize;
         page.form->settings().textLabel.caption = QStringLiteral("Надпись, широкая для зон");
-        TComponent* component = page.place(ComponentType(type), {100, 100}, {200, 160});
+        Component* component = page.place(ComponentType(type), {100, 100}, {200, 160});
         const QRect bounds = component->bounds();
         QVERIFY(bounds.width() > 50 && bounds.height() > 2);
         page.move(bounds.topLeft() + QPoint(bounds.width(), bounds.height()) + at);
@@ -274,7 +274,7 @@ private slots:
         QFETCH(int, width);
         PageFixture page;
         page.general().setka = 1;
-        TComponent* label = page.place(T::TextLabel, {100, 100}, {200, 130});
+        Component* label = page.place(T::TextLabel, {100, 100}, {200, 130});
         page.general().setka = setka;
         page.move(QPoint(198, 110));
         QCOMPARE(label->cursor().shape(), Qt::SizeHorCursor);
@@ -286,7 +286,7 @@ private slots:
 
     void theLockStopsTheMouseButNotTheKeys() {
         PageFixture page;
-        TComponent* label = page.place(T::TextLabel, {100, 100}, {200, 130});
+        Component* label = page.place(T::TextLabel, {100, 100}, {200, 130});
         page.form->actions().lock->trigger();
         page.press(QPoint(120, 110));
         page.move(QPoint(220, 210));
@@ -304,7 +304,7 @@ private slots:
     void contoursFollowTheDragWhenTheSettingIsOn() {
         PageFixture page;
         page.general().konturs = true;
-        TComponent* label = page.place(T::TextLabel, {100, 100}, {200, 130});
+        Component* label = page.place(T::TextLabel, {100, 100}, {200, 130});
         const QRect textBefore = label->selectionFrame()->geometry();
         page.press(QPoint(120, 110));
         QVERIFY(label->contourVisible());
@@ -319,7 +319,7 @@ private slots:
     void keysMoveTheContentAfterABandSelectionWithContoursOn() {
         PageFixture page;
         page.general().konturs = true;
-        TComponent* label = page.place(T::TextLabel, {100, 100}, {200, 130});
+        Component* label = page.place(T::TextLabel, {100, 100}, {200, 130});
         page.clickEmptyCanvas();
         page.drag(QPoint(20, 20), QPoint(300, 115));
         QVERIFY(label->select());
@@ -482,7 +482,7 @@ private slots:
         page.release(QPoint(110, 105), Qt::RightButton);
         bool seen = false;
         QTimer::singleShot(0, [&seen] {
-            auto* dialog = qobject_cast<TScrollForm*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<RunningLabelDialog*>(QApplication::activeModalWidget());
             seen = dialog != nullptr;
             if (!dialog)
                 return;
@@ -639,11 +639,11 @@ private slots:
 
     void aComponentFreedElsewhereLeavesPageAndSelection() {
         PageFixture page;
-        TComponent* a = page.place(T::TextLabel, {10, 10}, {60, 40});
-        TComponent* b = page.place(T::TextLabel, {100, 50}, {150, 80});
+        Component* a = page.place(T::TextLabel, {10, 10}, {60, 40});
+        Component* b = page.place(T::TextLabel, {100, 50}, {150, 80});
         page.click(QPoint(15, 15), Qt::ShiftModifier);
         delete a;
-        QCOMPARE(page.editor().components(), QList<TComponent*>{b});
+        QCOMPARE(page.editor().components(), QList<Component*>{b});
         QCOMPARE(page.editor().selection().count(), 1);
         QTest::keyClick(page.editor().keyField(), Qt::Key_Right);
         QCOMPARE(b->pos(), QPoint(101, 50));
@@ -651,8 +651,8 @@ private slots:
 
     void choosingInTheObjectListSelects() {
         PageFixture page;
-        TComponent* a = page.place(T::TextLabel, {10, 10}, {60, 40});
-        TComponent* b = page.place(T::TextLabel, {100, 10}, {150, 40});
+        Component* a = page.place(T::TextLabel, {10, 10}, {60, 40});
+        Component* b = page.place(T::TextLabel, {100, 10}, {150, 40});
         QComboBox* list = page.form->toolBars().objectList;
         list->setCurrentIndex(1);
         emit list->textActivated(list->currentText());

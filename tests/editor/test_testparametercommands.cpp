@@ -4,16 +4,16 @@
 #include "components/dialogs/anchordialog.h"
 #include "components/labels/textlabel.h"
 #include "components/roles/anchor.h"
+#include "editor/commands/testparametercommands.h"
+#include "editor/pages/pagemanager.h"
+#include "editor/pages/projectfilecommands.h"
 #include "editor/window/mainactions.h"
 #include "editor/window/maintoolbars.h"
-#include "editor/pages/pagemanager.h"
 #include "editor/window/pagetabs.h"
-#include "editor/pages/projectfilecommands.h"
-#include "editor/commands/testparametercommands.h"
-#include "project/project.h"
-#include "testlogic/formcondition.h"
-#include "testlogic/formparametr.h"
-#include "testlogic/pageconditionform.h"
+#include "project/model/project.h"
+#include "testlogic/displayconditiondialog.h"
+#include "testlogic/pageconditiondialog.h"
+#include "testlogic/testparametersdialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,7 +40,7 @@ template <class C> C* placed(const PageFixture& page, T type, int top) {
 
 template <class C> QList<C*> onPage(const PageFixture& page) {
     QList<C*> found;
-    for (TComponent* component : page.editor().components()) {
+    for (Component* component : page.editor().components()) {
         if (auto* wanted = qobject_cast<C*>(component))
             found << wanted;
     }
@@ -78,8 +78,8 @@ void buildFinalPage(const PageFixture& page) {
     auto* anchor = placed<TAnchor>(page, T::Anchor, 20);
     answerDialog([&] { page.doubleClick(anchor->bounds().topLeft() + QPoint(4, 4)); },
                  [](QDialog& dialog) {
-                     static_cast<TForm4&>(dialog).choiceList()->setCurrentText(
-                         TForm4::finalEntry());
+                     static_cast<AnchorDialog&>(dialog).choiceList()->setCurrentText(
+                         AnchorDialog::finalEntry());
                      dialog.accept();
                  });
     for (int i = 0; i < kGrades.size(); ++i) {
@@ -88,7 +88,7 @@ void buildFinalPage(const PageFixture& page) {
         page.click(label->bounds().topLeft() + QPoint(4, 4));
         const Grade grade = kGrades[i];
         runCondition(page, [grade](QDialog& dialog) {
-            auto& form = static_cast<TFormCondition&>(dialog);
+            auto& form = static_cast<DisplayConditionDialog&>(dialog);
             form.upperBox()->setValue(grade.to);
             form.lowerBox()->setValue(grade.from);
             form.gradeCheck()->setChecked(true);
@@ -100,15 +100,15 @@ void buildFinalPage(const PageFixture& page) {
 // The test settings dialog, answered by `answer`; the author's password
 // prompts get `typed`.
 void runSettings(const PageFixture& page, QList<std::optional<QString>> typed,
-                 const std::function<void(TFormParametr&)>& answer) {
+                 const std::function<void(TestParametersDialog&)>& answer) {
     page.form->findChild<TestParameterCommands*>()->setPasswordPrompt(
-        [&typed](QWidget*, TPasswordForm::Mode) -> std::optional<QString> {
+        [&typed](QWidget*, PasswordDialog::Mode) -> std::optional<QString> {
             return typed.isEmpty() ? std::nullopt : typed.takeFirst();
         });
     const QString shown =
         answerDialog([&] { page.form->actions().testSettings->trigger(); },
-                     [&](QDialog& dialog) { answer(static_cast<TFormParametr&>(dialog)); });
-    QCOMPARE(shown, QStringLiteral("zl::TFormParametr"));
+                     [&](QDialog& dialog) { answer(static_cast<TestParametersDialog&>(dialog)); });
+    QCOMPARE(shown, QStringLiteral("zl::TestParametersDialog"));
 }
 
 } // namespace
@@ -120,7 +120,7 @@ private slots:
     void escapeKeepsTheSettings() {
         PageFixture page;
         QVERIFY(page.form->actions().testSettings->isEnabled());
-        runSettings(page, {}, [](TFormParametr& form) {
+        runSettings(page, {}, [](TestParametersDialog& form) {
             form.nameEdit()->setText(QStringLiteral("Диктант"));
             form.fullScreenCheck()->setChecked(true);
             QTest::keyClick(&form, Qt::Key_Escape);
@@ -134,7 +134,7 @@ private slots:
         PageFixture page;
         placed<TTextAnswer>(page, T::TextAnswer, 60)->setBalls(7);
         QString maximum;
-        runSettings(page, {}, [&](TFormParametr& form) {
+        runSettings(page, {}, [&](TestParametersDialog& form) {
             form.calculateButton()->click();
             maximum = form.maximumPanel()->text();
             form.accept();
@@ -144,13 +144,13 @@ private slots:
 
     void aTestComesBackAfterSavingAndReopening() {
         PageFixture page;
-        TForm1& form = *page.form;
+        MainWindow& form = *page.form;
         form.fileCommands().setArchiverFolder(ZL_PROGRAM_DIR);
         placed<TAnchor>(page, T::Anchor, 20); // the start page
         buildQuestion(page, 10);
         page.clickEmptyCanvas();
         runCondition(page, [](QDialog& dialog) {
-            auto& condition = static_cast<TForm7&>(dialog);
+            auto& condition = static_cast<PageConditionDialog&>(dialog);
             condition.activeCheck()->setChecked(true);
             condition.greaterButton()->setChecked(true);
             condition.thresholdBox()->setValue(5);
@@ -163,7 +163,7 @@ private slots:
 
         QString maximum;
         QString questions;
-        runSettings(page, {kPassword, kPassword}, [&](TFormParametr& settings) {
+        runSettings(page, {kPassword, kPassword}, [&](TestParametersDialog& settings) {
             settings.nameEdit()->setText(QStringLiteral("Итоговый тест"));
             settings.commentEdit()->setPlainText(QStringLiteral("Две строки\nкомментария"));
             settings.timeCheck()->setChecked(true);
@@ -192,19 +192,19 @@ private slots:
         QCOMPARE(form.project().Parameters, TestParameters());
 
         QList<int> modes;
-        form.fileCommands().setPasswordPrompt([&](QWidget*, TPasswordForm::Mode mode) {
+        form.fileCommands().setPasswordPrompt([&](QWidget*, PasswordDialog::Mode mode) {
             modes << mode;
             return std::optional<QString>(kPassword);
         });
         QVERIFY(form.fileCommands().OpenProject(file));
-        QCOMPARE(modes, QList<int>{TPasswordForm::TestPassword});
+        QCOMPARE(modes, QList<int>{PasswordDialog::TestPassword});
         const Project& project = form.project();
         QCOMPARE(project.Parameters, entered);
         QCOMPARE(project.Parameters.CommentOfTest, QStringLiteral("Две строки\r\nкомментария"));
         QVERIFY(project.Parameters.TestTimeCheck && project.Parameters.LimitQCheck);
         QCOMPARE(project.Parameters.TestTimeMin, 10);
         QCOMPARE(project.Parameters.LimitQ, 1);
-        const TPartOfMyQuestion& conditioned = project.Questions.Pages[2];
+        const PageRecord& conditioned = project.Questions.Pages[2];
         QVERIFY(conditioned.PanelIf && conditioned.Big && !conditioned.MyElse);
         QCOMPARE(conditioned.Value, 5);
         QCOMPARE(conditioned.Value2, 15);
@@ -222,7 +222,7 @@ private slots:
         }
 
         // The settings dialog shows them again as they were stored.
-        runSettings(page, {}, [](TFormParametr& settings) {
+        runSettings(page, {}, [](TestParametersDialog& settings) {
             QCOMPARE(settings.passwordButton()->text(), QStringLiteral("Сменить пароль"));
             QVERIFY(settings.editProtection()->isChecked());
             QCOMPARE(settings.minutesBox()->value(), 10);
@@ -233,10 +233,10 @@ private slots:
 
     void aWrongPasswordOnOpeningLeavesAnEmptyTest() {
         PageFixture page;
-        TForm1& form = *page.form;
+        MainWindow& form = *page.form;
         form.fileCommands().setArchiverFolder(ZL_PROGRAM_DIR);
         buildQuestion(page, 3);
-        runSettings(page, {kPassword, kPassword}, [](TFormParametr& settings) {
+        runSettings(page, {kPassword, kPassword}, [](TestParametersDialog& settings) {
             settings.passwordButton()->click();
             settings.editProtection()->setChecked(true);
             settings.accept();
@@ -248,7 +248,7 @@ private slots:
         form.newTest();
         page.dialogs().messages.clear();
         form.fileCommands().setPasswordPrompt(
-            [](QWidget*, TPasswordForm::Mode) { return std::optional<QString>("секрет-2"); });
+            [](QWidget*, PasswordDialog::Mode) { return std::optional<QString>("секрет-2"); });
         QVERIFY(!form.fileCommands().OpenProject(file));
         QCOMPARE(page.dialogs().texts(), QStringList{"Пароль неверен!"});
         QCOMPARE(form.project().Questions.Count, 1);

@@ -42,7 +42,7 @@ class TestTextCommand : public QObject {
     Seen typeInto(const std::function<void()>& open, const QString& typed) {
         Seen seen;
         const QString shown = answerDialog(open, [&](QDialog& dialog) {
-            auto& form = static_cast<TFormInputText&>(dialog);
+            auto& form = static_cast<TextInputDialog&>(dialog);
             seen.text = form.textBox()->toPlainText();
             seen.boxEnabled = form.textBox()->isEnabled();
             if (seen.boxEnabled) {
@@ -51,7 +51,7 @@ class TestTextCommand : public QObject {
             }
             form.okButton()->click();
         });
-        if (shown != QLatin1String("zl::TFormInputText"))
+        if (shown != QLatin1String("zl::TextInputDialog"))
             qWarning() << "no text dialog, but" << shown;
         return seen;
     }

@@ -1,11 +1,11 @@
 #include "editor/pagefixture.h"
 
 #include "components/roles/inputplaceholders.h"
-#include "editor/dialogs/scriptpicker.h"
+#include "editor/dialogs/placeholderpicker.h"
 #include "editor/dialogs/textinputbox.h"
 #include "editor/dialogs/textinputdialog.h"
 #include "platform/gui/guiconvert.h"
-#include "project/project.h"
+#include "project/model/project.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -44,11 +44,11 @@ Project projectWithSurname() {
 
 // Presses "Добавить скрипт", notes the item the picker opens at and picks
 // `chosen` (empty: "Отмена").
-QString pickScript(TFormInputText& dialog, const QString& chosen) {
+QString pickScript(TextInputDialog& dialog, const QString& chosen) {
     QString openedAt;
     answerDialog([&] { dialog.scriptButton()->click(); },
                  [&](QDialog& shown) {
-                     auto& picker = static_cast<TFormScript&>(shown);
+                     auto& picker = static_cast<PlaceholderPicker&>(shown);
                      openedAt = picker.scriptList()->currentText();
                      if (chosen.isEmpty())
                          return picker.cancelButton()->click();
@@ -96,7 +96,7 @@ private slots:
     void theDialogShowsItsControls() {
         const Project project;
         ProgramSettings::TextDialogSize size;
-        TFormInputText dialog(subjectOf("Пример"), project, size);
+        TextInputDialog dialog(subjectOf("Пример"), project, size);
         QCOMPARE(dialog.windowTitle(), "Изменение текста");
         QCOMPARE(dialog.fontButton()->text(), "Изменить шрифт");
         QCOMPARE(dialog.scriptButton()->text(), "Добавить скрипт");
@@ -134,7 +134,7 @@ private slots:
         ProgramSettings::TextDialogSize size;
         TextInputSubject subject = subjectOf(text);
         subject.scriptsAllowed = scriptsAllowed;
-        TFormInputText dialog(subject, project, size);
+        TextInputDialog dialog(subject, project, size);
         QCOMPARE(dialog.textBox()->isEnabled(), editable);
         QCOMPARE(dialog.cutButton()->isEnabled(), editable);
         QCOMPARE(dialog.pasteButton()->isEnabled(), editable);
@@ -145,7 +145,7 @@ private slots:
     void aPlaceholderOpensThePickerAtItsEntry() {
         const Project project;
         ProgramSettings::TextDialogSize size;
-        TFormInputText dialog(subjectOf("#TestName#"), project, size);
+        TextInputDialog dialog(subjectOf("#TestName#"), project, size);
         QCOMPARE(pickScript(dialog, QString()), "Название теста");
         QCOMPARE(dialog.textBox()->text(), "#TestName#");
         QVERIFY(!dialog.textBox()->isEnabled());
@@ -170,7 +170,7 @@ private slots:
         QFETCH(QString, after);
         const Project project = projectWithSurname();
         ProgramSettings::TextDialogSize size;
-        TFormInputText dialog(subjectOf(text), project, size);
+        TextInputDialog dialog(subjectOf(text), project, size);
         QCOMPARE(pickScript(dialog, "Нет скрипта"), text.startsWith("#T") ? "Название теста"
                                                     : text == "#Фамилия#" ? "Поле ввода: Фамилия"
                                                                           : "Нет скрипта");
@@ -191,7 +191,7 @@ private slots:
         QFETCH(QString, text);
         const Project project = projectWithSurname();
         ProgramSettings::TextDialogSize size;
-        TFormInputText dialog(subjectOf(text), project, size);
+        TextInputDialog dialog(subjectOf(text), project, size);
         pickScript(dialog, "Поле ввода: Фамилия");
         QCOMPARE(dialog.textBox()->text(), "#Фамилия#");
         QVERIFY(!dialog.textBox()->isEnabled());
@@ -209,7 +209,7 @@ private slots:
         TextInputSubject subject = subjectOf("Москва");
         subject.upperCase = true;
         subject.singleLine = true;
-        TFormInputText dialog(subject, project, size);
+        TextInputDialog dialog(subject, project, size);
         TextInputBox* box = dialog.textBox();
         QCOMPARE(box->text(), "МОСКВА");
         showActive(dialog);
@@ -224,7 +224,7 @@ private slots:
     void pastedLineBreaksStayInMultiLineTexts() {
         const Project project;
         ProgramSettings::TextDialogSize size;
-        TFormInputText dialog(subjectOf("а"), project, size);
+        TextInputDialog dialog(subjectOf("а"), project, size);
         QGuiApplication::clipboard()->setText("б\nв");
         dialog.textBox()->paste(); // replaces the selected text
         QCOMPARE(dialog.entered().text, "б\nв");
@@ -248,7 +248,7 @@ private slots:
         ProgramSettings::TextDialogSize size;
         TextInputSubject subject = subjectOf("аб");
         subject.singleLine = singleLine;
-        TFormInputText dialog(subject, project, size);
+        TextInputDialog dialog(subject, project, size);
         showActive(dialog);
         TextInputBox* box = dialog.textBox();
         QTest::keyClick(box, Qt::Key_Home);
@@ -275,9 +275,9 @@ private slots:
         TextInputSubject subject = subjectOf("Пример");
         subject.singleLine = singleLine;
         std::optional<TextInputResult> result;
-        answerDialog([&] { result = TFormInputText::edit(subject, project, size); },
+        answerDialog([&] { result = TextInputDialog::edit(subject, project, size); },
                      [&](QDialog& dialog) {
-                         TextInputBox* box = static_cast<TFormInputText&>(dialog).textBox();
+                         TextInputBox* box = static_cast<TextInputDialog&>(dialog).textBox();
                          QTest::keyClick(box, Qt::Key_End);
                          typeInto(box, " 2");
                          const Qt::KeyboardModifiers modifiers =
@@ -296,9 +296,9 @@ private slots:
         const Project project;
         ProgramSettings::TextDialogSize size;
         std::optional<TextInputResult> result = TextInputResult{};
-        answerDialog([&] { result = TFormInputText::edit(subjectOf("Пример"), project, size); },
+        answerDialog([&] { result = TextInputDialog::edit(subjectOf("Пример"), project, size); },
                      [&](QDialog& dialog) {
-                         TextInputBox* box = static_cast<TFormInputText&>(dialog).textBox();
+                         TextInputBox* box = static_cast<TextInputDialog&>(dialog).textBox();
                          typeInto(box, "Другое");
                          QTest::keyClick(box, Qt::Key_Escape);
                          if (dialog.isVisible())
@@ -314,8 +314,8 @@ private slots:
         subject.font.color = wincolor::clWindowText; // a system colour stays one
         std::optional<TextInputResult> result;
         answerDialog(
-            [&] { result = TFormInputText::edit(subject, project, size); },
-            [&](QDialog& dialog) { static_cast<TFormInputText&>(dialog).okButton()->click(); });
+            [&] { result = TextInputDialog::edit(subject, project, size); },
+            [&](QDialog& dialog) { static_cast<TextInputDialog&>(dialog).okButton()->click(); });
         QVERIFY(result);
         QCOMPARE(*result, (TextInputResult{"текст", subject.font}));
     }
@@ -335,7 +335,7 @@ private slots:
         QFETCH(int, color);
         const Project project;
         ProgramSettings::TextDialogSize dialogSize;
-        TFormInputText dialog(subjectOf("конец"), project, dialogSize);
+        TextInputDialog dialog(subjectOf("конец"), project, dialogSize);
         FontSpec start = arialRed();
         start.name = name;
         start.size = size;
@@ -352,7 +352,7 @@ private slots:
     void changingTheFontKeepsTheColour() {
         const Project project;
         ProgramSettings::TextDialogSize size;
-        TFormInputText dialog(subjectOf("Пример"), project, size);
+        TextInputDialog dialog(subjectOf("Пример"), project, size);
         QFont chosen("Courier New");
         chosen.setPointSize(12);
         chosen.setItalic(true);
@@ -402,9 +402,9 @@ private slots:
         const Project project;
         ProgramSettings::TextDialogSize size{storedHeight, storedWidth};
         int least = 0;
-        answerDialog([&] { TFormInputText::edit(subjectOf("Пример"), project, size); },
+        answerDialog([&] { TextInputDialog::edit(subjectOf("Пример"), project, size); },
                      [&](QDialog& shown) {
-                         auto& dialog = static_cast<TFormInputText&>(shown);
+                         auto& dialog = static_cast<TextInputDialog&>(shown);
                          least = dialog.minimumWidth();
                          QCOMPARE(dialog.size(),
                                   QSize(qMax(storedWidth, least), qMax(storedHeight, 100)));
@@ -424,7 +424,7 @@ private slots:
     void atItsLeastWidthEveryCaptionFits() {
         const Project project;
         ProgramSettings::TextDialogSize size{100, 444};
-        TFormInputText dialog(subjectOf("Пример"), project, size);
+        TextInputDialog dialog(subjectOf("Пример"), project, size);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.width(), dialog.minimumWidth());
@@ -442,9 +442,9 @@ private slots:
         subject.hasText = false;
         subject.upperCase = true; // what a selection of several kinds might ask for
         std::optional<TextInputResult> result;
-        answerDialog([&] { result = TFormInputText::edit(subject, project, size); },
+        answerDialog([&] { result = TextInputDialog::edit(subject, project, size); },
                      [&](QDialog& shown) {
-                         auto& dialog = static_cast<TFormInputText&>(shown);
+                         auto& dialog = static_cast<TextInputDialog&>(shown);
                          QCOMPARE(dialog.textBox()->text(),
                                   "Выбранные компоненты не поддерживают это свойство!");
                          QVERIFY(!dialog.textBox()->isEnabled());
@@ -458,7 +458,7 @@ private slots:
     void thePopupMenuEditsTheSelection() {
         const Project project;
         ProgramSettings::TextDialogSize size;
-        TFormInputText dialog(subjectOf("один два"), project, size);
+        TextInputDialog dialog(subjectOf("один два"), project, size);
         TextInputBox* box = dialog.textBox();
         QMenu* menu = box->editMenu();
         QTextCursor word = box->textCursor();

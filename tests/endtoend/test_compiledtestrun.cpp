@@ -8,7 +8,7 @@
 #include "player/playerfixture.h"
 
 #include "output/compiledialog.h"
-#include "project/archiverunner.h"
+#include "project/files/archiverunner.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -144,7 +144,7 @@ void TestCompiledTestRun::compile(ProjectBuilder& builder, const QString& result
     QVERIFY(form->fileCommands().OpenProject(project));
     CompileCommand& command = *form->findChild<CompileCommand*>();
     command.setProgramFolder(QStringLiteral(ZL_PROGRAM_DIR));
-    TfrmCompil* dialog = command.showDialog();
+    CompileDialog* dialog = command.showDialog();
     dialogs->fileAnswers << target;
     dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
     QStringList messages;

@@ -7,8 +7,8 @@
 #include "output/compilesettings.h"
 #include "output/packagestaging.h"
 #include "platform/gui/scripteddialogservice.h"
-#include "project/cipher.h"
-#include "project/projectarchive.h"
+#include "project/files/cipher.h"
+#include "project/files/projectarchive.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -91,11 +91,11 @@ private:
     QTemporaryDir m_folder;
 };
 
-CompileCommand& compileCommandOf(TForm1& form) {
+CompileCommand& compileCommandOf(MainWindow& form) {
     return *form.findChild<CompileCommand*>();
 }
 
-template <typename T> T* field(TfrmCompil* dialog, const char* name) {
+template <typename T> T* field(CompileDialog* dialog, const char* name) {
     return dialog->findChild<T*>(QString::fromLatin1(name));
 }
 
@@ -106,7 +106,7 @@ void writeSettings(const QString& file, const std::function<void(IniFile&)>& wri
 }
 
 // Left-over package folders in the user's temporary folder.
-QStringList packageFolders(const TForm1& form) {
+QStringList packageFolders(const MainWindow& form) {
     return QDir(form.folders().temporary).entryList({"compil-*"}, QDir::AllEntries | QDir::Hidden);
 }
 
@@ -169,7 +169,7 @@ private slots:
             ini.writeBool("TestGeneral", "SoundLimit", true);
             ini.writeBool("TestGeneral", "ShowWait", false);
         });
-        TfrmCompil* dialog = compileCommandOf(*form).showDialog();
+        CompileDialog* dialog = compileCommandOf(*form).showDialog();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Параметры компиляции"));
         QVERIFY(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(!dialog->isModal());
@@ -187,7 +187,7 @@ private slots:
         EditorHome home;
         ScriptedDialogService::Scope dialogs;
         auto form = makeForm();
-        TfrmCompil* dialog = compileCommandOf(*form).showDialog();
+        CompileDialog* dialog = compileCommandOf(*form).showDialog();
         auto* name = field<QLineEdit>(dialog, "Edit1");
         name->clear();
         typeText(name, QStringLiteral("кабинет 12 b") + QString(40, QChar(u'x')));
@@ -200,7 +200,7 @@ private slots:
         EditorHome home;
         ScriptedDialogService::Scope dialogs;
         auto form = makeForm();
-        TfrmCompil* dialog = compileCommandOf(*form).showDialog();
+        CompileDialog* dialog = compileCommandOf(*form).showDialog();
         dialogs->fileAnswers << "/srv/результаты";
         field<QPushButton>(dialog, "Button1")->click();
         QCOMPARE(dialogs->fileDialogs.last().kind, QStringLiteral("folder"));
@@ -219,11 +219,11 @@ private slots:
         ScriptedDialogService::Scope dialogs;
         auto form = makeForm();
         form->actions().fileCompile->trigger();
-        TfrmCompil* first = compileCommandOf(*form).dialog();
+        CompileDialog* first = compileCommandOf(*form).dialog();
         QVERIFY(first);
         form->actions().fileCompile->trigger();
         QCOMPARE(compileCommandOf(*form).dialog(), first);
-        QCOMPARE(form->findChildren<TfrmCompil*>().size(), 1);
+        QCOMPARE(form->findChildren<CompileDialog*>().size(), 1);
     }
 
     void compilingBuildsThePackage() {
@@ -238,7 +238,7 @@ private slots:
         const QByteArray savedProject = fileBytes(project);
         const QString currentFolder = QDir::currentPath();
 
-        TfrmCompil* dialog = compileCommandOf(*form).showDialog();
+        CompileDialog* dialog = compileCommandOf(*form).showDialog();
         field<QLineEdit>(dialog, "Edit1")->setText("КЛАСС 5");
         field<QLineEdit>(dialog, "Edit2")->setText("/srv/результаты");
         field<QCheckBox>(dialog, "CheckBox2")->setChecked(true);
@@ -350,7 +350,7 @@ private slots:
             QVERIFY(QFile::remove(program.path(missing)));
         auto form = makeForm();
         compileCommandOf(*form).setProgramFolder(program.path());
-        TfrmCompil* dialog = compileCommandOf(*form).showDialog();
+        CompileDialog* dialog = compileCommandOf(*form).showDialog();
         dialogs->fileAnswers << QDir(home.files()).filePath("Тест");
 
         field<QPushButton>(dialog, "BitBtn1")->click();
@@ -512,7 +512,7 @@ private slots:
         compileCommandOf(*form).setProgramFolder(program.path());
         const QString target = QDir(home.files()).filePath("нет такой папки/Тест");
         dialogs->fileAnswers << target;
-        TfrmCompil* dialog = compileCommandOf(*form).showDialog();
+        CompileDialog* dialog = compileCommandOf(*form).showDialog();
         field<QPushButton>(dialog, "BitBtn1")->click();
         QCOMPARE(dialogs->messages.size(), 1);
         QVERIFY(dialogs->messages[0].text.startsWith("Не удалось записать файл " + target + ": "));

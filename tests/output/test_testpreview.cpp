@@ -2,13 +2,13 @@
 
 #include "filesizelimit.h"
 
-#include "editor/window/mainactions.h"
 #include "editor/pages/pagemanager.h"
+#include "editor/window/mainactions.h"
 #include "editor/window/pagetabs.h"
 #include "output/testpreview.h"
 #include "platform/gui/scripteddialogservice.h"
-#include "project/cipher.h"
-#include "project/projectsettings.h"
+#include "project/files/cipher.h"
+#include "project/files/projectsettings.h"
 
 #include <QAction>
 #include <QSignalSpy>
@@ -88,12 +88,12 @@ public:
     }
 };
 
-TestPreview& previewOf(TForm1& form) {
+TestPreview& previewOf(MainWindow& form) {
     return *form.findChild<TestPreview*>();
 }
 
 // Starts the preview and waits until the editor is usable again.
-bool previewAndWait(TForm1& form) {
+bool previewAndWait(MainWindow& form) {
     QSignalSpy finished(&previewOf(form), &TestPreview::finished);
     form.actions().preview->trigger();
     return !finished.isEmpty() || finished.wait(10000);

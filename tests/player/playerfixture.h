@@ -5,19 +5,19 @@
 #include "components/answers/textanswer.h"
 #include "components/choicegroups/checked.h"
 #include "components/choicegroups/number.h"
-#include "components/core/pagecomponents.h"
 #include "components/labels/textlabel.h"
 #include "components/roles/input.h"
 #include "components/roles/qtimer.h"
 #include "components/roles/universalbutton.h"
+#include "components/storage/pagecomponents.h"
 #include "platform/gui/scripteddialogservice.h"
 #include "platform/inifile.h"
-#include "player/pageview.h"
-#include "player/playerclock.h"
-#include "player/playerwindow.h"
-#include "player/projectsource.h"
-#include "project/cipher.h"
-#include "project/projectsettings.h"
+#include "player/attempt/playerclock.h"
+#include "player/run/projectsource.h"
+#include "player/window/pageview.h"
+#include "player/window/playerwindow.h"
+#include "project/files/cipher.h"
+#include "project/files/projectsettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,14 +42,14 @@ public:
         project.Geometry.HeaderHeight = 0;
     }
 
-    TPartOfMyQuestion& page(int p) { return project.Questions.Pages[p]; }
+    PageRecord& page(int p) { return project.Questions.Pages[p]; }
     void setStart(int p) { page(p).Anchor = 1; }
     void setFinal(int p) {
         page(p).Anchor = -1;
         project.Questions.Last = p;
     }
     int addGroup(const QString& name, int vis, bool random) {
-        TGroups group;
+        QuestionGroup group;
         group.Name = name;
         group.Vis = vis;
         group.Random = random;
@@ -117,7 +117,7 @@ public:
         context.decipher = decipherText;
         context.setting = [](const QString&) { return QVariant(); };
         for (int p = 0; p <= project.Questions.Count; ++p) {
-            QList<const TComponent*> components;
+            QList<const Component*> components;
             for (const auto& component : m_components[p])
                 components.append(component.get());
             const PageDocument document =
@@ -131,7 +131,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    std::map<int, std::vector<std::unique_ptr<TComponent>>> m_components;
+    std::map<int, std::vector<std::unique_ptr<Component>>> m_components;
     std::map<int, PageActions> m_pageActions;
 };
 

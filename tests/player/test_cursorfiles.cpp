@@ -1,4 +1,4 @@
-#include "player/playercursors.h"
+#include "player/run/playercursors.h"
 
 #include <QBitmap>
 #include <QtTest>
@@ -31,14 +31,15 @@ private slots:
         QCOMPARE(picture.size(), QSize(32, 32));
         // Drawn, and see-through around the drawing.
         QVERIFY(picture.hasAlphaChannel() || !cursor->pixmap().mask().isNull());
-        QCOMPARE(qAlpha(cursor->pixmap().toImage().convertToFormat(QImage::Format_ARGB32).pixel(
-                     31, 0)),
-                 0);
+        QCOMPARE(
+            qAlpha(cursor->pixmap().toImage().convertToFormat(QImage::Format_ARGB32).pixel(31, 0)),
+            0);
         QVERIFY(picture.convertToFormat(QImage::Format_ARGB32).pixel(hotSpot) != 0u);
     }
 
     void thePlayerTakesAllFour() {
-        const PlayerCursors cursors = PlayerCursors::load(QStringLiteral(ZL_PROGRAM_DIR "/Cursors"));
+        const PlayerCursors cursors =
+            PlayerCursors::load(QStringLiteral(ZL_PROGRAM_DIR "/Cursors"));
         for (const QCursor* cursor :
              {&cursors.hand, &cursors.checked, &cursors.number, &cursors.pointer})
             QCOMPARE(cursor->shape(), Qt::BitmapCursor);

@@ -1,6 +1,6 @@
-#include "player/actionrunner.h"
-#include "player/desktopopener.h"
-#include "player/runtarget.h"
+#include "player/attempt/actionrunner.h"
+#include "player/run/desktopopener.h"
+#include "player/run/runtarget.h"
 #include "playerfixture.h"
 
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "playerfixture.h"
 
-#include "player/pageview.h"
+#include "player/window/pageview.h"
 
 #include <QLineEdit>
 #include <QPushButton>

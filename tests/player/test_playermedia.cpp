@@ -1,7 +1,7 @@
 #include "playerfixture.h"
 
-#include "components/componentfixture.h"
 #include "components/answers/imageanswer.h"
+#include "components/componentfixture.h"
 #include "components/embedded/defaultequation.h"
 #include "components/embedded/formula.h"
 #include "components/embedded/formulaanswer.h"
@@ -220,7 +220,7 @@ private slots:
             made.setEquation(defaultEquation());
             made.setBalls(balls[i]);
             made.setSequence(sequence[i]);
-            made.setAnswerType(numbered ? TAnswerType::taNumber : TAnswerType::taChecked);
+            made.setAnswerType(numbered ? AnswerType::taNumber : AnswerType::taChecked);
         }
         ChoiceGroup* group = nullptr;
         if (numbered)

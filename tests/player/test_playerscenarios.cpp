@@ -1,7 +1,7 @@
 #include "filesizelimit.h"
-#include "player/playerrun.h"
+#include "player/run/playerrun.h"
 #include "playerfixture.h"
-#include "project/archiverunner.h"
+#include "project/files/archiverunner.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -234,13 +234,13 @@ private slots:
         for (int balls : {0, 3, 7, 10})
             builder.answer(1, balls);
         builder.answer(2, 4);
-        TPartOfMyQuestion& first = builder.page(1);
+        PageRecord& first = builder.page(1);
         first.PanelIf = true;
         first.Value = 5;
         first.Value2 = 0;
         first.MyElse = true;
         first.Value3 = 10;
-        TPartOfMyQuestion& second = builder.page(2);
+        PageRecord& second = builder.page(2);
         second.PanelIf = true;
         second.Value = 1;
         second.Value2 = -3;

@@ -1,12 +1,12 @@
 #include "filesizelimit.h"
-#include "player/attemptrandom.h"
-#include "player/invocation.h"
-#include "player/judge.h"
-#include "player/placeholders.h"
-#include "player/playersettings.h"
-#include "player/resultswriter.h"
-#include "player/sequence.h"
-#include "project/project.h"
+#include "player/attempt/attemptrandom.h"
+#include "player/attempt/judge.h"
+#include "player/attempt/placeholders.h"
+#include "player/attempt/resultswriter.h"
+#include "player/attempt/sequence.h"
+#include "player/run/invocation.h"
+#include "player/run/playersettings.h"
+#include "project/model/project.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -277,7 +277,7 @@ private slots:
         PlayerPageFacts facts;
         facts.kind = AnswerKind::Plain;
         facts.answers = {answer(0, 0), answer(1, 3), answer(2, 7), answer(3, 10)};
-        TPartOfMyQuestion page;
+        PageRecord page;
         page.PanelIf = true;
         page.Big = false;
         page.Value = 5;
@@ -287,9 +287,9 @@ private slots:
         QCOMPARE(pageScore(page, 7), 10);
         QCOMPARE(pageScore(page, 3), 0);
         QCOMPARE(pageMaximum(facts, page), 10);
-        TPartOfMyQuestion plain;
+        PageRecord plain;
         QCOMPARE(pageMaximum(facts, plain), 10);
-        TPartOfMyQuestion skipped;
+        PageRecord skipped;
         skipped.PanelIf = true;
         skipped.Value = 1;
         skipped.Value2 = -3;
@@ -299,7 +299,7 @@ private slots:
         range.kind = AnswerKind::Checked;
         range.individual = true;
         range.answers = {answer(0, 5), answer(1, 3), answer(2, -4)};
-        TPartOfMyQuestion more;
+        PageRecord more;
         more.PanelIf = true;
         more.Big = true;
         more.Value = 6;

@@ -1,6 +1,6 @@
 #include "playerfixture.h"
 
-#include "project/archiverunner.h"
+#include "project/files/archiverunner.h"
 
 #include <QProcess>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "player/mediaplayer.h"
+#include "player/window/mediaplayer.h"
 
 #include "components/componentfixture.h"
 
@@ -44,11 +44,11 @@ QByteArray aviOf(const QList<QByteArray>& frames, const QSize& size) {
                                   word(0) + word(1) + word(0) + word(width) + word(height) +
                                   QByteArray(16, '\0');
     const QByteArray streamHeader = QByteArray("vids") + "MJPG" + word(0) + half(0) + half(0) +
-                                    word(0) + word(1) + word(10) + word(0) + word(count) +
-                                    word(0) + word(0xFFFFFFFF) + word(0) + half(0) + half(0) +
+                                    word(0) + word(1) + word(10) + word(0) + word(count) + word(0) +
+                                    word(0xFFFFFFFF) + word(0) + half(0) + half(0) +
                                     half(quint16(width)) + half(quint16(height));
-    const QByteArray format = word(40) + word(width) + word(height) + half(1) + half(24) +
-                              "MJPG" + word(width * height * 3) + QByteArray(16, '\0');
+    const QByteArray format = word(40) + word(width) + word(height) + half(1) + half(24) + "MJPG" +
+                              word(width * height * 3) + QByteArray(16, '\0');
     QByteArray movie;
     QByteArray index;
     for (const QByteArray& frame : frames) {
@@ -56,17 +56,17 @@ QByteArray aviOf(const QList<QByteArray>& frames, const QSize& size) {
                  word(quint32(frame.size()));
         movie += chunk("00dc", frame);
     }
-    const QByteArray header = list("hdrl", chunk("avih", mainHeader) +
-                                               list("strl", chunk("strh", streamHeader) +
-                                                                chunk("strf", format)));
+    const QByteArray header =
+        list("hdrl", chunk("avih", mainHeader) +
+                         list("strl", chunk("strh", streamHeader) + chunk("strf", format)));
     return chunk("RIFF", QByteArray("AVI ") + header + list("movi", movie) + chunk("idx1", index));
 }
 
 // Half a second of silence: 8-bit mono PCM.
 QByteArray waveOf(quint32 samplesPerSecond) {
     const QByteArray samples(int(samplesPerSecond / 2), char(0x80));
-    const QByteArray format = half(1) + half(1) + word(samplesPerSecond) +
-                              word(samplesPerSecond) + half(1) + half(8);
+    const QByteArray format =
+        half(1) + half(1) + word(samplesPerSecond) + word(samplesPerSecond) + half(1) + half(8);
     return chunk("RIFF", QByteArray("WAVE") + chunk("fmt ", format) + chunk("data", samples));
 }
 

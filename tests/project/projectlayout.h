@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/project.h"
+#include "project/model/project.h"
 
 #include <QList>
 #include <QString>
@@ -22,8 +22,8 @@ inline Project projectOf(const QString& kinds, const QList<int>& groups = {},
         project.Groups[i].Name = groupNames[i];
     project.GroupCount = int(groupNames.size());
     for (int p = 1; p <= kinds.size(); ++p) {
-        TPartOfMyQuestion& page = project.Questions.Pages[p];
-        page = TPartOfMyQuestion{};
+        PageRecord& page = project.Questions.Pages[p];
+        page = PageRecord{};
         page.Index = p;
         page.Group = p - 1 < groups.size() ? groups[p - 1] : -1;
         const QChar kind = kinds[p - 1];

@@ -1,10 +1,10 @@
 #include "platform/inifile.h"
-#include "project/actionbuffer.h"
-#include "project/actionmodel.h"
-#include "project/pagefolders.h"
-#include "project/pageorder.h"
-#include "project/project.h"
-#include "project/soundimport.h"
+#include "project/files/pagefolders.h"
+#include "project/files/soundimport.h"
+#include "project/model/actionbuffer.h"
+#include "project/model/actionmodel.h"
+#include "project/model/pageorder.h"
+#include "project/model/project.h"
 #include "project/projectlayout.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "platform/codepage.h"
-#include "project/base64.h"
+#include "project/files/base64.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "project/polscript.h"
+#include "project/model/placeholders.h"
 
 #include <QSet>
 #include <QtTest>
@@ -37,14 +37,14 @@ void TestBuiltInScripts::entries() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(int, kind);
-    const TScript table = builtInScripts();
+    const PlaceholderTable table = builtInScripts();
     QCOMPARE(table[slot].Name, name);
     QCOMPARE(table[slot].Caption, caption);
     QCOMPARE(int(table[slot].Kind), kind);
 }
 
 void TestBuiltInScripts::everyEntryIsAPlaceholder() {
-    const TScript table = builtInScripts();
+    const PlaceholderTable table = builtInScripts();
     QCOMPARE(table.size(), 24);
     QVERIFY(table[0].Name.isEmpty());
     QSet<QString> names;

@@ -1,4 +1,4 @@
-#include "project/cipher.h"
+#include "project/files/cipher.h"
 
 #include <QRegularExpression>
 #include <QtTest>

@@ -1,5 +1,5 @@
 #include "platform/inifile.h"
-#include "project/moviefiles.h"
+#include "project/files/moviefiles.h"
 
 #include <QDir>
 #include <QFile>

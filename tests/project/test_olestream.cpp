@@ -1,5 +1,5 @@
-#include "project/equationdocument.h"
-#include "project/olestream.h"
+#include "project/files/equationdocument.h"
+#include "project/files/olestream.h"
 
 #include <QtTest>
 

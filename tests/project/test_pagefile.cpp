@@ -1,6 +1,6 @@
 #include "hostilefixtures.h"
 #include "platform/inifile.h"
-#include "project/pagefile.h"
+#include "project/files/pagefile.h"
 
 #include "filesizelimit.h"
 
@@ -45,8 +45,9 @@ class TestPageFile : public QObject {
 private slots:
     void emptyPage() {
         const PageDocument page = writePage(3, {}, {});
-        QCOMPARE(text(page.structIni), "[Info]\r\nVersion=2.0\r\nNowQuestion=3\r\nAllComponents=0\r\n"
-                                       "[Page]\r\nActionCount=0\r\nTag=0\r\n");
+        QCOMPARE(text(page.structIni),
+                 "[Info]\r\nVersion=2.0\r\nNowQuestion=3\r\nAllComponents=0\r\n"
+                 "[Page]\r\nActionCount=0\r\nTag=0\r\n");
         QCOMPARE(text(page.soundsIni), "[Sounds]\r\nSoundCount=0\r\n");
         QVERIFY(page.payloads.isEmpty());
     }
@@ -61,9 +62,8 @@ private slots:
 
     void soundsInTheOrderMet() {
         const PageActions actions{{"PlayГром.wav", "Next", "PlayГром.wav"}, 2};
-        const PageDocument page =
-            writePage(1, actions, {componentWriting("TX", "PlayДождь.wav"),
-                                   componentWriting("TX", "Goto3")});
+        const PageDocument page = writePage(
+            1, actions, {componentWriting("TX", "PlayДождь.wav"), componentWriting("TX", "Goto3")});
         const IniFile& sounds = page.soundsIni;
         QCOMPARE(sounds.readInteger("Sounds", "SoundCount", 0), 3);
         QCOMPARE(sounds.readString("Sounds", "1"), "Гром.wav");

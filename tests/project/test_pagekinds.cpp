@@ -1,5 +1,5 @@
-#include "project/pagekinds.h"
-#include "project/project.h"
+#include "project/model/pagekinds.h"
+#include "project/model/project.h"
 #include "project/projectlayout.h"
 
 #include <QtTest>
@@ -84,7 +84,7 @@ private slots:
         QFETCH(bool, hasRecord);
         Project project = projectOf("SQF");
         project.CurrentPage = current;
-        TPartOfMyQuestion* record = zl::editedPageRecord(project);
+        PageRecord* record = zl::editedPageRecord(project);
         QCOMPARE(record != nullptr, hasRecord);
         if (record)
             QCOMPARE(record, &project.Questions.Pages[current]);

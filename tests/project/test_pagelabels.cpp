@@ -1,4 +1,4 @@
-#include "project/project.h"
+#include "project/model/project.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 #include "platform/codepage.h"
 #include "platform/inifile.h"
-#include "project/pagefolders.h"
-#include "project/pageorder.h"
-#include "project/project.h"
-#include "project/questiongroups.h"
+#include "project/files/pagefolders.h"
+#include "project/model/pageorder.h"
+#include "project/model/project.h"
+#include "project/model/questiongroups.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,8 +25,8 @@ struct Fixture {
         project.Questions.Count = count;
         project.Questions.fitPages();
         for (int p = 1; p <= count; ++p) {
-            TPartOfMyQuestion& page = project.Questions.Pages[p];
-            page = TPartOfMyQuestion{};
+            PageRecord& page = project.Questions.Pages[p];
+            page = PageRecord{};
             page.Index = p;
             page.Value = 100 * p;
             QDir().mkpath(folders.folderOf(p));
@@ -104,8 +104,7 @@ private slots:
         QTest::addColumn<int>("deleted");
         QTest::addColumn<QStringList>("groups");
         QTest::addColumn<QList<int>>("pageGroups");
-        QTest::newRow("the page without group") << 2 << QStringList{"A", "C"}
-                                                << QList<int>{0, 1};
+        QTest::newRow("the page without group") << 2 << QStringList{"A", "C"} << QList<int>{0, 1};
         QTest::newRow("a page of a group") << 3 << QStringList{"A", "B"} << QList<int>{0, -1};
     }
     void deletingAPageKeepsGroupsWithinPages() {
@@ -172,7 +171,7 @@ private slots:
     void addingWithoutFinalPage() {
         Fixture f(2);
         QCOMPARE(addPage(f.project, f.folders), 3);
-        const TPartOfMyQuestion& page = f.project.Questions.Pages[3];
+        const PageRecord& page = f.project.Questions.Pages[3];
         QCOMPARE(page.Index, 3);
         QCOMPARE(page.Group, -1);
         QCOMPARE(page.Name, "3");

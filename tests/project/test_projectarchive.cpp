@@ -1,7 +1,7 @@
 #include "platform/folders.h"
 #include "platform/inifile.h"
-#include "project/archiverunner.h"
-#include "project/projectarchive.h"
+#include "project/files/archiverunner.h"
+#include "project/files/projectarchive.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,11 +68,16 @@ private slots:
     void projectNames_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no extension") << "/d/Тест" << "/d/Тест.zlt";
-        QTest::newRow("other extension") << "/d/Тест.txt" << "/d/Тест.zlt";
-        QTest::newRow("two dots") << "/d/мой.тест.txt" << "/d/мой.тест.zlt";
-        QTest::newRow("dot in folder only") << "/d.x/Тест" << "/d.x/Тест.zlt";
-        QTest::newRow("already zlt") << "/d/a b.zlt" << "/d/a b.zlt";
+        QTest::newRow("no extension") << "/d/Тест"
+                                      << "/d/Тест.zlt";
+        QTest::newRow("other extension") << "/d/Тест.txt"
+                                         << "/d/Тест.zlt";
+        QTest::newRow("two dots") << "/d/мой.тест.txt"
+                                  << "/d/мой.тест.zlt";
+        QTest::newRow("dot in folder only") << "/d.x/Тест"
+                                            << "/d.x/Тест.zlt";
+        QTest::newRow("already zlt") << "/d/a b.zlt"
+                                     << "/d/a b.zlt";
     }
     void projectNames() {
         QFETCH(QString, name);
@@ -93,7 +98,8 @@ private slots:
         QDir().mkpath(out);
         QVERIFY(runner.unpack(target, out).ok());
         QCOMPARE(readBytes(out + "/Sounds/звук.wav"), QByteArray(5000, 'w'));
-        QCOMPARE(readBytes(out + "/question/1/sounds.ini"), readBytes(work + "/question/1/sounds.ini"));
+        QCOMPARE(readBytes(out + "/question/1/sounds.ini"),
+                 readBytes(work + "/question/1/sounds.ini"));
         // Opening never writes to the project file.
         QCOMPARE(readBytes(target).left(4), QByteArray("Zlt2"));
     }
@@ -102,7 +108,8 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QByteArray>("damage");
         QTest::addColumn<int>("status");
-        QTest::newRow("wrong password") << "другой" << QByteArray() << int(ArchiveStatus::WrongPassword);
+        QTest::newRow("wrong password")
+            << "другой" << QByteArray() << int(ArchiveStatus::WrongPassword);
         QTest::newRow("damaged") << QString(kDefaultArchivePassword) << QByteArray("garbage")
                                  << int(ArchiveStatus::Damaged);
     }
@@ -142,10 +149,10 @@ private slots:
         const QString log = root.filePath("archives");
         writeBytes(root.filePath("~zlt2.tmp"), "another editor's");
         const QString real = QDir(ZL_PROGRAM_DIR).filePath("Cryptext");
-        const ArchiveRunner runner(
-            fakeArchiver(root.path(), "[ -f \"$9\" ] && echo \"$9\" >> '" + log.toUtf8() +
-                                          "'\nexec '" + real.toUtf8() + "' \"$@\"\n"),
-            kDefaultArchivePassword);
+        const ArchiveRunner runner(fakeArchiver(root.path(), "[ -f \"$9\" ] && echo \"$9\" >> '" +
+                                                                 log.toUtf8() + "'\nexec '" +
+                                                                 real.toUtf8() + "' \"$@\"\n"),
+                                   kDefaultArchivePassword);
         const QString work = makeWorkingDirectory(root.path());
         QVERIFY(packProject(runner, work, target, 3).ok());
         QVERIFY(packProject(runner, work, target, 3).ok());
@@ -209,10 +216,11 @@ private slots:
     void passwordNeverOnCommandLine() {
         QTemporaryDir root;
         const QString log = root.filePath("args");
-        const ArchiveRunner runner(
-            fakeArchiver(root.path(), "echo \"$@\" > '" + log.toUtf8() + "'\nread line\n"
-                                      "echo \"$line\" >> '" + log.toUtf8() + "'\nexit 4\n"),
-            QStringLiteral("секрет"));
+        const ArchiveRunner runner(fakeArchiver(root.path(), "echo \"$@\" > '" + log.toUtf8() +
+                                                                 "'\nread line\n"
+                                                                 "echo \"$line\" >> '" +
+                                                                 log.toUtf8() + "'\nexit 4\n"),
+                                   QStringLiteral("секрет"));
         runner.unpack(root.filePath("t.zlt"), root.path());
         const QList<QByteArray> lines = readBytes(log).split('\n');
         QVERIFY(!lines[0].contains("секрет"));

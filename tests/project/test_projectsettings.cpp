@@ -1,7 +1,7 @@
 #include "platform/inifile.h"
-#include "project/cipher.h"
-#include "project/project.h"
-#include "project/projectsettings.h"
+#include "project/files/cipher.h"
+#include "project/files/projectsettings.h"
+#include "project/model/project.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,11 +15,11 @@ Project projectWithGroups(int groups) {
     Project project;
     project.Questions.Count = 2;
     project.Questions.fitPages();
-    project.Questions.Pages[2] = TPartOfMyQuestion{.Index = 2, .Name = "2"};
+    project.Questions.Pages[2] = PageRecord{.Index = 2, .Name = "2"};
     project.GroupCount = groups;
     project.Groups.resize(groups + 5);
     for (int i = 0; i < groups; ++i)
-        project.Groups[i] = TGroups{.Color = 255, .Name = QStringLiteral("Группа")};
+        project.Groups[i] = QuestionGroup{.Color = 255, .Name = QStringLiteral("Группа")};
     return project;
 }
 
@@ -230,10 +230,10 @@ void TestProjectSettings::missingKeysTakeDefaults() {
     const IniFile ini = IniFile::fromBytes("[General]\r\nCount=1\r\nGlobalCount=1\r\n[1]\r\n");
     const Project project = readBack(ini);
     QCOMPARE(project.Parameters, TestParameters{});
-    QCOMPARE(project.Questions.Pages[1], TPartOfMyQuestion{});
+    QCOMPARE(project.Questions.Pages[1], PageRecord{});
     QCOMPARE(project.Questions.Pages[1].Group, -1);
     QCOMPARE(project.Geometry, PageGeometry({0, 0, wincolor::clBtnFace, 0}));
-    QCOMPARE(project.Groups[0], TGroups({0, true, 0, QStringLiteral("Ошибка"), 0, 0}));
+    QCOMPARE(project.Groups[0], QuestionGroup({0, true, 0, QStringLiteral("Ошибка"), 0, 0}));
     QCOMPARE(project.ScriptCount, 22);
     QCOMPARE(project.Scripts[22].Name, QStringLiteral("#TestComment#"));
 }
@@ -368,10 +368,10 @@ void TestProjectSettings::newTestResetsModelButKeepsGeometry() {
     QCOMPARE(project.Questions.Count, 1);
     QCOMPARE(project.Questions.Last, 0);
     QCOMPARE(project.Questions.Pages.size(), 6);
-    QCOMPARE(project.Questions.Pages[1], TPartOfMyQuestion({.Index = 1, .Name = "1", .Group = -1}));
+    QCOMPARE(project.Questions.Pages[1], PageRecord({.Index = 1, .Name = "1", .Group = -1}));
     QCOMPARE(project.GroupCount, 0);
     QCOMPARE(project.Groups.size(), 5);
-    QCOMPARE(project.Groups[0], TGroups({0, true, 0, QString(), -1, 0}));
+    QCOMPARE(project.Groups[0], QuestionGroup({0, true, 0, QString(), -1, 0}));
     QCOMPARE(project.ScriptCount, 22);
     QCOMPARE(project.Scripts, fresh.Scripts);
     QCOMPARE(project.CurrentPage, 1);

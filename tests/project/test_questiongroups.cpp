@@ -1,9 +1,9 @@
 #include "platform/inifile.h"
-#include "project/pagefolders.h"
-#include "project/pagekinds.h"
-#include "project/project.h"
+#include "project/files/pagefolders.h"
+#include "project/model/pagekinds.h"
+#include "project/model/project.h"
+#include "project/model/questiongroups.h"
 #include "project/projectlayout.h"
-#include "project/questiongroups.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,7 +45,7 @@ void run(Project& project, const QString& operation) {
 QStringList groupRecords(const Project& project) {
     QStringList records;
     for (int g = 0; g < project.GroupCount; ++g) {
-        const TGroups& group = project.Groups[g];
+        const QuestionGroup& group = project.Groups[g];
         records << QStringLiteral("%1 %2 %3 %4")
                        .arg(group.Name)
                        .arg(group.QParent)
@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(project.GroupCount, 2);
         for (int p = 1; p <= project.Questions.Count; ++p)
             QVERIFY(project.Questions.Pages[p].Group < project.GroupCount);
-        QCOMPARE(project.Groups[2], TGroups{});
+        QCOMPARE(project.Groups[2], QuestionGroup{});
         QCOMPARE(project.groupOf(4)->Name, QString("C"));
     }
 

@@ -1,4 +1,4 @@
-#include "project/polscript.h"
+#include "project/model/placeholders.h"
 
 #include <QtTest>
 
@@ -7,8 +7,8 @@ using namespace zl;
 namespace {
 
 // The built-in entries and one user entry, "#Фамилия#", at 23.
-TScript tableWithSurname() {
-    TScript table = builtInScripts();
+PlaceholderTable tableWithSurname() {
+    PlaceholderTable table = builtInScripts();
     table.resize(kBuiltInScriptCount + 3);
     table[23] = {"#Фамилия#", "Поле ввода: Фамилия", ScriptKind::Text};
     return table;
@@ -67,7 +67,7 @@ private slots:
     }
 
     void anEntryWithoutANameMakesNoPlaceholderOfAnEmptyText() {
-        TScript table = tableWithSurname();
+        PlaceholderTable table = tableWithSurname();
         table[23].Name.clear();
         QVERIFY(!isPlaceholderText(table, 23, QString()));
     }

@@ -1,8 +1,8 @@
 #include "platform/inifile.h"
-#include "project/pagekinds.h"
-#include "project/project.h"
-#include "project/projectsettings.h"
-#include "project/testparameterrules.h"
+#include "project/files/projectsettings.h"
+#include "project/model/pagekinds.h"
+#include "project/model/project.h"
+#include "project/model/testparameterrules.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,7 +19,7 @@ Project projectOf(const QString& pages) {
     project.Questions.fitPages();
     int groups = 0;
     for (int p = 1; p <= pages.size(); ++p) {
-        TPartOfMyQuestion& page = project.Questions.Pages[p];
+        PageRecord& page = project.Questions.Pages[p];
         page.Index = p;
         const QChar kind = pages.at(p - 1);
         if (kind == QLatin1Char('S'))

@@ -1,9 +1,9 @@
 #include "platform/gui/scripteddialogservice.h"
 #include "platform/inifile.h"
-#include "project/actionbuffer.h"
-#include "project/project.h"
-#include "testlogic/addaction.h"
-#include "testlogic/formaction.h"
+#include "project/model/actionbuffer.h"
+#include "project/model/project.h"
+#include "testlogic/actionlistdialog.h"
+#include "testlogic/actionpickerdialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +26,7 @@ using namespace zl;
 
 namespace {
 
-using C = TFormAction::Command;
+using C = ActionListDialog::Command;
 
 // A project of `count` ungrouped question pages and the folders the dialogs
 // work in.
@@ -39,7 +39,7 @@ struct Fixture {
         project.Questions.Count = count;
         project.Questions.fitPages();
         for (int p = 1; p <= count; ++p) {
-            project.Questions.Pages[p] = TPartOfMyQuestion{};
+            project.Questions.Pages[p] = PageRecord{};
             project.Questions.Pages[p].Index = p;
         }
         project.RefreshPageLabels();
@@ -68,11 +68,11 @@ struct ScriptedChooser {
     int opened = 0;
     QStringList inputs;
 
-    TFormAction::Chooser function() {
+    ActionListDialog::Chooser function() {
         return [this](const QString& input) {
             ++opened;
             inputs << input;
-            return TFormAction::Choice{true, action, target};
+            return ActionListDialog::Choice{true, action, target};
         };
     }
 };
@@ -86,7 +86,7 @@ QStringList repeated(const QString& action, int count) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(zl::TFormAction::Command)
+Q_DECLARE_METATYPE(zl::ActionListDialog::Command)
 
 class TestActionDialogs : public QObject {
     Q_OBJECT
@@ -96,7 +96,7 @@ private slots:
         Fixture f;
         ActionSubject subject = f.subject({"Back", "ShowВерно!", "Playa.wav"});
         subject.list.backLimit = false;
-        TFormAction dialog(f.context, subject);
+        ActionListDialog dialog(f.context, subject);
         QCOMPARE(dialog.windowTitle(), QString("Настройка действий"));
         QCOMPARE(dialog.descriptions(),
                  QStringList({"Перейти к предыдущему вопросу", "Показать сообщение: Верно!",
@@ -120,7 +120,7 @@ private slots:
         QFETCH(C, command);
         QFETCH(QString, hint);
         Fixture f;
-        TFormAction dialog(f.context, f.subject({}));
+        ActionListDialog dialog(f.context, f.subject({}));
         QCOMPARE(dialog.button(command)->toolTip(), hint);
     }
 
@@ -129,7 +129,7 @@ private slots:
         ActionSubject subject = f.subject({"Next"});
         subject.hasBackLimit = false;
         subject.list.backLimit = true;
-        TFormAction dialog(f.context, subject);
+        ActionListDialog dialog(f.context, subject);
         QVERIFY(!dialog.noReturnBox()->isEnabled());
         dialog.noReturnBox()->setChecked(false);
         QVERIFY(dialog.list().backLimit);
@@ -138,7 +138,7 @@ private slots:
     void nineActionsAtMost() {
         Fixture f;
         ScriptedChooser chooser{"Next"};
-        TFormAction dialog(f.context, f.subject(repeated("Back", 8)));
+        ActionListDialog dialog(f.context, f.subject(repeated("Back", 8)));
         dialog.setChooser(chooser.function());
         QVERIFY(dialog.button(C::Add)->isEnabled());
         dialog.run(C::Add);
@@ -161,11 +161,11 @@ private slots:
     void addedBackReadsPage() {
         Fixture f;
         ScriptedChooser chooser{"Back"};
-        TFormAction dialog(f.context, f.subject({}));
+        ActionListDialog dialog(f.context, f.subject({}));
         dialog.setChooser(chooser.function());
         dialog.run(C::Add);
         QCOMPARE(dialog.descriptions(), QStringList{"Перейти к предыдущей странице"});
-        TFormAction reopened(f.context, f.subject(dialog.list().actions));
+        ActionListDialog reopened(f.context, f.subject(dialog.list().actions));
         QCOMPARE(reopened.descriptions(), QStringList{"Перейти к предыдущему вопросу"});
     }
 
@@ -194,7 +194,7 @@ private slots:
         QFETCH(int, selectedAfter);
         Fixture f;
         ScriptedChooser chooser{"Next"};
-        TFormAction dialog(f.context, f.subject({"ShowA", "ShowB", "ShowC"}));
+        ActionListDialog dialog(f.context, f.subject({"ShowA", "ShowB", "ShowC"}));
         dialog.setChooser(chooser.function());
         dialog.selectRow(row);
         dialog.run(C(command));
@@ -209,11 +209,11 @@ private slots:
     // sideways, which would hide the row numbers.
     void rowNumbersStayInView() {
         Fixture f;
-        TFormAction dialog(f.context, f.subject({"ShowA", "Next"}));
+        ActionListDialog dialog(f.context, f.subject({"ShowA", "Next"}));
         const QTableWidget& grid = *dialog.grid();
-        QVERIFY(grid.minimumWidth() >=
-                grid.columnWidth(0) + grid.columnWidth(1) + 2 * grid.frameWidth() +
-                    grid.verticalScrollBar()->sizeHint().width());
+        QVERIFY(grid.minimumWidth() >= grid.columnWidth(0) + grid.columnWidth(1) +
+                                           2 * grid.frameWidth() +
+                                           grid.verticalScrollBar()->sizeHint().width());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.selectRow(1);
@@ -223,7 +223,7 @@ private slots:
     void doubleClickEdits() {
         Fixture f;
         ScriptedChooser chooser{"ShowX"};
-        TFormAction dialog(f.context, f.subject({"ShowA"}));
+        ActionListDialog dialog(f.context, f.subject({"ShowA"}));
         dialog.setChooser(chooser.function());
         emit dialog.grid()->cellDoubleClicked(0, 1);
         QCOMPARE(chooser.inputs, QStringList{"ShowA"});
@@ -239,7 +239,7 @@ private slots:
         f.project.Questions.Pages[4].Group = 0;
         f.project.Questions.Pages[5].Group = 0;
         f.project.RefreshPageLabels();
-        TFormAction dialog(f.context, f.subject({"Gotoвопросу №5", "Next", "Gotoстарое"}, 5));
+        ActionListDialog dialog(f.context, f.subject({"Gotoвопросу №5", "Next", "Gotoстарое"}, 5));
         const QString label = "группе 'A'";
         QCOMPARE(dialog.descriptions(),
                  QStringList(
@@ -253,7 +253,7 @@ private slots:
         Fixture f;
         ScriptedChooser chooser{"Gotoвопросу №4", 4};
         ActionSubject subject = f.subject({"Gotoвопросу №2"}, 2);
-        TFormAction dialog(f.context, subject);
+        ActionListDialog dialog(f.context, subject);
         dialog.setChooser(chooser.function());
         dialog.run(C::Add);
         QCOMPARE(dialog.actions(), QStringList({"Gotoвопросу №4", "Gotoвопросу №4"}));
@@ -285,7 +285,7 @@ private slots:
         ScriptedDialogService::Scope dialogs;
         ActionSubject subject = f.subject({"Next", "Gotoвопросу №9"}, tag);
         subject.keepsTarget = keepsTarget;
-        TFormAction dialog(f.context, subject);
+        ActionListDialog dialog(f.context, subject);
         dialog.accept();
         QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
         QCOMPARE(dialogs->texts(), message.isEmpty() ? QStringList() : QStringList{message});
@@ -296,14 +296,14 @@ private slots:
     void copyAndPasteKeepEachOwnersTarget() {
         Fixture f;
         ScriptedDialogService::Scope dialogs;
-        TFormAction first(f.context, f.subject({"ShowA", "Gotoвопросу №3"}, 3));
+        ActionListDialog first(f.context, f.subject({"ShowA", "Gotoвопросу №3"}, 3));
         first.run(C::Copy);
         QCOMPARE(QApplication::clipboard()->text(), QString("#ActionsInBufferZelanto"));
         const IniFile buffer(f.context.exchangeFolder + "/Buffer.ini");
         QCOMPARE(buffer.readInteger("Info", "AllActions", 0), 2);
         QCOMPARE(buffer.readString("Info", "2"), QString("Gotoвопросу №3"));
 
-        TFormAction second(f.context, f.subject({"Next"}, 4));
+        ActionListDialog second(f.context, f.subject({"Next"}, 4));
         second.run(C::Paste);
         QCOMPARE(second.actions(), QStringList({"ShowA", "Gotoвопросу №4"}));
         QCOMPARE(second.list().tag, 4);
@@ -312,17 +312,17 @@ private slots:
 
     void pasteNeedsTheMarker() {
         Fixture f;
-        TFormAction first(f.context, f.subject({"ShowA"}));
+        ActionListDialog first(f.context, f.subject({"ShowA"}));
         first.run(C::Copy);
         QApplication::clipboard()->setText("ShowA");
-        TFormAction second(f.context, f.subject({"Next"}));
+        ActionListDialog second(f.context, f.subject({"Next"}));
         second.run(C::Paste);
         QCOMPARE(second.actions(), QStringList{"Next"});
     }
 
     void cutEmptiesTheList() {
         Fixture f;
-        TFormAction first(f.context, f.subject({"ShowA", "Back"}));
+        ActionListDialog first(f.context, f.subject({"ShowA", "Back"}));
         first.run(C::Cut);
         QVERIFY(first.actions().isEmpty());
         QCOMPARE(first.grid()->rowCount(), 1);
@@ -337,7 +337,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         QApplication::clipboard()->setText("before");
-        TFormAction dialog(f.context, f.subject({"ShowA"}));
+        ActionListDialog dialog(f.context, f.subject({"ShowA"}));
         dialog.run(C::Cut);
         QCOMPARE(QApplication::clipboard()->text(), QString("before"));
         QCOMPARE(dialog.actions(), QStringList{"ShowA"});
@@ -366,7 +366,7 @@ private slots:
         Fixture f;
         ScriptedDialogService::Scope dialogs;
         dialogs->answers.enqueue(Answer::No);
-        TFormAction dialog(f.context, f.subject(actions, 2));
+        ActionListDialog dialog(f.context, f.subject(actions, 2));
         dialog.run(C::Test);
         QCOMPARE(dialogs->texts(), messages);
     }
@@ -387,7 +387,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, field);
         Fixture f;
-        TAddAction chooser(f.context, input, true);
+        ActionPickerDialog chooser(f.context, input, true);
         QCOMPARE(chooser.windowTitle(), QString("Выбор действия"));
         QVERIFY(chooser.option(ActionKind(kind))->isChecked());
         const QMap<int, QString> fields{
@@ -429,7 +429,7 @@ private slots:
         QFETCH(int, target);
         Fixture f;
         f.context.soundDevice = true;
-        TAddAction chooser(f.context, "Next", true);
+        ActionPickerDialog chooser(f.context, "Next", true);
         chooser.option(ActionKind(kind))->setChecked(true);
         chooser.targetList()->setCurrentIndex(1); // page 1 is edited: 2, 3, ...
         chooser.commandField()->setText(text);
@@ -450,7 +450,7 @@ private slots:
         file.write("ID3");
         file.close();
         dialogs->fileAnswers.enqueue(music + "/гимн.mp3");
-        TAddAction chooser(f.context, QString(), true);
+        ActionPickerDialog chooser(f.context, QString(), true);
         chooser.option(ActionKind::Play)->setChecked(true);
         QVERIFY(chooser.soundButton()->isEnabled());
         chooser.soundButton()->click();
@@ -483,7 +483,7 @@ private slots:
         QFETCH(bool, playOffered);
         Fixture f(pages);
         f.context.soundDevice = soundDevice;
-        TAddAction chooser(f.context, "Playa.wav", targetsAndSounds);
+        ActionPickerDialog chooser(f.context, "Playa.wav", targetsAndSounds);
         QCOMPARE(chooser.option(ActionKind::Goto)->isEnabled(), gotoOffered);
         QCOMPARE(chooser.option(ActionKind::Play)->isEnabled(), playOffered);
         QCOMPARE(chooser.soundButton()->isEnabled(), playOffered);
@@ -493,7 +493,7 @@ private slots:
     void chooserNeedsAChosenTarget() {
         Fixture f;
         ScriptedDialogService::Scope dialogs;
-        TAddAction chooser(f.context, "Gotoнет такой страницы", true);
+        ActionPickerDialog chooser(f.context, "Gotoнет такой страницы", true);
         QCOMPARE(chooser.targetList()->currentIndex(), -1);
         chooser.accept();
         QCOMPARE(chooser.result(), QString("Gotoнет такой страницы"));
@@ -508,11 +508,11 @@ private slots:
     void chooserTargetsFollowTheEditedPage() {
         Fixture f(3);
         f.context.editedPage = 2;
-        TAddAction onPage(f.context, QString(), true);
+        ActionPickerDialog onPage(f.context, QString(), true);
         QCOMPARE(onPage.targetList()->count(), 2);
         QCOMPARE(onPage.targetList()->itemText(1), QString("вопросу №3"));
         f.context.editedPage = 0;
-        TAddAction inHeader(f.context, QString(), true);
+        ActionPickerDialog inHeader(f.context, QString(), true);
         QCOMPARE(inHeader.targetList()->count(), 3);
     }
 
@@ -530,7 +530,7 @@ private slots:
         Fixture f;
         ScriptedDialogService::Scope dialogs;
         dialogs->answers.enqueue(Answer(answer));
-        TAddAction chooser(f.context, "Run_no-such-program-zl --x", true);
+        ActionPickerDialog chooser(f.context, "Run_no-such-program-zl --x", true);
         chooser.testButton()->click();
         QCOMPARE(dialogs->texts(), messages);
         QVERIFY(dialogs->messages.first().buttons == MessageButtons::YesNo);
@@ -540,7 +540,7 @@ private slots:
     void messageTestShowsTheText() {
         Fixture f;
         ScriptedDialogService::Scope dialogs;
-        TAddAction chooser(f.context, "ShowВерно!", true);
+        ActionPickerDialog chooser(f.context, "ShowВерно!", true);
         chooser.testButton()->click();
         QCOMPARE(dialogs->texts(), QStringList{"Верно!"});
     }

@@ -15,7 +15,7 @@ struct ScriptedPrompt {
     QList<int> modes;
 
     PasswordPrompt prompt() {
-        return [this](QWidget*, TPasswordForm::Mode mode) -> std::optional<QString> {
+        return [this](QWidget*, PasswordDialog::Mode mode) -> std::optional<QString> {
             modes.append(mode);
             return answers.isEmpty() ? std::nullopt : answers.takeFirst();
         };
@@ -31,9 +31,9 @@ const QString kNotStorable =
     QStringLiteral("В пароле есть знаки, которые нельзя сохранить в тесте! Используйте русские "
                    "и латинские буквы, цифры и обычные знаки.");
 
-constexpr int kConfirm = TPasswordForm::Confirm;
-constexpr int kNew = TPasswordForm::NewPassword;
-constexpr int kOld = TPasswordForm::OldPassword;
+constexpr int kConfirm = PasswordDialog::Confirm;
+constexpr int kNew = PasswordDialog::NewPassword;
+constexpr int kOld = PasswordDialog::OldPassword;
 
 } // namespace
 
@@ -60,10 +60,10 @@ private slots:
         QFETCH(QStringList, messages);
         ScriptedDialogService::Scope dialogs;
         ScriptedPrompt prompt{{typed}, {}};
-        QCOMPARE(int(checkPassword(prompt.prompt(), nullptr, TPasswordForm::TestPassword,
+        QCOMPARE(int(checkPassword(prompt.prompt(), nullptr, PasswordDialog::TestPassword,
                                    QStringLiteral("Секрет"))),
                  answer);
-        QCOMPARE(prompt.modes, QList<int>{TPasswordForm::TestPassword});
+        QCOMPARE(prompt.modes, QList<int>{PasswordDialog::TestPassword});
         QCOMPARE(dialogs->texts(), messages);
         QCOMPARE(dialogs->beeps, messages.size());
     }

@@ -1,6 +1,6 @@
 #include "platform/inifile.h"
-#include "project/pagefolders.h"
-#include "project/project.h"
+#include "project/files/pagefolders.h"
+#include "project/model/project.h"
 #include "testlogic/scoring.h"
 
 #include <QDir>
@@ -26,8 +26,8 @@ ScoreItem wholeGroup(int allRight) {
     return {Kind::ChoiceGroup, 0, false, allRight};
 }
 
-TPartOfMyQuestion condition(bool active, int value2, bool otherwise, int value3) {
-    TPartOfMyQuestion page;
+PageRecord condition(bool active, int value2, bool otherwise, int value3) {
+    PageRecord page;
     page.PanelIf = active;
     page.Value2 = value2;
     page.MyElse = otherwise;
@@ -65,9 +65,9 @@ class TestScoring : public QObject {
 private slots:
     void thePageMaximum_data() {
         QTest::addColumn<QList<ScoreItem>>("items");
-        QTest::addColumn<TPartOfMyQuestion>("page");
+        QTest::addColumn<PageRecord>("page");
         QTest::addColumn<int>("maximum");
-        const TPartOfMyQuestion none;
+        const PageRecord none;
         QTest::newRow("answers 5, 20, -3")
             << QList{answer(5), answer(20), answer(-3)} << none << 20;
         QTest::newRow("individual group after them: the positive points")
@@ -88,7 +88,7 @@ private slots:
 
     void thePageMaximum() {
         QFETCH(QList<ScoreItem>, items);
-        QFETCH(TPartOfMyQuestion, page);
+        QFETCH(PageRecord, page);
         QFETCH(int, maximum);
         QCOMPARE(*withPageCondition(componentsMaximum(items).value_or(0), page), maximum);
     }

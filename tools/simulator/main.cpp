@@ -1,7 +1,7 @@
 #include "platform/gui/guiconvert.h"
-#include "player/invocation.h"
-#include "player/playerrun.h"
-#include "player/unattendeddialogs.h"
+#include "player/run/invocation.h"
+#include "player/run/playerrun.h"
+#include "player/run/unattendeddialogs.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -26,9 +26,9 @@ ChoiceAnswer::ChoiceAnswer()
 }
 
 QList<std::pair<int, int>> ChoiceAnswer::answerTypeCodes() {
-    return {{1, int(TAnswerType::taNormal)},
-            {2, int(TAnswerType::taChecked)},
-            {3, int(TAnswerType::taNumber)}};
+    return {{1, int(AnswerType::taNormal)},
+            {2, int(AnswerType::taChecked)},
+            {3, int(AnswerType::taNumber)}};
 }
 
 QList<QWidget*> ChoiceAnswer::answerParts() const {
@@ -38,7 +38,7 @@ QList<QWidget*> ChoiceAnswer::answerParts() const {
 void ChoiceAnswer::setBalls(int balls) {
     m_balls = std::clamp(balls, -kMaxBalls, kMaxBalls);
     m_points->setText(QString::number(m_balls));
-    if (m_answerType == TAnswerType::taChecked)
+    if (m_answerType == AnswerType::taChecked)
         showCheckMark();
     answerEdited();
 }
@@ -56,9 +56,9 @@ void ChoiceAnswer::showCheckMark() {
     showAnswerPart(m_mark, m_markVisible || m_balls > 0);
 }
 
-void ChoiceAnswer::setAnswerType(TAnswerType type) {
+void ChoiceAnswer::setAnswerType(AnswerType type) {
     m_answerType = type;
-    if (type == TAnswerType::taNormal) {
+    if (type == AnswerType::taNormal) {
         showAnswerPart(m_mark, false);
         setMarkVisible(true);
     }
@@ -68,7 +68,7 @@ void ChoiceAnswer::setAnswerType(TAnswerType type) {
 
 void ChoiceAnswer::setSequence(int sequence) {
     m_sequence = sequence;
-    if (m_answerType == TAnswerType::taNumber) {
+    if (m_answerType == AnswerType::taNumber) {
         m_mark->setFont(kTimes, m_mark->pointSize());
         m_mark->setText(QString::number(sequence));
         showAnswerPart(m_mark, true);
@@ -99,7 +99,7 @@ void ChoiceAnswer::layoutAnswerParts(const QRect& inner, const QRect& content,
     m_points->setGeometry(inner);
     const int pointsSize = int(std::lround(component.height() / 2.0));
     m_points->setFont(kTimes, m_points->fittedSize(pointsSize, component.width()));
-    if (m_answerType != TAnswerType::taNormal) {
+    if (m_answerType != AnswerType::taNormal) {
         m_mark->setGeometry(inner);
         const int markSize = int(std::lround(component.height() / 1.3));
         m_mark->setFont(m_mark->fontName(), m_mark->fittedSize(markSize, component.width()));

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "components/core/actionlist.h"
 #include "components/core/answertype.h"
 #include "components/placement/placementrules.h"
-#include "components/core/storedproperty.h"
+#include "components/storage/actionlist.h"
+#include "components/storage/storedproperty.h"
 
 #include <QRect>
 
@@ -31,9 +31,9 @@ public:
     // Clamped to -1000..1000. A check-box answer shows its check mark while
     // the points are shown or above 0.
     void setBalls(int balls);
-    TAnswerType answerType() const { return m_answerType; }
+    AnswerType answerType() const { return m_answerType; }
     // A plain answer hides its mark and shows its points again.
-    void setAnswerType(TAnswerType type);
+    void setAnswerType(AnswerType type);
     // Off: the answer is only right (1) or wrong (0), and its points are hidden.
     bool markVisible() const { return m_markVisible; }
     void setMarkVisible(bool visible);
@@ -92,7 +92,7 @@ private:
     void showCheckMark();
 
     int m_balls = 0;
-    TAnswerType m_answerType = TAnswerType::taNormal;
+    AnswerType m_answerType = AnswerType::taNormal;
     bool m_markVisible = false;
     int m_sequence = 1;
     ActionList m_actions;

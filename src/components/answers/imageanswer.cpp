@@ -6,7 +6,7 @@
 namespace zl {
 
 TImageAnswer::TImageAnswer(EditorState* editor)
-    : TComponent(ComponentType::ImageAnswer, editor), m_picture(new PicturePart) {
+    : Component(ComponentType::ImageAnswer, editor), m_picture(new PicturePart) {
     addContentPart(m_picture);
     for (QWidget* part : answerParts())
         addContentPart(part);
@@ -57,7 +57,7 @@ QByteArray TImageAnswer::pictureData() const {
 }
 
 void TImageAnswer::SetNormal() {
-    TComponent::SetNormal();
+    Component::SetNormal();
     setPartShown(pointsLabel(), false);
 }
 

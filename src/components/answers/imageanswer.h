@@ -9,14 +9,14 @@ namespace zl {
 class PicturePart;
 
 // An answer that shows a picture.
-class TImageAnswer : public TComponent, public ChoiceAnswer {
+class TImageAnswer : public Component, public ChoiceAnswer {
     Q_OBJECT
 public:
     explicit TImageAnswer(EditorState* editor);
 
     // The answer type of a picture answer is set through this operation
     // rather than published.
-    void SetImageAnswerType(TAnswerType type) { setAnswerType(type); }
+    void SetImageAnswerType(AnswerType type) { setAnswerType(type); }
 
     bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool autoSize);

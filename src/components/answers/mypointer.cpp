@@ -22,7 +22,7 @@ int randomPointerColor() {
 }
 
 TMyPointer::TMyPointer(EditorState* editor)
-    : TComponent(ComponentType::MyPointer, editor), m_color(wincolor::clWhite),
+    : Component(ComponentType::MyPointer, editor), m_color(wincolor::clWhite),
       m_points(new MarkPart(kLime)) {
     m_points->setText(QStringLiteral("0"));
     addContentPart(m_points);

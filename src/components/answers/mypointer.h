@@ -9,7 +9,7 @@ class MarkPart;
 // A hatched area of the page that carries points: the test taker points at
 // the right place of a picture. Its hatched body is also its selection
 // frame.
-class TMyPointer : public TComponent {
+class TMyPointer : public Component {
     Q_OBJECT
 public:
     explicit TMyPointer(EditorState* editor);

@@ -17,7 +17,7 @@ TTextAnswer::TTextAnswer(EditorState* editor)
 }
 
 void TTextAnswer::SetNormal() {
-    TComponent::SetNormal();
+    Component::SetNormal();
     setPartShown(pointsLabel(), false);
     setPartShown(markLabel(), false);
 }

@@ -10,7 +10,7 @@ class TChecked : public ChoiceGroup {
 public:
     explicit TChecked(EditorState* editor);
 
-    TAnswerType answerType() const override { return TAnswerType::taChecked; }
+    AnswerType answerType() const override { return AnswerType::taChecked; }
 
     static const PropertyList& declaration();
     const PropertyList& storedProperties() const override { return declaration(); }

@@ -7,14 +7,14 @@ namespace zl {
 ChoiceGroup::ChoiceGroup(ComponentType type, IconPart::Picture picture, EditorState* editor)
     : IconComponent(type, picture, editor) {}
 
-void ChoiceGroup::SetVisibleMark(const QList<TComponent*>& page) const {
-    for (TComponent* component : page) {
+void ChoiceGroup::SetVisibleMark(const QList<Component*>& page) const {
+    for (Component* component : page) {
         auto* answer = dynamic_cast<ChoiceAnswer*>(component);
         if (!answer)
             continue;
         answer->setMarkVisible(m_markVisible);
         answer->setAnswerType(answerType());
-        if (answerType() == TAnswerType::taNumber)
+        if (answerType() == AnswerType::taNumber)
             answer->setSequence(answer->sequence());
     }
 }

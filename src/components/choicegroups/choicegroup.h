@@ -1,8 +1,8 @@
 #pragma once
 
-#include "components/core/actionlist.h"
 #include "components/core/answertype.h"
 #include "components/core/iconcomponent.h"
+#include "components/storage/actionlist.h"
 
 namespace zl {
 
@@ -28,12 +28,12 @@ public:
     void setWrongActions(const ActionList& list) { assign(m_wrongList, list); }
 
     // The answer type the group gives its page's answers.
-    virtual TAnswerType answerType() const = 0;
+    virtual AnswerType answerType() const = 0;
 
     // Applies the group to every text, picture and formula answer of the
     // page, in page order: the scoring mode, then the answer type; numbered
     // answers show their number again.
-    void SetVisibleMark(const QList<TComponent*>& page) const;
+    void SetVisibleMark(const QList<Component*>& page) const;
 
     // Both lists without return, both points the default points, scored as
     // a whole; the caller then applies the group to the page.

@@ -10,7 +10,7 @@ class TNumber : public ChoiceGroup {
 public:
     explicit TNumber(EditorState* editor);
 
-    TAnswerType answerType() const override { return TAnswerType::taNumber; }
+    AnswerType answerType() const override { return AnswerType::taNumber; }
 
     static const PropertyList& declaration();
     const PropertyList& storedProperties() const override { return declaration(); }

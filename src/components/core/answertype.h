@@ -4,6 +4,6 @@ namespace zl {
 
 // How an answer takes part in its page's question: on its own, as a
 // check-box answer of a selective group, or as a numbered answer.
-enum class TAnswerType { taNormal, taChecked, taNumber };
+enum class AnswerType { taNormal, taChecked, taNumber };
 
 } // namespace zl

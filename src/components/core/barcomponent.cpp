@@ -10,7 +10,7 @@ const QString kIconRoom = QStringLiteral("       ");
 
 LabelText barLabel() {
     LabelText text;
-    text.layout = TTextLayout::tlCenter;
+    text.layout = TextLayout::tlCenter;
     text.transparent = true;
     return text;
 }
@@ -18,7 +18,7 @@ LabelText barLabel() {
 } // namespace
 
 BarComponent::BarComponent(ComponentType type, IconPart::Picture picture, EditorState* editor)
-    : TComponent(type, editor), m_text(new TextPart), m_icon(new IconPart(picture)),
+    : Component(type, editor), m_text(new TextPart), m_icon(new IconPart(picture)),
       m_bevel(new BevelPart(BevelPart::Style::Raised)) {
     m_text->setText(barLabel());
     addContentPart(m_text);

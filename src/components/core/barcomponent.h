@@ -11,7 +11,7 @@ class TextPart;
 // A raised bar 20 pixels high with an icon and a generated text: the
 // anchor, the timer and the grouping. The text starts with seven blanks,
 // which leave room for the icon.
-class BarComponent : public TComponent {
+class BarComponent : public Component {
     Q_OBJECT
 public:
     static constexpr int kHeight = 20;

@@ -28,7 +28,7 @@ QRect grown(const QRect& rect, int by) {
 
 } // namespace
 
-TComponent::TComponent(ComponentType type, EditorState* editor) : m_type(type), m_editor(editor) {
+Component::Component(ComponentType type, EditorState* editor) : m_type(type), m_editor(editor) {
     setMouseTracking(true);
     if (m_editor) {
         setGeometry(QRect(m_editor->insertionPoint(), QSize(0, 0)));
@@ -42,12 +42,12 @@ TComponent::TComponent(ComponentType type, EditorState* editor) : m_type(type), 
     }
 }
 
-TComponent::~TComponent() {
+Component::~Component() {
     for (Part& part : m_parts)
         delete part.widget;
 }
 
-void TComponent::setBounds(const QRect& bounds) {
+void Component::setBounds(const QRect& bounds) {
     const bool changed = bounds != geometry();
     setGeometry(bounds);
     if (changed)
@@ -55,27 +55,27 @@ void TComponent::setBounds(const QRect& bounds) {
     layOut();
 }
 
-void TComponent::setLeft(int left) {
+void Component::setLeft(int left) {
     setBounds(QRect(QPoint(left, y()), size()));
 }
 
-void TComponent::setTop(int top) {
+void Component::setTop(int top) {
     setBounds(QRect(QPoint(x(), top), size()));
 }
 
-void TComponent::setWidth(int width) {
+void Component::setWidth(int width) {
     setBounds(QRect(pos(), QSize(width, height())));
 }
 
-void TComponent::setHeight(int height) {
+void Component::setHeight(int height) {
     setBounds(QRect(pos(), QSize(width(), height)));
 }
 
-void TComponent::resizeBounds(const QSize& size) {
+void Component::resizeBounds(const QSize& size) {
     setGeometry(QRect(pos(), size));
 }
 
-void TComponent::setSelect(bool select) {
+void Component::setSelect(bool select) {
     m_select = select;
     if (select && m_editor)
         m_editor->setCurrentObject(this);
@@ -83,7 +83,7 @@ void TComponent::setSelect(bool select) {
     layOut();
 }
 
-void TComponent::styleFrame() {
+void Component::styleFrame() {
     if (!m_frame)
         return;
     if (m_select)
@@ -92,7 +92,7 @@ void TComponent::styleFrame() {
         m_frame->setPen(QPen(typeInfo().frameColor, 1, Qt::DashLine));
 }
 
-void TComponent::setContourVisible(bool visible) {
+void Component::setContourVisible(bool visible) {
     if (!m_editor || (!m_contour && !visible))
         return;
     if (!m_contour)
@@ -103,7 +103,7 @@ void TComponent::setContourVisible(bool visible) {
 }
 
 // On the canvas the outline goes where the class's stacking order puts it.
-void TComponent::makeContour() {
+void Component::makeContour() {
     m_contour = new ShapePart;
     m_contour->setPen(QPen(kContourColor, 1, Qt::DotLine));
     m_parts.push_back({m_contour.data(), false});
@@ -115,28 +115,28 @@ void TComponent::makeContour() {
     m_contour->stackUnder(order.at(order.indexOf(m_contour) + 1));
 }
 
-TComponent::UpdateGuard::UpdateGuard(TComponent& component) : m_component(component) {
+Component::UpdateGuard::UpdateGuard(Component& component) : m_component(component) {
     ++m_component.m_updateDepth;
 }
 
-TComponent::UpdateGuard::~UpdateGuard() {
+Component::UpdateGuard::~UpdateGuard() {
     if (--m_component.m_updateDepth == 0 && m_component.m_paintPending) {
         m_component.m_paintPending = false;
         m_component.layOut();
     }
 }
 
-void TComponent::noteEdited() {
+void Component::noteEdited() {
     if (m_host)
         m_host->componentEdited(*this);
 }
 
-void TComponent::Paint() {
+void Component::Paint() {
     noteEdited();
     layOut();
 }
 
-void TComponent::layOut() {
+void Component::layOut() {
     if (m_painting)
         return;
     if (m_updateDepth > 0) {
@@ -152,23 +152,23 @@ void TComponent::layOut() {
     placeFrame();
 }
 
-void TComponent::placeFrame() {
+void Component::placeFrame() {
     if (!m_frame)
         return;
     const FrameOutset outset = typeInfo().frameOutset;
     m_frame->setGeometry(grown(geometry(), m_select ? outset.selected : outset.unselected));
 }
 
-void TComponent::SetNormal() {
+void Component::SetNormal() {
     setPartShown(m_frame, false);
 }
 
-void TComponent::addContentPart(QWidget* part) {
+void Component::addContentPart(QWidget* part) {
     part->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_parts.push_back({part, true});
 }
 
-QList<QWidget*> TComponent::contentParts() const {
+QList<QWidget*> Component::contentParts() const {
     QList<QWidget*> parts;
     for (const Part& part : m_parts) {
         if (part.widget && part.widget != m_frame && part.widget != m_contour)
@@ -177,19 +177,19 @@ QList<QWidget*> TComponent::contentParts() const {
     return parts;
 }
 
-QList<QWidget*> TComponent::stackingOrder() const {
+QList<QWidget*> Component::stackingOrder() const {
     QList<QWidget*> order = contentParts();
     if (m_frame)
         order << m_frame << m_contour;
     return madeParts(order);
 }
 
-QList<QWidget*> TComponent::madeParts(QList<QWidget*> parts) {
+QList<QWidget*> Component::madeParts(QList<QWidget*> parts) {
     parts.removeAll(nullptr);
     return parts;
 }
 
-void TComponent::setPartShown(QWidget* part, bool shown) {
+void Component::setPartShown(QWidget* part, bool shown) {
     for (Part& slot : m_parts) {
         if (slot.widget == part)
             slot.shown = shown;
@@ -198,16 +198,16 @@ void TComponent::setPartShown(QWidget* part, bool shown) {
         part->setVisible(shown);
 }
 
-bool TComponent::isPartShown(const QWidget* part) const {
+bool Component::isPartShown(const QWidget* part) const {
     return std::any_of(m_parts.begin(), m_parts.end(),
                        [part](const Part& slot) { return slot.widget == part && slot.shown; });
 }
 
-void TComponent::showPart(QWidget* part) {
+void Component::showPart(QWidget* part) {
     part->setVisible(isPartShown(part));
 }
 
-void TComponent::PlaceOnPanel(QWidget* canvas) {
+void Component::PlaceOnPanel(QWidget* canvas) {
     // A widget keeps its geometry but not its visibility when it changes parent.
     for (QWidget* part : stackingOrder()) {
         const QRect geometry = part->geometry();
@@ -221,13 +221,13 @@ void TComponent::PlaceOnPanel(QWidget* canvas) {
     show();
 }
 
-void TComponent::BringToFront() {
+void Component::BringToFront() {
     for (QWidget* part : stackingOrder())
         part->raise();
     raise();
 }
 
-void TComponent::SendToBack() {
+void Component::SendToBack() {
     lower();
     const QList<QWidget*> order = stackingOrder();
     for (auto part = order.rbegin(); part != order.rend(); ++part)
@@ -236,37 +236,37 @@ void TComponent::SendToBack() {
 
 // A widget shown for the first time hears of the geometry it was given while
 // hidden, as a move from where it already is: no change.
-void TComponent::moveEvent(QMoveEvent* event) {
+void Component::moveEvent(QMoveEvent* event) {
     if (event->oldPos() != event->pos())
         noteEdited();
     layOut();
 }
 
-void TComponent::resizeEvent(QResizeEvent* event) {
+void Component::resizeEvent(QResizeEvent* event) {
     if (event->oldSize().isValid() && event->oldSize() != event->size())
         noteEdited();
     layOut();
 }
 
-void TComponent::mousePressEvent(QMouseEvent* event) {
+void Component::mousePressEvent(QMouseEvent* event) {
     if (!m_host)
         return event->ignore();
     m_host->ControlMouseDown(*this, mouseOf(event, false));
 }
 
-void TComponent::mouseDoubleClickEvent(QMouseEvent* event) {
+void Component::mouseDoubleClickEvent(QMouseEvent* event) {
     if (!m_host)
         return event->ignore();
     m_host->ControlMouseDown(*this, mouseOf(event, true));
 }
 
-void TComponent::mouseMoveEvent(QMouseEvent* event) {
+void Component::mouseMoveEvent(QMouseEvent* event) {
     if (!m_host)
         return event->ignore();
     m_host->ControlMouseMove(*this, mouseOf(event, false));
 }
 
-void TComponent::mouseReleaseEvent(QMouseEvent* event) {
+void Component::mouseReleaseEvent(QMouseEvent* event) {
     if (!m_host)
         return event->ignore();
     m_host->ControlMouseUp(*this, mouseOf(event, false));
@@ -274,33 +274,32 @@ void TComponent::mouseReleaseEvent(QMouseEvent* event) {
 
 // The host opens the component menu on the right-button press; the canvas's
 // own menu must not follow.
-void TComponent::contextMenuEvent(QContextMenuEvent* event) {
+void Component::contextMenuEvent(QContextMenuEvent* event) {
     event->setAccepted(m_host != nullptr);
 }
 
-StoredProperty TComponent::topKey() {
-    return stored::integer<TComponent>(QStringLiteral("Top"), 0, &TComponent::y,
-                                       &TComponent::setTop);
+StoredProperty Component::topKey() {
+    return stored::integer<Component>(QStringLiteral("Top"), 0, &Component::y, &Component::setTop);
 }
 
-StoredProperty TComponent::leftKey() {
-    return stored::integer<TComponent>(QStringLiteral("Left"), 0, &TComponent::x,
-                                       &TComponent::setLeft);
+StoredProperty Component::leftKey() {
+    return stored::integer<Component>(QStringLiteral("Left"), 0, &Component::x,
+                                      &Component::setLeft);
 }
 
-StoredProperty TComponent::widthKey() {
-    return stored::integer<TComponent>(QStringLiteral("Width"), 100, &TComponent::width,
-                                       &TComponent::setWidth)
+StoredProperty Component::widthKey() {
+    return stored::integer<Component>(QStringLiteral("Width"), 100, &Component::width,
+                                      &Component::setWidth)
         .absentFromSetting(QStringLiteral("DefWidth"));
 }
 
-StoredProperty TComponent::heightKey() {
-    return stored::integer<TComponent>(QStringLiteral("Height"), 30, &TComponent::height,
-                                       &TComponent::setHeight)
+StoredProperty Component::heightKey() {
+    return stored::integer<Component>(QStringLiteral("Height"), 30, &Component::height,
+                                      &Component::setHeight)
         .absentFromSetting(QStringLiteral("DefHeight"));
 }
 
-PropertyList TComponent::boundsKeys() {
+PropertyList Component::boundsKeys() {
     return {topKey(), leftKey(), widthKey(), heightKey()};
 }
 

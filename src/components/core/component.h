@@ -2,7 +2,7 @@
 
 #include "components/core/componenttypes.h"
 #include "components/parts/shapepart.h"
-#include "components/core/storedproperty.h"
+#include "components/storage/storedproperty.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -24,10 +24,10 @@ class EditorState;
 // The parts are the content parts of each class, and for editing the
 // selection frame and the move contour. A component built without an editor
 // state (the player) has neither of those, no host and no number.
-class TComponent : public QWidget {
+class Component : public QWidget {
     Q_OBJECT
 public:
-    ~TComponent() override;
+    ~Component() override;
 
     ComponentType type() const { return m_type; }
     const ComponentTypeInfo& typeInfo() const { return componentTypeInfo(m_type); }
@@ -72,13 +72,13 @@ public:
     // component out once, so no property is measured against a half-set one.
     class UpdateGuard {
     public:
-        explicit UpdateGuard(TComponent& component);
+        explicit UpdateGuard(Component& component);
         ~UpdateGuard();
         UpdateGuard(const UpdateGuard&) = delete;
         UpdateGuard& operator=(const UpdateGuard&) = delete;
 
     private:
-        TComponent& m_component;
+        Component& m_component;
     };
     // Hides the selection frame.
     virtual void SetNormal();
@@ -101,7 +101,7 @@ public:
     ShapePart* moveContour() const { return m_contour; }
 
 protected:
-    TComponent(ComponentType type, EditorState* editor);
+    Component(ComponentType type, EditorState* editor);
 
     EditorState* editor() const { return m_editor; }
     // Tells the host that something the page file keeps changed. Setters

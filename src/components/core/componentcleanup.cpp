@@ -4,28 +4,28 @@
 #include "components/dialogs/answersettingsdialog.h"
 #include "components/roles/input.h"
 #include "components/roles/inputplaceholders.h"
-#include "project/pagekinds.h"
-#include "project/project.h"
-#include "project/questiongroups.h"
+#include "project/model/pagekinds.h"
+#include "project/model/project.h"
+#include "project/model/questiongroups.h"
 
 namespace zl {
 namespace {
 
 // The answers after a deleted one close the gap in the numbering.
-void closeSequenceGap(const ChoiceAnswer& deleted, const QList<TComponent*>& page) {
+void closeSequenceGap(const ChoiceAnswer& deleted, const QList<Component*>& page) {
     for (ChoiceAnswer* answer : choiceAnswersOf(page)) {
         if (answer != &deleted && answer->sequence() > deleted.sequence())
             answer->setSequence(answer->sequence() - 1);
     }
 }
 
-void makeAnswersPlain(const QList<TComponent*>& page) {
+void makeAnswersPlain(const QList<Component*>& page) {
     for (ChoiceAnswer* answer : choiceAnswersOf(page))
-        answer->setAnswerType(TAnswerType::taNormal);
+        answer->setAnswerType(AnswerType::taNormal);
 }
 
 void forgetPageRole(ComponentType type, Project& project) {
-    TPartOfMyQuestion* page = editedPageRecord(project);
+    PageRecord* page = editedPageRecord(project);
     if (!page)
         return;
     switch (type) {
@@ -47,7 +47,7 @@ void forgetPageRole(ComponentType type, Project& project) {
 
 } // namespace
 
-void cleanUpAfterDeleting(const TComponent& deleted, const QList<TComponent*>& page,
+void cleanUpAfterDeleting(const Component& deleted, const QList<Component*>& page,
                           Project& project) {
     switch (deleted.type()) {
     case ComponentType::Input:

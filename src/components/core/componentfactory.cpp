@@ -1,24 +1,24 @@
 #include "components/core/componentfactory.h"
 
-#include "components/roles/anchor.h"
-#include "components/choicegroups/checked.h"
-#include "components/roles/description.h"
 #include "components/answers/editanswer.h"
+#include "components/answers/imageanswer.h"
+#include "components/answers/mypointer.h"
+#include "components/answers/textanswer.h"
+#include "components/choicegroups/checked.h"
+#include "components/choicegroups/number.h"
 #include "components/embedded/formula.h"
 #include "components/embedded/formulaanswer.h"
 #include "components/labels/exttextlabel.h"
-#include "components/roles/group.h"
-#include "components/answers/imageanswer.h"
-#include "components/roles/input.h"
-#include "components/answers/mypointer.h"
-#include "components/choicegroups/number.h"
-#include "components/roles/qtimer.h"
 #include "components/labels/scrolltextlabel.h"
-#include "components/answers/textanswer.h"
 #include "components/labels/textlabel.h"
 #include "components/media/flash.h"
 #include "components/media/imagelabel.h"
 #include "components/media/mybevel.h"
+#include "components/roles/anchor.h"
+#include "components/roles/description.h"
+#include "components/roles/group.h"
+#include "components/roles/input.h"
+#include "components/roles/qtimer.h"
 #include "components/roles/universalbutton.h"
 
 namespace zl {
@@ -33,7 +33,7 @@ bool isComponentBuilt(ComponentType type) {
     }
 }
 
-std::unique_ptr<TComponent> createComponent(ComponentType type, EditorState* editor) {
+std::unique_ptr<Component> createComponent(ComponentType type, EditorState* editor) {
     using T = ComponentType;
     switch (type) {
     case T::TextLabel:

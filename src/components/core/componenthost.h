@@ -5,7 +5,7 @@
 
 namespace zl {
 
-class TComponent;
+class Component;
 
 // A mouse event on a component, in the component's own coordinates (its top
 // left corner is 0, 0).
@@ -24,11 +24,11 @@ struct ComponentMouse {
 class ComponentHost {
 public:
     virtual ~ComponentHost() = default;
-    virtual void ControlMouseDown(TComponent& component, const ComponentMouse& mouse) = 0;
-    virtual void ControlMouseMove(TComponent& component, const ComponentMouse& mouse) = 0;
-    virtual void ControlMouseUp(TComponent& component, const ComponentMouse& mouse) = 0;
+    virtual void ControlMouseDown(Component& component, const ComponentMouse& mouse) = 0;
+    virtual void ControlMouseMove(Component& component, const ComponentMouse& mouse) = 0;
+    virtual void ControlMouseUp(Component& component, const ComponentMouse& mouse) = 0;
     // A stored value, the place or the size of the component changed.
-    virtual void componentEdited(TComponent& component) = 0;
+    virtual void componentEdited(Component& component) = 0;
 };
 
 } // namespace zl

@@ -1,7 +1,7 @@
 #include "components/core/editorstate.h"
 
-#include "project/pagekinds.h"
-#include "project/project.h"
+#include "project/model/pagekinds.h"
+#include "project/model/project.h"
 
 #include "components/core/componenttypes.h"
 
@@ -38,7 +38,7 @@ int EditorState::objectListRow(const QString& displayName) const {
     return m_objectList.stringList().indexOf(displayName);
 }
 
-TPartOfMyQuestion* EditorState::currentPageEntry() const {
+PageRecord* EditorState::currentPageEntry() const {
     return m_project ? editedPageRecord(*m_project) : nullptr;
 }
 

@@ -9,7 +9,7 @@
 namespace zl {
 
 class Project;
-struct TPartOfMyQuestion;
+struct PageRecord;
 
 // The editing state that the main window, the placer, the page reader and the
 // components share: the component counter, the insertion point, the current
@@ -53,7 +53,7 @@ public:
     void setProject(Project* project) { m_project = project; }
     // The page table's entry of the current page; null without a project
     // and while the header and footer band is edited.
-    TPartOfMyQuestion* currentPageEntry() const;
+    PageRecord* currentPageEntry() const;
 
     // The smallest size of an answer's box (the settings MinWidth, MinHeight).
     QSize minimumSize() const { return m_minimumSize; }

@@ -68,8 +68,8 @@ bool fontNameResetsCharset(ComponentType type) {
     return type == T::TextLabel || type == T::ExtTextLabel || type == T::ScrollTextLabel;
 }
 
-using A = TAlignment;
-using L = TTextLayout;
+using A = TextAlignment;
+using L = TextLayout;
 
 const std::array<AlignmentEntry, kAlignmentEntryCount> kAlignmentEntries{{
     {u"Сверху по левому краю", A::taLeftJustify, L::tlTop, 5, "align-top-left"},
@@ -83,7 +83,7 @@ const std::array<AlignmentEntry, kAlignmentEntryCount> kAlignmentEntries{{
     {u"Снизу по правому краю", A::taRightJustify, L::tlBottom, 10, "align-bottom-right"},
 }};
 
-int alignmentEntryIndex(TAlignment alignment, TTextLayout layout) {
+int alignmentEntryIndex(TextAlignment alignment, TextLayout layout) {
     const auto entry = std::find_if(
         kAlignmentEntries.begin(), kAlignmentEntries.end(),
         [&](const AlignmentEntry& e) { return e.alignment == alignment && e.layout == layout; });

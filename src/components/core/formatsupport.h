@@ -31,8 +31,8 @@ bool fontNameResetsCharset(ComponentType type);
 // One of the nine entries of the alignment list, in menu order.
 struct AlignmentEntry {
     const char16_t* caption;
-    TAlignment alignment;
-    TTextLayout layout;
+    TextAlignment alignment;
+    TextLayout layout;
     int flashPosition;
     const char* icon; // own icon name
 };
@@ -41,6 +41,6 @@ inline constexpr int kAlignmentEntryCount = 9;
 extern const std::array<AlignmentEntry, kAlignmentEntryCount> kAlignmentEntries;
 
 // The entry matching a text's alignment and layout.
-int alignmentEntryIndex(TAlignment alignment, TTextLayout layout);
+int alignmentEntryIndex(TextAlignment alignment, TextLayout layout);
 
 } // namespace zl

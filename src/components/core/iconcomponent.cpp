@@ -5,7 +5,7 @@
 namespace zl {
 
 IconComponent::IconComponent(ComponentType type, IconPart::Picture picture, EditorState* editor)
-    : TComponent(type, editor), m_icon(new IconPart(picture)),
+    : Component(type, editor), m_icon(new IconPart(picture)),
       m_bevel(new BevelPart(BevelPart::Style::Raised)) {
     addContentPart(m_icon);
     addContentPart(m_bevel);

@@ -9,7 +9,7 @@ class BevelPart;
 
 // A component that is only a small raised icon of 20 x 20 pixels: the
 // choice groups and the description.
-class IconComponent : public TComponent {
+class IconComponent : public Component {
     Q_OBJECT
 public:
     static constexpr int kSide = 20;

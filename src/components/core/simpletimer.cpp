@@ -4,32 +4,32 @@
 
 namespace zl {
 
-TSimpleTimer::TSimpleTimer(QObject* parent) : QObject(parent) {}
+SimpleTimer::SimpleTimer(QObject* parent) : QObject(parent) {}
 
-void TSimpleTimer::setInterval(int milliseconds) {
+void SimpleTimer::setInterval(int milliseconds) {
     if (milliseconds == m_interval)
         return;
     m_interval = milliseconds;
     restart();
 }
 
-void TSimpleTimer::setEnabled(bool enabled) {
+void SimpleTimer::setEnabled(bool enabled) {
     m_enabled = enabled && m_interval > 0;
     restart();
 }
 
-void TSimpleTimer::setHandler(Handler handler) {
+void SimpleTimer::setHandler(Handler handler) {
     m_handler = std::move(handler);
     restart();
 }
 
-void TSimpleTimer::restart() {
+void SimpleTimer::restart() {
     m_timer.stop();
     if (m_enabled && m_interval > 0 && m_handler)
         m_timer.start(m_interval, this);
 }
 
-void TSimpleTimer::timerEvent(QTimerEvent* event) {
+void SimpleTimer::timerEvent(QTimerEvent* event) {
     if (event->timerId() != m_timer.timerId())
         return QObject::timerEvent(event);
     m_handler(*this);

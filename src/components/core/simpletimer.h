@@ -9,12 +9,12 @@ namespace zl {
 // A timer that calls its handler on the user-interface thread. It runs only
 // while it is enabled, has a handler and an interval above 0; enabling it
 // with interval 0 fails and leaves it disabled.
-class TSimpleTimer : public QObject {
+class SimpleTimer : public QObject {
     Q_OBJECT
 public:
-    using Handler = std::function<void(TSimpleTimer&)>;
+    using Handler = std::function<void(SimpleTimer&)>;
 
-    explicit TSimpleTimer(QObject* parent = nullptr);
+    explicit SimpleTimer(QObject* parent = nullptr);
 
     int interval() const { return m_interval; }
     // An unchanged value does nothing; 0 stops the ticks but keeps the flag.

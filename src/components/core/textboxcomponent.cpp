@@ -9,7 +9,7 @@ namespace {
 LabelText initialText() {
     LabelText text;
     text.transparent = true;
-    text.layout = TTextLayout::tlCenter;
+    text.layout = TextLayout::tlCenter;
     return text;
 }
 

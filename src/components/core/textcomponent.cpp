@@ -7,11 +7,11 @@ namespace {
 
 using Codes = QList<std::pair<int, int>>;
 
-const Codes kAlignmentCodes{{1, int(TAlignment::taLeftJustify)},
-                            {2, int(TAlignment::taRightJustify)},
-                            {3, int(TAlignment::taCenter)}};
+const Codes kAlignmentCodes{{1, int(TextAlignment::taLeftJustify)},
+                            {2, int(TextAlignment::taRightJustify)},
+                            {3, int(TextAlignment::taCenter)}};
 const Codes kLayoutCodes{
-    {1, int(TTextLayout::tlTop)}, {2, int(TTextLayout::tlCenter)}, {3, int(TTextLayout::tlBottom)}};
+    {1, int(TextLayout::tlTop)}, {2, int(TextLayout::tlCenter)}, {3, int(TextLayout::tlBottom)}};
 
 template <class T> auto fontGetter(T FontSpec::*field) {
     return stored::fieldGetter<TextComponent>(&TextComponent::fontSpec, field);
@@ -32,7 +32,7 @@ template <class T> StoredProperty fontKey(const char* key, T FontSpec::*field, i
 } // namespace
 
 TextComponent::TextComponent(ComponentType type, EditorState* editor, const LabelText& initial)
-    : TComponent(type, editor), m_textPart(new TextPart) {
+    : Component(type, editor), m_textPart(new TextPart) {
     m_textPart->setSizesItself(false);
     m_textPart->setText(initial);
     addContentPart(m_textPart);
@@ -57,11 +57,11 @@ void TextComponent::setCaption(const QString& caption) {
     editText([&](LabelText& text) { text.caption = caption; });
 }
 
-void TextComponent::setAlignment(TAlignment alignment) {
+void TextComponent::setAlignment(TextAlignment alignment) {
     editText([&](LabelText& text) { text.alignment = alignment; });
 }
 
-void TextComponent::setTextLayout(TTextLayout layout) {
+void TextComponent::setTextLayout(TextLayout layout) {
     editText([&](LabelText& text) { text.layout = layout; });
 }
 

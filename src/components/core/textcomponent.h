@@ -10,7 +10,7 @@ class TextPart;
 // A component whose content is a text label part: the labels, and the other
 // classes that show a caption. The text setters pass the value to the text
 // label and lay the component out again.
-class TextComponent : public TComponent {
+class TextComponent : public Component {
     Q_OBJECT
 public:
     const LabelText& text() const;
@@ -18,10 +18,10 @@ public:
 
     QString caption() const { return text().caption; }
     void setCaption(const QString& caption);
-    TAlignment alignment() const { return text().alignment; }
-    void setAlignment(TAlignment alignment);
-    TTextLayout textLayout() const { return text().layout; }
-    void setTextLayout(TTextLayout layout);
+    TextAlignment alignment() const { return text().alignment; }
+    void setAlignment(TextAlignment alignment);
+    TextLayout textLayout() const { return text().layout; }
+    void setTextLayout(TextLayout layout);
     FontSpec fontSpec() const { return text().font; }
     void setFontSpec(const FontSpec& font);
     int fontColor() const { return text().font.color; }

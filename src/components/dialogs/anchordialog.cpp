@@ -1,9 +1,9 @@
 #include "components/dialogs/anchordialog.h"
 
-#include "components/roles/anchor.h"
 #include "components/dialogs/dialogbuttons.h"
-#include "project/pagekinds.h"
-#include "project/project.h"
+#include "components/roles/anchor.h"
+#include "project/model/pagekinds.h"
+#include "project/model/project.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -12,7 +12,7 @@
 
 namespace zl {
 
-TForm4::TForm4(const Project& project, int page, int anchorKind, QWidget* parent)
+AnchorDialog::AnchorDialog(const Project& project, int page, int anchorKind, QWidget* parent)
     : QDialog(parent), m_choice(new QComboBox),
       m_finalCaption(new QLabel(QStringLiteral("Финальная страница №"))),
       m_finalNumber(new QLabel) {
@@ -39,7 +39,7 @@ TForm4::TForm4(const Project& project, int page, int anchorKind, QWidget* parent
     addOkCancel(*this, layout);
 }
 
-bool TForm4::finalChosen() const {
+bool AnchorDialog::finalChosen() const {
     return m_choice->currentText() == finalEntry();
 }
 

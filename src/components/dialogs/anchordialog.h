@@ -12,12 +12,12 @@ class Project;
 // "Дополнительная настройка" of an anchor: the page is always shown at its
 // own display number (1: the start page) or, where the test has no other
 // final page, as the final page.
-class TForm4 : public QDialog {
+class AnchorDialog : public QDialog {
     Q_OBJECT
 public:
     static QString finalEntry() { return QStringLiteral("Финальным"); }
 
-    TForm4(const Project& project, int page, int anchorKind, QWidget* parent = nullptr);
+    AnchorDialog(const Project& project, int page, int anchorKind, QWidget* parent = nullptr);
 
     // What OK chose.
     bool finalChosen() const;

@@ -10,9 +10,9 @@
 
 namespace zl {
 
-QList<ChoiceAnswer*> choiceAnswersOf(const QList<TComponent*>& page) {
+QList<ChoiceAnswer*> choiceAnswersOf(const QList<Component*>& page) {
     QList<ChoiceAnswer*> answers;
-    for (TComponent* component : page) {
+    for (Component* component : page) {
         if (auto* answer = dynamic_cast<ChoiceAnswer*>(component))
             answers.append(answer);
     }
@@ -28,7 +28,8 @@ void assignSequence(const QList<ChoiceAnswer*>& answers, ChoiceAnswer& answer, i
     answer.setSequence(chosen);
 }
 
-TForm5::TForm5(const ChoiceAnswer& answer, const QList<TComponent*>& page, QWidget* parent)
+AnswerSettingsDialog::AnswerSettingsDialog(const ChoiceAnswer& answer,
+                                           const QList<Component*>& page, QWidget* parent)
     : QDialog(parent), m_number(new QSpinBox) {
     setWindowTitle(QStringLiteral("Настройка последовательного ответа"));
     const int count = int(choiceAnswersOf(page).size());
@@ -43,7 +44,7 @@ TForm5::TForm5(const ChoiceAnswer& answer, const QList<TComponent*>& page, QWidg
     addOkCancel(*this, layout);
 }
 
-void TForm5::applyTo(ChoiceAnswer& answer, const QList<TComponent*>& page) const {
+void AnswerSettingsDialog::applyTo(ChoiceAnswer& answer, const QList<Component*>& page) const {
     assignSequence(choiceAnswersOf(page), answer, m_number->value());
 }
 

@@ -8,17 +8,18 @@ class QSpinBox;
 namespace zl {
 
 class ChoiceAnswer;
-class TComponent;
+class Component;
 
 // "Настройка последовательного ответа": the number of an answer in a
 // numbered choice. The answer that held the chosen number takes the
 // answer's old one, so the numbers stay a set.
-class TForm5 : public QDialog {
+class AnswerSettingsDialog : public QDialog {
     Q_OBJECT
 public:
-    TForm5(const ChoiceAnswer& answer, const QList<TComponent*>& page, QWidget* parent = nullptr);
+    AnswerSettingsDialog(const ChoiceAnswer& answer, const QList<Component*>& page,
+                         QWidget* parent = nullptr);
 
-    void applyTo(ChoiceAnswer& answer, const QList<TComponent*>& page) const;
+    void applyTo(ChoiceAnswer& answer, const QList<Component*>& page) const;
 
     QSpinBox* numberBox() const { return m_number; }
 
@@ -27,7 +28,7 @@ private:
 };
 
 // The text, picture and formula answers of the page, in page order.
-QList<ChoiceAnswer*> choiceAnswersOf(const QList<TComponent*>& page);
+QList<ChoiceAnswer*> choiceAnswersOf(const QList<Component*>& page);
 
 // Gives `answer` the number `chosen`; the answers that had it take the
 // answer's previous number.

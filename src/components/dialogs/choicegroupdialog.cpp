@@ -33,13 +33,13 @@ QToolButton* actionsButton(const QString& hint) {
 
 } // namespace
 
-TForm6::TForm6(const ChoiceGroup& group, QWidget* parent)
+ChoiceGroupDialog::ChoiceGroupDialog(const ChoiceGroup& group, QWidget* parent)
     : QDialog(parent), m_whole(new QRadioButton(QStringLiteral("всю группу ответов в общем"))),
       m_each(new QRadioButton(QStringLiteral("каждый ответ индивидуально"))),
       m_right(pointsBox(group.allRight())), m_wrong(pointsBox(group.wrong())),
       m_rightActions(actionsButton(QStringLiteral("Настройка действий за верный ответ"))),
       m_wrongActions(actionsButton(QStringLiteral("Настройка действий за неверный ответ"))) {
-    setWindowTitle(group.answerType() == TAnswerType::taChecked
+    setWindowTitle(group.answerType() == AnswerType::taChecked
                        ? QStringLiteral("Настройка выборочного ответа")
                        : QStringLiteral("Настройка нумеровочного ответа"));
     auto* scoring = new QGroupBox(QStringLiteral("Вопрос оценивается за:"));
@@ -63,15 +63,15 @@ TForm6::TForm6(const ChoiceGroup& group, QWidget* parent)
 
     (group.markVisible() ? m_each : m_whole)->setChecked(true);
     enablePoints();
-    connect(m_whole, &QRadioButton::toggled, this, &TForm6::enablePoints);
+    connect(m_whole, &QRadioButton::toggled, this, &ChoiceGroupDialog::enablePoints);
 }
 
-void TForm6::enablePoints() {
+void ChoiceGroupDialog::enablePoints() {
     m_right->setEnabled(m_whole->isChecked());
     m_wrong->setEnabled(m_whole->isChecked());
 }
 
-void TForm6::applyTo(ChoiceGroup& group, const QList<TComponent*>& page) const {
+void ChoiceGroupDialog::applyTo(ChoiceGroup& group, const QList<Component*>& page) const {
     if (m_each->isChecked()) {
         group.setMarkVisible(true);
     } else {
@@ -82,7 +82,7 @@ void TForm6::applyTo(ChoiceGroup& group, const QList<TComponent*>& page) const {
     group.SetVisibleMark(page);
 }
 
-void TForm6::offerActionLists(std::function<void(bool right)> edit) {
+void ChoiceGroupDialog::offerActionLists(std::function<void(bool right)> edit) {
     for (QToolButton* button : {m_rightActions, m_wrongActions}) {
         const bool right = button == m_rightActions;
         button->setEnabled(true);

@@ -11,18 +11,18 @@ class QToolButton;
 namespace zl {
 
 class ChoiceGroup;
-class TComponent;
+class Component;
 
 // The settings of a choice group: whether the question is scored as a
 // whole or answer by answer, the points for a right and a wrong answer, and
 // the action lists that follow them.
-class TForm6 : public QDialog {
+class ChoiceGroupDialog : public QDialog {
     Q_OBJECT
 public:
-    TForm6(const ChoiceGroup& group, QWidget* parent = nullptr);
+    ChoiceGroupDialog(const ChoiceGroup& group, QWidget* parent = nullptr);
 
     // OK: stores the scoring and applies the group to the page's answers.
-    void applyTo(ChoiceGroup& group, const QList<TComponent*>& page) const;
+    void applyTo(ChoiceGroup& group, const QList<Component*>& page) const;
 
     QRadioButton* wholeGroupOption() const { return m_whole; }
     QRadioButton* eachAnswerOption() const { return m_each; }

@@ -12,7 +12,8 @@
 
 namespace zl {
 
-TForm3::TForm3(const FlashingLook& look, int defaultInterval, EditorState& state, QWidget* parent)
+FlashingLabelDialog::FlashingLabelDialog(const FlashingLook& look, int defaultInterval,
+                                         EditorState& state, QWidget* parent)
     : LabelSettingsDialog(state, parent), m_mainText(new ColorSwatch(look.main.text)),
       m_mainBackground(new ColorSwatch(look.main.background)),
       m_extraText(new ColorSwatch(look.extra.text)),
@@ -32,11 +33,11 @@ TForm3::TForm3(const FlashingLook& look, int defaultInterval, EditorState& state
     drivePreview(m_period, m_noFlash, [this] { flash(); });
 
     for (ColorSwatch* swatch : {m_mainText, m_mainBackground, m_extraText, m_extraBackground})
-        connect(swatch, &ColorSwatch::colorChanged, this, &TForm3::showMainPair);
+        connect(swatch, &ColorSwatch::colorChanged, this, &FlashingLabelDialog::showMainPair);
     buildLayout();
 }
 
-void TForm3::buildLayout() {
+void FlashingLabelDialog::buildLayout() {
     sampleGroup()->setMinimumSize(200, 76);
     auto* colors = new QGridLayout;
     const QList<std::pair<ColorSwatch*, const char*>> rows{
@@ -58,27 +59,27 @@ void TForm3::buildLayout() {
     addButtons(layout);
 }
 
-ColorPair TForm3::mainPair() const {
+ColorPair FlashingLabelDialog::mainPair() const {
     return {m_mainText->color(), m_mainBackground->color()};
 }
 
-ColorPair TForm3::extraPair() const {
+ColorPair FlashingLabelDialog::extraPair() const {
     return {m_extraText->color(), m_extraBackground->color()};
 }
 
-void TForm3::showMainPair() {
+void FlashingLabelDialog::showMainPair() {
     LabelText text = sample()->text();
     text.setColors(mainPair());
     sample()->setText(text);
 }
 
-void TForm3::flash() {
+void FlashingLabelDialog::flash() {
     LabelText text = sample()->text();
     alternateColors(text, extraPair(), mainPair());
     sample()->setText(text);
 }
 
-FlashingLook TForm3::look() const {
+FlashingLook FlashingLabelDialog::look() const {
     FlashingLook look;
     look.arrangement = sample()->text().arrangement();
     look.main = mainPair();
@@ -87,7 +88,7 @@ FlashingLook TForm3::look() const {
     return look;
 }
 
-FlashingLook TForm3::lookOf(const TExtTextLabel& label) {
+FlashingLook FlashingLabelDialog::lookOf(const TExtTextLabel& label) {
     FlashingLook look;
     look.arrangement = label.text().arrangement();
     look.main = label.text().colors();
@@ -96,7 +97,7 @@ FlashingLook TForm3::lookOf(const TExtTextLabel& label) {
     return look;
 }
 
-void TForm3::applyLook(TExtTextLabel& label, const FlashingLook& look) {
+void FlashingLabelDialog::applyLook(TExtTextLabel& label, const FlashingLook& look) {
     LabelText text = label.text();
     text.setArrangement(look.arrangement);
     text.setColors(look.main);

@@ -24,13 +24,13 @@ struct FlashingLook {
 
 // "Дополнительная настройка" of flashing labels: the two colour pairs and the
 // flashing period, previewed on a flashing sample.
-class TForm3 : public LabelSettingsDialog {
+class FlashingLabelDialog : public LabelSettingsDialog {
     Q_OBJECT
 public:
     // `defaultInterval` (the setting ExtTextLabelInterval) fills the period
     // box when the label does not flash.
-    TForm3(const FlashingLook& look, int defaultInterval, EditorState& state,
-           QWidget* parent = nullptr);
+    FlashingLabelDialog(const FlashingLook& look, int defaultInterval, EditorState& state,
+                        QWidget* parent = nullptr);
 
     // What the dialog holds now; OK applies it.
     FlashingLook look() const;

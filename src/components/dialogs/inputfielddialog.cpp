@@ -4,7 +4,7 @@
 #include "components/roles/input.h"
 #include "components/roles/inputplaceholders.h"
 #include "platform/gui/dialogservice.h"
-#include "project/project.h"
+#include "project/model/project.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -41,10 +41,9 @@ QString refusalOf(FieldNameFault fault) {
 
 } // namespace
 
-TTInputForm::TTInputForm(const TInput& input, const Project* project, QWidget* parent)
+InputFieldDialog::InputFieldDialog(const TInput& input, const Project* project, QWidget* parent)
     : QDialog(parent), m_oldName(input.caption()), m_project(project),
-      m_name(new QLineEdit(input.caption())),
-      m_template(new QLineEdit(input.example())),
+      m_name(new QLineEdit(input.caption())), m_template(new QLineEdit(input.example())),
       m_required(new QCheckBox(QStringLiteral("Обязательно"))) {
     setWindowTitle(QStringLiteral("Настройка компонента \"Поле ввода\""));
     m_required->setToolTip(
@@ -77,7 +76,7 @@ TTInputForm::TTInputForm(const TInput& input, const Project* project, QWidget* p
     connect(m_kinds[TInput::kTemplate], &QRadioButton::toggled, m_template, &QLineEdit::setEnabled);
 }
 
-int TTInputForm::checkedKind() const {
+int InputFieldDialog::checkedKind() const {
     for (int kind = 0; kind < m_kinds.size(); ++kind) {
         if (m_kinds[kind]->isChecked())
             return kind;
@@ -85,7 +84,7 @@ int TTInputForm::checkedKind() const {
     return TInput::kAnything;
 }
 
-bool TTInputForm::nameIsAcceptable() {
+bool InputFieldDialog::nameIsAcceptable() {
     const Project empty;
     const FieldNameFault fault =
         checkFieldName(m_project ? *m_project : empty, m_oldName, m_name->text());
@@ -95,7 +94,7 @@ bool TTInputForm::nameIsAcceptable() {
     return false;
 }
 
-void TTInputForm::accept() {
+void InputFieldDialog::accept() {
     if (!nameIsAcceptable()) {
         m_name->setFocus();
         m_name->selectAll();
@@ -104,7 +103,7 @@ void TTInputForm::accept() {
     QDialog::accept();
 }
 
-void TTInputForm::applyTo(TInput& input, Project* project) const {
+void InputFieldDialog::applyTo(TInput& input, Project* project) const {
     input.setTypeInput(checkedKind());
     input.setExample(m_template->text());
     input.setStop(m_required->isChecked());

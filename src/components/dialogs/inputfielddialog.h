@@ -15,13 +15,13 @@ class TInput;
 // "Настройка компонента "Поле ввода"": the name of the data field, what the
 // test taker may type into it and whether it must be filled in. The field's
 // text placeholder follows its name.
-class TTInputForm : public QDialog {
+class InputFieldDialog : public QDialog {
     Q_OBJECT
 public:
     // The project's placeholder table, when given, is what a new name is
     // checked against.
-    explicit TTInputForm(const TInput& input, const Project* project = nullptr,
-                         QWidget* parent = nullptr);
+    explicit InputFieldDialog(const TInput& input, const Project* project = nullptr,
+                              QWidget* parent = nullptr);
 
     // OK refuses a name that cannot name a placeholder, with a message, and
     // the dialog stays open.

@@ -1,7 +1,7 @@
 #include "components/dialogs/labelsettingsdialog.h"
 
-#include "components/dialogs/dialogbuttons.h"
 #include "components/core/editorstate.h"
+#include "components/dialogs/dialogbuttons.h"
 #include "components/parts/textpart.h"
 
 #include <QBoxLayout>
@@ -27,7 +27,7 @@ void LabelSettingsDialog::drivePreview(QSpinBox* period, QCheckBox* stop,
         m_preview.setInterval(period->value());
         m_preview.setEnabled(!stop->isChecked());
     };
-    m_preview.setHandler([tick = std::move(tick)](TSimpleTimer&) { tick(); });
+    m_preview.setHandler([tick = std::move(tick)](SimpleTimer&) { tick(); });
     update();
     connect(period, &QSpinBox::valueChanged, this, update);
     connect(stop, &QCheckBox::toggled, this, update);

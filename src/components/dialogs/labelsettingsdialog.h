@@ -25,7 +25,7 @@ class LabelSettingsDialog : public QDialog {
 public:
     TextPart* sample() const { return m_sample; }
     // Animates the sample while the dialog is open.
-    const TSimpleTimer& previewTimer() const { return m_preview; }
+    const SimpleTimer& previewTimer() const { return m_preview; }
 
 signals:
     // The sample has just become the current object; the editor shows the
@@ -50,7 +50,7 @@ private:
     QPointer<QObject> m_remembered;
     QGroupBox* m_group;
     TextPart* m_sample;
-    TSimpleTimer m_preview;
+    SimpleTimer m_preview;
 };
 
 } // namespace zl

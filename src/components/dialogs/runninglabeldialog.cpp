@@ -11,12 +11,12 @@
 
 namespace zl {
 
-TScrollForm::TScrollForm(const RunningLook& look, EditorState& state, QWidget* parent)
+RunningLabelDialog::RunningLabelDialog(const RunningLook& look, EditorState& state, QWidget* parent)
     : LabelSettingsDialog(state, parent), m_speed(new QSpinBox),
       m_stop(new QCheckBox(QStringLiteral("Стоп"))) {
     LabelText sampleText;
     sampleText.caption = QStringLiteral("Пример бегущей строки. Зеланто версия 2. ");
-    sampleText.alignment = TAlignment::taCenter;
+    sampleText.alignment = TextAlignment::taCenter;
     sampleText.autoSize = false;
     sampleText.font = look.font;
     sampleText.color = look.color;
@@ -33,11 +33,11 @@ TScrollForm::TScrollForm(const RunningLook& look, EditorState& state, QWidget* p
         sample()->setText(text);
     });
     // The editor's font command may change the sample's font.
-    connect(sample(), &TextPart::textChanged, this, &TScrollForm::fitSample);
+    connect(sample(), &TextPart::textChanged, this, &RunningLabelDialog::fitSample);
     buildLayout();
 }
 
-void TScrollForm::buildLayout() {
+void RunningLabelDialog::buildLayout() {
     sampleGroup()->setMinimumSize(320, 64);
     auto* speed = new QHBoxLayout;
     speed->addWidget(m_speed);
@@ -50,20 +50,20 @@ void TScrollForm::buildLayout() {
     addButtons(layout);
 }
 
-void TScrollForm::fitSample() {
+void RunningLabelDialog::fitSample() {
     sample()->setGeometry(12, 22, 296, oneLineHeight(sample()->text().font));
 }
 
-RunningLook TScrollForm::look() const {
+RunningLook RunningLabelDialog::look() const {
     const LabelText& text = sample()->text();
     return {text.font, text.color, text.transparent, m_stop->isChecked() ? 0 : m_speed->value()};
 }
 
-RunningLook TScrollForm::lookOf(const TScrollTextLabel& label) {
+RunningLook RunningLabelDialog::lookOf(const TScrollTextLabel& label) {
     return {label.fontSpec(), label.color(), label.transparent(), label.tag()};
 }
 
-void TScrollForm::applyLook(TScrollTextLabel& label, const RunningLook& look) {
+void RunningLabelDialog::applyLook(TScrollTextLabel& label, const RunningLook& look) {
     LabelText text = label.text();
     text.font = look.font;
     text.color = look.color;

@@ -23,10 +23,10 @@ struct RunningLook {
 
 // "Дополнительная настройка" of running labels: the speed, previewed on a
 // running sample.
-class TScrollForm : public LabelSettingsDialog {
+class RunningLabelDialog : public LabelSettingsDialog {
     Q_OBJECT
 public:
-    TScrollForm(const RunningLook& look, EditorState& state, QWidget* parent = nullptr);
+    RunningLabelDialog(const RunningLook& look, EditorState& state, QWidget* parent = nullptr);
 
     // What the dialog holds now; OK applies it.
     RunningLook look() const;

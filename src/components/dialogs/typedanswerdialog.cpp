@@ -1,7 +1,7 @@
 #include "components/dialogs/typedanswerdialog.h"
 
-#include "components/dialogs/dialogbuttons.h"
 #include "components/answers/editanswer.h"
+#include "components/dialogs/dialogbuttons.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -73,7 +73,7 @@ private:
     }
 };
 
-TFormEdit::TFormEdit(const TEditAnswer& answer, QWidget* parent)
+TypedAnswerDialog::TypedAnswerDialog(const TEditAnswer& answer, QWidget* parent)
     : QDialog(parent), m_grid(new VariantsGrid(TEditAnswer::kRows, 2 + TEditAnswer::kVariants)),
       m_sum(new QLabel), m_separator(new QLineEdit), m_balls(new QSpinBox) {
     setWindowTitle(QStringLiteral("Настройка редактируемого ответа"));
@@ -112,10 +112,10 @@ TFormEdit::TFormEdit(const TEditAnswer& answer, QWidget* parent)
     m_sum->setText(QString::number(sum()));
     connect(m_grid, &QTableWidget::currentCellChanged, this,
             [this](int row) { showRowBalls(row); });
-    connect(m_balls, &QSpinBox::valueChanged, this, &TFormEdit::takeRowBalls);
+    connect(m_balls, &QSpinBox::valueChanged, this, &TypedAnswerDialog::takeRowBalls);
 }
 
-void TFormEdit::buildGrid(const TEditAnswer& answer) {
+void TypedAnswerDialog::buildGrid(const TEditAnswer& answer) {
     QStringList header{QStringLiteral("№"), QStringLiteral("Баллы")};
     for (int v = 1; v <= TEditAnswer::kVariants; ++v)
         header << QStringLiteral("Вариант") + QString::number(v);
@@ -138,34 +138,34 @@ void TFormEdit::buildGrid(const TEditAnswer& answer) {
     m_grid->setMinimumSize(760, 22 * TEditAnswer::kRows + 46);
 }
 
-QTableWidget* TFormEdit::grid() const {
+QTableWidget* TypedAnswerDialog::grid() const {
     return m_grid;
 }
 
-void TFormEdit::accept() {
+void TypedAnswerDialog::accept() {
     m_grid->commitEditing();
     QDialog::accept();
 }
 
-int TFormEdit::rowBalls(int row) const {
+int TypedAnswerDialog::rowBalls(int row) const {
     return m_grid->item(row, kBallsColumn)->text().toInt();
 }
 
-int TFormEdit::sum() const {
+int TypedAnswerDialog::sum() const {
     int total = 0;
     for (int r = 0; r < TEditAnswer::kRows; ++r)
         total += rowBalls(r);
     return total;
 }
 
-void TFormEdit::showRowBalls(int row) {
+void TypedAnswerDialog::showRowBalls(int row) {
     if (row < 0)
         return;
     const QSignalBlocker blocker(m_balls);
     m_balls->setValue(rowBalls(row));
 }
 
-void TFormEdit::takeRowBalls(int balls) {
+void TypedAnswerDialog::takeRowBalls(int balls) {
     const int row = m_grid->currentRow();
     if (row < 0)
         return;
@@ -173,7 +173,7 @@ void TFormEdit::takeRowBalls(int balls) {
     m_sum->setText(QString::number(sum()));
 }
 
-void TFormEdit::applyTo(TEditAnswer& answer) const {
+void TypedAnswerDialog::applyTo(TEditAnswer& answer) const {
     for (int r = 0; r < TEditAnswer::kRows; ++r) {
         answer.setRowBalls(r + 1, rowBalls(r));
         for (int v = 0; v < TEditAnswer::kVariants; ++v)

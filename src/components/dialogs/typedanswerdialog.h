@@ -15,10 +15,10 @@ class VariantsGrid;
 // "Настройка редактируемого ответа": the ten rows of a typed answer with
 // their points and accepted variants, the separator, and the sum of the
 // points, which becomes the answer's points.
-class TFormEdit : public QDialog {
+class TypedAnswerDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormEdit(const TEditAnswer& answer, QWidget* parent = nullptr);
+    explicit TypedAnswerDialog(const TEditAnswer& answer, QWidget* parent = nullptr);
 
     // Writes the rows, the variants in upper case, the sum and the separator.
     void applyTo(TEditAnswer& answer) const;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/equationdocument.h"
+#include "project/files/equationdocument.h"
 
 namespace zl {
 

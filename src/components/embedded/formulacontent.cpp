@@ -4,7 +4,7 @@
 #include "components/embedded/formularender.h"
 #include "components/parts/picturepart.h"
 #include "platform/gui/guiconvert.h"
-#include "project/olestream.h"
+#include "project/files/olestream.h"
 
 #include <QImage>
 #include <cmath>

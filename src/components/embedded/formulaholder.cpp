@@ -5,7 +5,7 @@
 namespace zl {
 
 FormulaHolder::FormulaHolder(ComponentType type, EditorState* editor)
-    : TComponent(type, editor), m_snapshot(new PicturePart), m_content(m_snapshot) {
+    : Component(type, editor), m_snapshot(new PicturePart), m_content(m_snapshot) {
     addContentPart(m_snapshot);
 }
 

@@ -10,7 +10,7 @@ class PicturePart;
 // A component that shows a formula (the formula and the formula answer): its
 // snapshot picture, the object behind it, the colours and the autosize, and
 // what the editor's formula commands need of it.
-class FormulaHolder : public TComponent {
+class FormulaHolder : public Component {
     Q_OBJECT
 public:
     bool autoSize() const { return m_autoSize; }

@@ -5,7 +5,7 @@ namespace zl {
 AnimatedLabel::AnimatedLabel(ComponentType type, EditorState* editor, const LabelText& initial,
                              int longestInterval)
     : TextComponent(type, editor, initial), m_longestInterval(longestInterval) {
-    m_timer.setHandler([this](TSimpleTimer&) { step(); });
+    m_timer.setHandler([this](SimpleTimer&) { step(); });
     m_timer.setInterval(0);
 }
 

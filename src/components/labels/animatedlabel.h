@@ -22,7 +22,7 @@ public:
     int tag() const { return m_tag; }
     void setTag(int milliseconds) { assign(m_tag, milliseconds); }
 
-    const TSimpleTimer& timer() const { return m_timer; }
+    const SimpleTimer& timer() const { return m_timer; }
 
     // One tick of the animation.
     virtual void step() = 0;
@@ -37,7 +37,7 @@ private:
     int m_interval = 0;
     int m_tag = 0;
     int m_longestInterval;
-    TSimpleTimer m_timer;
+    SimpleTimer m_timer;
 };
 
 } // namespace zl

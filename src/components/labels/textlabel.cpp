@@ -1,6 +1,6 @@
 #include "components/labels/textlabel.h"
 
-#include "components/core/scoreconditionkeys.h"
+#include "components/storage/scoreconditionkeys.h"
 
 namespace zl {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "components/labels/labelsamples.h"
-#include "components/core/scorecondition.h"
 #include "components/core/textcomponent.h"
+#include "components/labels/labelsamples.h"
+#include "components/storage/scorecondition.h"
 
 namespace zl {
 

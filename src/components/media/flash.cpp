@@ -5,7 +5,7 @@
 namespace zl {
 
 TFlash::TFlash(EditorState* editor)
-    : TComponent(ComponentType::Flash, editor), m_placeholder(new PlaceholderPart) {
+    : Component(ComponentType::Flash, editor), m_placeholder(new PlaceholderPart) {
     addContentPart(m_placeholder);
     Paint();
 }

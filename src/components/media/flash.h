@@ -12,7 +12,7 @@ class PlaceholderPart;
 // is written back as it was read. Freeing the component leaves its movie;
 // the author deleting it takes the movie along only while no saved page
 // names it yet (see movieSaved).
-class TFlash : public TComponent {
+class TFlash : public Component {
     Q_OBJECT
 public:
     explicit TFlash(EditorState* editor);

@@ -5,7 +5,7 @@
 namespace zl {
 
 TImageLabel::TImageLabel(EditorState* editor)
-    : TComponent(ComponentType::ImageLabel, editor), m_picture(new PicturePart) {
+    : Component(ComponentType::ImageLabel, editor), m_picture(new PicturePart) {
     addContentPart(m_picture);
     Paint();
 }

@@ -7,7 +7,7 @@ namespace zl {
 class PicturePart;
 
 // A picture on the page, in the format of the file the author loaded.
-class TImageLabel : public TComponent {
+class TImageLabel : public Component {
     Q_OBJECT
 public:
     explicit TImageLabel(EditorState* editor);

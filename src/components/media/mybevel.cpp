@@ -29,8 +29,7 @@ std::optional<int> valueOfCode(const Codes& codes, int code) {
 } // namespace
 
 TMyBevel::TMyBevel(EditorState* editor)
-    : TComponent(ComponentType::MyBevel, editor),
-      m_bevel(new BevelPart(BevelPart::Style::Lowered)) {
+    : Component(ComponentType::MyBevel, editor), m_bevel(new BevelPart(BevelPart::Style::Lowered)) {
     m_bevel->setShape(Shape::TopLine);
     addContentPart(m_bevel);
     Paint();

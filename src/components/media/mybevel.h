@@ -8,7 +8,7 @@
 namespace zl {
 
 // A frame or a line on the page.
-class TMyBevel : public TComponent {
+class TMyBevel : public Component {
     Q_OBJECT
 public:
     using Shape = BevelPart::Shape;

@@ -20,13 +20,13 @@ int wrapFlags(const LabelText& text) {
     return Qt::TextExpandTabs | (text.wordWrap ? Qt::TextWordWrap : 0);
 }
 
-int horizontalFlag(TAlignment alignment) {
+int horizontalFlag(TextAlignment alignment) {
     switch (alignment) {
-    case TAlignment::taLeftJustify:
+    case TextAlignment::taLeftJustify:
         return Qt::AlignLeft;
-    case TAlignment::taRightJustify:
+    case TextAlignment::taRightJustify:
         return Qt::AlignRight;
-    case TAlignment::taCenter:
+    case TextAlignment::taCenter:
         return Qt::AlignHCenter;
     }
     return Qt::AlignLeft;
@@ -44,13 +44,13 @@ QSize measure(const LabelText& text, const QString& shown, int width) {
 }
 
 // How far the text block moves down inside a box of the given height.
-int verticalOffset(TTextLayout layout, int boxHeight, int textHeight) {
+int verticalOffset(TextLayout layout, int boxHeight, int textHeight) {
     switch (layout) {
-    case TTextLayout::tlTop:
+    case TextLayout::tlTop:
         return 0;
-    case TTextLayout::tlCenter:
+    case TextLayout::tlCenter:
         return (boxHeight - textHeight) / 2;
-    case TTextLayout::tlBottom:
+    case TextLayout::tlBottom:
         return boxHeight - textHeight;
     }
     return 0;
@@ -84,7 +84,7 @@ void LabelText::paint(QPainter& painter, const QRect& rect) const {
         return;
     // Text at the top needs no measuring, and measuring costs as much as drawing.
     const int textHeight =
-        layout == TTextLayout::tlTop ? 0 : measure(*this, shown, rect.width()).height();
+        layout == TextLayout::tlTop ? 0 : measure(*this, shown, rect.width()).height();
     const QRect box = rect.translated(0, verticalOffset(layout, rect.height(), textHeight));
     painter.save();
     painter.setClipRect(rect);

@@ -10,8 +10,8 @@ class QPainter;
 
 namespace zl {
 
-enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
-enum class TTextLayout { tlTop, tlCenter, tlBottom };
+enum class TextAlignment { taLeftJustify, taRightJustify, taCenter };
+enum class TextLayout { tlTop, tlCenter, tlBottom };
 
 // A text colour and a background colour shown together.
 struct ColorPair {
@@ -26,8 +26,8 @@ struct TextArrangement {
     bool autoSize = false;
     bool wordWrap = false;
     bool transparent = false;
-    TAlignment alignment = TAlignment::taLeftJustify;
-    TTextLayout layout = TTextLayout::tlTop;
+    TextAlignment alignment = TextAlignment::taLeftJustify;
+    TextLayout layout = TextLayout::tlTop;
     bool operator==(const TextArrangement&) const = default;
 };
 
@@ -40,8 +40,8 @@ struct LabelText {
     FontSpec font;
     int color = wincolor::clWhite; // background, unless transparent
     bool transparent = true;
-    TAlignment alignment = TAlignment::taLeftJustify;
-    TTextLayout layout = TTextLayout::tlTop;
+    TextAlignment alignment = TextAlignment::taLeftJustify;
+    TextLayout layout = TextLayout::tlTop;
     bool wordWrap = false;
     bool autoSize = false;
 

@@ -1,24 +1,24 @@
 #include "components/placement/placementdefaults.h"
 
-#include "components/roles/anchor.h"
-#include "components/choicegroups/choicegroup.h"
 #include "components/answers/editanswer.h"
+#include "components/answers/imageanswer.h"
+#include "components/answers/mypointer.h"
+#include "components/answers/textanswer.h"
+#include "components/choicegroups/choicegroup.h"
 #include "components/embedded/defaultequation.h"
 #include "components/embedded/formula.h"
 #include "components/embedded/formulaanswer.h"
 #include "components/labels/exttextlabel.h"
-#include "components/answers/imageanswer.h"
+#include "components/labels/scrolltextlabel.h"
+#include "components/labels/textlabel.h"
 #include "components/media/imagelabel.h"
 #include "components/media/mybevel.h"
+#include "components/placement/placementrules.h"
+#include "components/roles/anchor.h"
 #include "components/roles/input.h"
 #include "components/roles/inputplaceholders.h"
-#include "components/answers/mypointer.h"
-#include "components/placement/placementrules.h"
-#include "components/labels/scrolltextlabel.h"
-#include "components/answers/textanswer.h"
-#include "components/labels/textlabel.h"
 #include "components/roles/universalbutton.h"
-#include "project/project.h"
+#include "project/model/project.h"
 
 #include <QFileInfo>
 #include <QRect>
@@ -27,9 +27,9 @@
 namespace zl {
 namespace {
 
-NewAnswerKind answerKindOf(const QList<TComponent*>& page) {
+NewAnswerKind answerKindOf(const QList<Component*>& page) {
     QList<PageComponent> facts;
-    for (const TComponent* component : page) {
+    for (const Component* component : page) {
         const auto* group = dynamic_cast<const ChoiceGroup*>(component);
         facts.append({component->type(), group && group->markVisible()});
     }
@@ -55,7 +55,7 @@ void placeInput(TInput& input, const PlacementDefaults& defaults, const Placemen
 
 } // namespace
 
-void applyPlacementDefaults(TComponent& component, const PlacementDefaults& defaults,
+void applyPlacementDefaults(Component& component, const PlacementDefaults& defaults,
                             const PlacementPage& page) {
     using T = ComponentType;
     switch (component.type()) {
@@ -67,9 +67,9 @@ void applyPlacementDefaults(TComponent& component, const PlacementDefaults& defa
     case T::ScrollTextLabel:
         return static_cast<TScrollTextLabel&>(component).applyDefaults(defaults.running);
     case T::ImageLabel:
-        return static_cast<TImageLabel&>(component).applyDefaults(
-            defaults.imageLabelAutoSize, defaults.imageLabelTransparent,
-            defaults.imageLabelPicture);
+        return static_cast<TImageLabel&>(component).applyDefaults(defaults.imageLabelAutoSize,
+                                                                  defaults.imageLabelTransparent,
+                                                                  defaults.imageLabelPicture);
     case T::MyBevel:
         return static_cast<TMyBevel&>(component).applyDefaults(defaults.bevelShape,
                                                                defaults.bevelStyle);

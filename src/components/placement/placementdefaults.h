@@ -11,7 +11,7 @@
 namespace zl {
 
 class Project;
-class TComponent;
+class Component;
 
 // The defaults a newly placed component takes, per class, as the program
 // settings hold them.
@@ -54,14 +54,14 @@ struct PlacementDefaults {
 // Where the component lands: the page's other components in page order and
 // the open project, whose tables some page roles write (null: none).
 struct PlacementPage {
-    QList<TComponent*> components;
+    QList<Component*> components;
     Project* project = nullptr;
 };
 
 // Gives a component just placed by the author its class's defaults: its
 // look from the samples, and for answers, choice groups, anchors and input
 // fields what the page asks of them.
-void applyPlacementDefaults(TComponent& component, const PlacementDefaults& defaults,
+void applyPlacementDefaults(Component& component, const PlacementDefaults& defaults,
                             const PlacementPage& page = {});
 
 // The bounds moved onto a page of `page` size as far as they fit there,

@@ -1,7 +1,7 @@
 #include "components/placement/placementrules.h"
 
-#include "project/pagekinds.h"
-#include "project/project.h"
+#include "project/model/pagekinds.h"
+#include "project/model/project.h"
 
 #include <map>
 
@@ -200,7 +200,7 @@ NewAnswerKind newAnswerKind(const QList<PageComponent>& page) {
     for (const PageComponent& component : page) {
         if (component.type == T::Checked || component.type == T::Number) {
             kind.answerType =
-                component.type == T::Checked ? TAnswerType::taChecked : TAnswerType::taNumber;
+                component.type == T::Checked ? AnswerType::taChecked : AnswerType::taNumber;
             kind.markVisible = component.markVisible;
         } else if (kAnswers.contains(component.type)) {
             ++kind.sequence;

@@ -58,7 +58,7 @@ struct PageComponent {
 
 // How a new text, picture or formula answer joins its page's question.
 struct NewAnswerKind {
-    TAnswerType answerType = TAnswerType::taNormal;
+    AnswerType answerType = AnswerType::taNormal;
     bool markVisible = true;
     int sequence = 1;
 

@@ -1,12 +1,12 @@
 #include "components/roles/anchor.h"
 
 #include "components/core/editorstate.h"
-#include "project/project.h"
+#include "project/model/project.h"
 
 namespace zl {
 namespace {
 
-TPartOfMyQuestion* currentPageOf(const EditorState* editor) {
+PageRecord* currentPageOf(const EditorState* editor) {
     return editor ? editor->currentPageEntry() : nullptr;
 }
 
@@ -15,14 +15,14 @@ TPartOfMyQuestion* currentPageOf(const EditorState* editor) {
 TAnchor::TAnchor(EditorState* editor)
     : BarComponent(ComponentType::Anchor, IconPart::Picture::Anchor, editor) {
     showKind();
-    if (const TPartOfMyQuestion* page = currentPageOf(editor))
+    if (const PageRecord* page = currentPageOf(editor))
         setAnchor(page->Anchor);
 }
 
 void TAnchor::setAnchor(int kind) {
     m_anchor = kind < kFinal ? kNone : kind;
     showKind();
-    if (TPartOfMyQuestion* page = currentPageOf(editor()))
+    if (PageRecord* page = currentPageOf(editor()))
         page->Anchor = m_anchor;
 }
 

@@ -1,13 +1,13 @@
 #include "components/roles/description.h"
 
 #include "components/core/editorstate.h"
-#include "project/project.h"
+#include "project/model/project.h"
 
 namespace zl {
 
 TDescription::TDescription(EditorState* editor)
     : IconComponent(ComponentType::Description, IconPart::Picture::Description, editor) {
-    if (TPartOfMyQuestion* page = editor ? editor->currentPageEntry() : nullptr)
+    if (PageRecord* page = editor ? editor->currentPageEntry() : nullptr)
         page->Explanation = true;
     Paint();
 }

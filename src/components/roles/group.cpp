@@ -1,7 +1,7 @@
 #include "components/roles/group.h"
 
 #include "components/core/editorstate.h"
-#include "project/project.h"
+#include "project/model/project.h"
 
 namespace zl {
 namespace {
@@ -9,7 +9,7 @@ namespace {
 QString groupNameOfCurrentPage(const EditorState* editor) {
     if (!editor || !editor->currentPageEntry())
         return QString();
-    const TGroups* group = editor->project()->groupOf(editor->project()->CurrentPage);
+    const QuestionGroup* group = editor->project()->groupOf(editor->project()->CurrentPage);
     return group ? group->Name : QString();
 }
 

@@ -1,16 +1,16 @@
 #include "components/roles/inputplaceholders.h"
 
 #include "components/roles/input.h"
-#include "project/project.h"
+#include "project/model/project.h"
 
 namespace zl {
 namespace {
 
-TPolScript entryFor(const QString& fieldName, ScriptKind kind) {
+Placeholder entryFor(const QString& fieldName, ScriptKind kind) {
     return {inputPlaceholderName(fieldName), inputPlaceholderCaption(fieldName), kind};
 }
 
-void append(Project& project, const TPolScript& entry) {
+void append(Project& project, const Placeholder& entry) {
     ++project.ScriptCount;
     project.Scripts.resize(project.ScriptCount + 2);
     project.Scripts[project.ScriptCount] = entry;
@@ -39,7 +39,7 @@ int findInputPlaceholder(const Project& project, const QString& fieldName) {
 
 void renameInputPlaceholder(Project& project, const QString& oldName, const QString& newName,
                             int kind) {
-    const TPolScript entry =
+    const Placeholder entry =
         entryFor(newName, kind == TInput::kDigits ? ScriptKind::Number : ScriptKind::Text);
     if (const int found = findInputPlaceholder(project, oldName))
         project.Scripts[found] = entry;

@@ -2,8 +2,8 @@
 
 #include "components/roles/anchor.h"
 #include "platform/gui/dialogservice.h"
-#include "project/pagekinds.h"
-#include "project/project.h"
+#include "project/model/pagekinds.h"
+#include "project/model/project.h"
 
 namespace zl {
 
@@ -30,17 +30,17 @@ QString incompatibleComponentsRemovedMessage() {
     return QStringLiteral("Несовместимые компоненты были удалены!");
 }
 
-void RemoveIncompatibleComponents(TAnchor& anchor, const QList<TComponent*>& page,
+void RemoveIncompatibleComponents(TAnchor& anchor, const QList<Component*>& page,
                                   const DeleteSelection& deleteSelection, QWidget* parent) {
-    QList<TComponent*> incompatible;
-    for (TComponent* component : page) {
+    QList<Component*> incompatible;
+    for (Component* component : page) {
         if (cannotStayOnStartOrFinalPage(component->type()))
             incompatible.append(component);
     }
     if (incompatible.isEmpty())
         return;
     anchor.setSelect(false);
-    for (TComponent* component : incompatible)
+    for (Component* component : incompatible)
         component->setSelect(true);
     deleteSelection(incompatible);
     DialogService::instance().information(parent, incompatibleComponentsRemovedMessage());

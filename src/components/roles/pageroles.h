@@ -12,7 +12,7 @@ namespace zl {
 
 class Project;
 class TAnchor;
-class TComponent;
+class Component;
 
 // What cannot stay on a start or final page: answers, choice groups,
 // timers, descriptions and groupings.
@@ -22,12 +22,12 @@ QString incompatibleComponentsRemovedMessage();
 
 // Deletes the selected components of the page: the editor's delete command,
 // which also rebuilds the selection list and relabels the pages.
-using DeleteSelection = std::function<void(const QList<TComponent*>& selected)>;
+using DeleteSelection = std::function<void(const QList<Component*>& selected)>;
 
 // When an anchor has made its page a start or final page: selects what
 // cannot stay there, deletes it, tells the author, and selects the anchor
 // again. A page without such components is left alone, silently.
-void RemoveIncompatibleComponents(TAnchor& anchor, const QList<TComponent*>& page,
+void RemoveIncompatibleComponents(TAnchor& anchor, const QList<Component*>& page,
                                   const DeleteSelection& deleteSelection, QWidget* parent);
 
 // The anchor dialog's "always show this page" choice at the page's own

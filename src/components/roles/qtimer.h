@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components/core/actionlist.h"
 #include "components/core/barcomponent.h"
+#include "components/storage/actionlist.h"
 
 namespace zl {
 

@@ -1,9 +1,9 @@
 #include "components/roles/universalbutton.h"
 
-#include "components/parts/bevelpart.h"
-#include "components/core/scoreconditionkeys.h"
 #include "components/labels/textlabel.h"
+#include "components/parts/bevelpart.h"
 #include "components/parts/textpart.h"
+#include "components/storage/scoreconditionkeys.h"
 
 namespace zl {
 TUniversalButton::TUniversalButton(EditorState* editor)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "components/core/actionlist.h"
-#include "components/labels/labelsamples.h"
-#include "components/core/scorecondition.h"
 #include "components/core/textcomponent.h"
+#include "components/labels/labelsamples.h"
+#include "components/storage/actionlist.h"
+#include "components/storage/scorecondition.h"
 
 namespace zl {
 

@@ -3,18 +3,18 @@
 #include "components/core/component.h"
 #include "components/core/componentcleanup.h"
 #include "components/media/flash.h"
+#include "editor/canvas/pageeditor.h"
 #include "editor/window/mainactions.h"
 #include "editor/window/mainwindow.h"
-#include "editor/canvas/pageeditor.h"
-#include "project/moviefiles.h"
-#include "project/project.h"
+#include "project/files/moviefiles.h"
+#include "project/model/project.h"
 
 #include <QAction>
 
 namespace zl {
 
-ComponentDeleter::ComponentDeleter(TForm1& form) : QObject(&form), m_form(form) {
-    TPageEditor& editor = form.pageEditor();
+ComponentDeleter::ComponentDeleter(MainWindow& form) : QObject(&form), m_form(form) {
+    PageEditor& editor = form.pageEditor();
     editor.commands().add(EditorCommand::Delete, [this] { deleteSelection(); });
     editor.commands().add(EditorCommand::DeleteAll, [this] { deleteSelection(); });
     editor.commands().add(EditorCommand::ClearPage, [this] { clearPage(); });
@@ -28,9 +28,9 @@ ComponentDeleter::ComponentDeleter(TForm1& form) : QObject(&form), m_form(form) 
 }
 
 void ComponentDeleter::deleteSelection() {
-    const TPageEditor& editor = m_form.pageEditor();
-    QList<TComponent*> selected;
-    for (const TSelectObj& record : editor.selection().records())
+    const PageEditor& editor = m_form.pageEditor();
+    QList<Component*> selected;
+    for (const SelectionRecord& record : editor.selection().records())
         selected.append(editor.components().at(record.index));
     if (!selected.isEmpty())
         deleteComponents(selected);
@@ -40,14 +40,14 @@ void ComponentDeleter::clearPage() {
     // Every component goes, also one lying beyond the canvas after the page
     // height shrank, which "Выделить все" does not reach: left in the page
     // file, it would still show in the player.
-    const QList<TComponent*> page = m_form.pageEditor().components();
+    const QList<Component*> page = m_form.pageEditor().components();
     if (!page.isEmpty())
         deleteComponents(page);
 }
 
-void ComponentDeleter::deleteComponents(const QList<TComponent*>& components) {
-    TPageEditor& editor = m_form.pageEditor();
-    for (TComponent* component : components) {
+void ComponentDeleter::deleteComponents(const QList<Component*>& components) {
+    PageEditor& editor = m_form.pageEditor();
+    for (Component* component : components) {
         cleanUpAfterDeleting(*component, editor.components(), m_form.project());
         if (const auto* flash = qobject_cast<const TFlash*>(component))
             removeUnsavedMovie(*flash);
@@ -66,7 +66,7 @@ void ComponentDeleter::removeUnsavedMovie(const TFlash& flash) {
     const QString name = flash.randomName();
     if (flash.movieSaved() || !isMovieName(name))
         return;
-    for (const TComponent* other : m_form.pageEditor().components()) {
+    for (const Component* other : m_form.pageEditor().components()) {
         const auto* otherFlash = qobject_cast<const TFlash*>(other);
         if (otherFlash && otherFlash != &flash && otherFlash->randomName() == name)
             return;

@@ -5,9 +5,9 @@
 
 namespace zl {
 
-class TComponent;
+class Component;
 class TFlash;
-class TForm1;
+class MainWindow;
 
 // The delete command: "Правка" → "Удалить", the toolbar button, the
 // component menu's "Удалить" and "Удалить все", the Delete key and the
@@ -16,7 +16,7 @@ class TForm1;
 class ComponentDeleter : public QObject {
     Q_OBJECT
 public:
-    explicit ComponentDeleter(TForm1& form);
+    explicit ComponentDeleter(MainWindow& form);
 
     // Deletes the selected components; nothing while the page itself is
     // the current object.
@@ -25,12 +25,12 @@ public:
     void clearPage();
     // Deletes these components of the page, then makes the page the current
     // object and relabels the page tabs.
-    void deleteComponents(const QList<TComponent*>& components);
+    void deleteComponents(const QList<Component*>& components);
 
 private:
     void removeUnsavedMovie(const TFlash& flash);
 
-    TForm1& m_form;
+    MainWindow& m_form;
 };
 
 } // namespace zl

@@ -48,9 +48,9 @@ bool cellShows(char cell, const ComponentMenu::Subject& subject) {
     case 'F':
         return subject.onFinalPage;
     case 'N':
-        return subject.answerType == TAnswerType::taNumber;
+        return subject.answerType == AnswerType::taNumber;
     case 'A':
-        return subject.answerType == TAnswerType::taNormal;
+        return subject.answerType == AnswerType::taNormal;
     default:
         return false;
     }

@@ -22,7 +22,7 @@ public:
     struct Subject {
         ComponentType type = ComponentType::TextLabel;
         bool onFinalPage = false;
-        std::optional<TAnswerType> answerType; // of the answers
+        std::optional<AnswerType> answerType; // of the answers
     };
 
     // The samples of the label settings dialogs: the flashing label's takes

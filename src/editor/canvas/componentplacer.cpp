@@ -7,7 +7,7 @@
 #include "components/placement/placementdefaults.h"
 #include "editor/canvas/gridpainter.h"
 #include "platform/folders.h"
-#include "project/project.h"
+#include "project/model/project.h"
 #include "shell/programsettings.h"
 
 namespace zl {
@@ -26,28 +26,28 @@ bool takesPositionOnly(ComponentType type) {
     }
 }
 
-TAlignment alignmentOf(ProgramSettings::Alignment alignment) {
+TextAlignment alignmentOf(ProgramSettings::Alignment alignment) {
     switch (alignment) {
     case ProgramSettings::Alignment::Right:
-        return TAlignment::taRightJustify;
+        return TextAlignment::taRightJustify;
     case ProgramSettings::Alignment::Center:
-        return TAlignment::taCenter;
+        return TextAlignment::taCenter;
     case ProgramSettings::Alignment::Left:
         break;
     }
-    return TAlignment::taLeftJustify;
+    return TextAlignment::taLeftJustify;
 }
 
-TTextLayout layoutOf(ProgramSettings::Layout layout) {
+TextLayout layoutOf(ProgramSettings::Layout layout) {
     switch (layout) {
     case ProgramSettings::Layout::Center:
-        return TTextLayout::tlCenter;
+        return TextLayout::tlCenter;
     case ProgramSettings::Layout::Bottom:
-        return TTextLayout::tlBottom;
+        return TextLayout::tlBottom;
     case ProgramSettings::Layout::Top:
         break;
     }
-    return TTextLayout::tlTop;
+    return TextLayout::tlTop;
 }
 
 LabelSample labelSampleOf(const ProgramSettings::LabelSample& sample) {
@@ -106,10 +106,10 @@ PageFacts ComponentPlacer::pageFacts() const {
     return pageFactsOf(m_project);
 }
 
-std::optional<PlacementRule> ComponentPlacer::refusal(const QList<TComponent*>& page,
+std::optional<PlacementRule> ComponentPlacer::refusal(const QList<Component*>& page,
                                                       ComponentType type) const {
     QList<ComponentType> types;
-    for (const TComponent* component : page)
+    for (const Component* component : page)
         types.append(component->type());
     return placementRefusal(types, pageFacts(), type);
 }
@@ -122,10 +122,10 @@ QSize ComponentPlacer::placedSize(const QSize& pending) const {
     return {GridPainter::snap(g.defWidth, step), GridPainter::snap(g.defHeight, step)};
 }
 
-std::unique_ptr<TComponent> ComponentPlacer::create(ComponentType type, const QSize& pending,
-                                                    const QList<TComponent*>& page,
-                                                    const QSize& pageSize) const {
-    std::unique_ptr<TComponent> component = createComponent(type, &m_state);
+std::unique_ptr<Component> ComponentPlacer::create(ComponentType type, const QSize& pending,
+                                                   const QList<Component*>& page,
+                                                   const QSize& pageSize) const {
+    std::unique_ptr<Component> component = createComponent(type, &m_state);
     if (!component)
         return nullptr;
     if (!takesPositionOnly(type))

@@ -13,7 +13,7 @@ namespace zl {
 class EditorState;
 class Project;
 class ProgramSettings;
-class TComponent;
+class Component;
 
 // Makes the component the author places: checks the page's placement rules,
 // chooses its size from the dragged band or the default size, and gives it
@@ -23,7 +23,7 @@ public:
     ComponentPlacer(EditorState& state, const ProgramSettings& settings, Project& project);
 
     // The rule that keeps a component of `type` off the page, if any.
-    std::optional<PlacementRule> refusal(const QList<TComponent*>& page, ComponentType type) const;
+    std::optional<PlacementRule> refusal(const QList<Component*>& page, ComponentType type) const;
 
     // The dragged size when it reaches the minimum size, otherwise the
     // default size on the grid.
@@ -33,8 +33,8 @@ public:
     // size themselves take the position only) and its class's defaults, as
     // far as they depend on the page's other components; moved onto the page
     // of `pageSize` where it would stand out over its right or bottom edge.
-    std::unique_ptr<TComponent> create(ComponentType type, const QSize& pending,
-                                       const QList<TComponent*>& page, const QSize& pageSize) const;
+    std::unique_ptr<Component> create(ComponentType type, const QSize& pending,
+                                      const QList<Component*>& page, const QSize& pageSize) const;
 
 private:
     PageFacts pageFacts() const;

@@ -10,12 +10,12 @@
 
 namespace zl {
 
-TPageCanvas::TPageCanvas(QWidget* parent) : QWidget(parent), m_winColor(wincolor::clBtnFace) {
+PageCanvas::PageCanvas(QWidget* parent) : QWidget(parent), m_winColor(wincolor::clBtnFace) {
     setObjectName(QStringLiteral("MyPanel"));
     setAutoFillBackground(false);
 }
 
-void TPageCanvas::setWinColor(int winColor) {
+void PageCanvas::setWinColor(int winColor) {
     m_winColor = winColor;
     // Parts drawn in the page's colour (the text boxes of typed answers and
     // input fields) take it from the palette their canvas passes on.
@@ -36,19 +36,19 @@ constexpr int kHighestHeader = 200;
 
 } // namespace
 
-QSize TPageCanvas::minimumCanvasSize() const {
+QSize PageCanvas::minimumCanvasSize() const {
     return {100, m_headerMode ? 0 : 40};
 }
 
-QSize TPageCanvas::maximumCanvasSize() const {
+QSize PageCanvas::maximumCanvasSize() const {
     return {screenSize().width(), m_headerMode ? kHighestHeader : screenSize().height()};
 }
 
-void TPageCanvas::setCanvasSize(QSize size) {
+void PageCanvas::setCanvasSize(QSize size) {
     setFixedSize(size.expandedTo(minimumCanvasSize()).boundedTo(maximumCanvasSize()));
 }
 
-void TPageCanvas::paintEvent(QPaintEvent*) {
+void PageCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(m_winColor));
     // The canvas border, so the page edge shows on a background of the same colour.
@@ -56,7 +56,7 @@ void TPageCanvas::paintEvent(QPaintEvent*) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void TPageCanvas::resizeEvent(QResizeEvent* event) {
+void PageCanvas::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     emit resized(size());
 }

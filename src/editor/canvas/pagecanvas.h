@@ -6,10 +6,10 @@ namespace zl {
 
 // The page canvas `MyPanel`: the current page, drawn in the page colour,
 // holding the page's components as child widgets.
-class TPageCanvas : public QWidget {
+class PageCanvas : public QWidget {
     Q_OBJECT
 public:
-    explicit TPageCanvas(QWidget* parent = nullptr);
+    explicit PageCanvas(QWidget* parent = nullptr);
 
     int winColor() const { return m_winColor; }
     void setWinColor(int winColor);

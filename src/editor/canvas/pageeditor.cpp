@@ -6,18 +6,18 @@
 #include "components/parts/shapepart.h"
 #include "editor/canvas/commandmenu.h"
 #include "editor/canvas/componentmenu.h"
-#include "editor/window/componentpalette.h"
 #include "editor/canvas/gridpainter.h"
+#include "editor/canvas/pagecanvas.h"
+#include "editor/canvas/pagekeyboard.h"
+#include "editor/commands/typesets.h"
+#include "editor/window/componentpalette.h"
 #include "editor/window/mainactions.h"
 #include "editor/window/maintoolbars.h"
 #include "editor/window/mainwindow.h"
-#include "editor/canvas/pagecanvas.h"
-#include "editor/canvas/pagekeyboard.h"
 #include "editor/window/pagetabs.h"
-#include "editor/commands/typesets.h"
 #include "platform/gui/dialogservice.h"
-#include "project/pagekinds.h"
-#include "project/project.h"
+#include "project/model/pagekinds.h"
+#include "project/model/project.h"
 #include "shell/programsettings.h"
 
 #include <QAction>
@@ -90,7 +90,7 @@ std::optional<EditorCommand> doubleClickCommand(ComponentType type,
 
 } // namespace
 
-TPageEditor::TPageEditor(TForm1& form, EditorState& state)
+PageEditor::PageEditor(MainWindow& form, EditorState& state)
     : QObject(&form), m_canvas(form.canvas()), m_tabs(form.pageTabs()), m_state(state),
       m_settings(form.settings()), m_project(form.project()), m_actions(form.actions()),
       m_toolBars(form.toolBars()), m_statusPanels{form.statusPanel(0), form.statusPanel(1)},
@@ -107,12 +107,12 @@ TPageEditor::TPageEditor(TForm1& form, EditorState& state)
     applySettings();
 }
 
-TPageEditor::~TPageEditor() {
-    for (TComponent* component : m_page)
+PageEditor::~PageEditor() {
+    for (Component* component : m_page)
         component->setHost(nullptr);
 }
 
-void TPageEditor::createCanvasParts(TForm1& form) {
+void PageEditor::createCanvasParts(MainWindow& form) {
     m_canvas->setMouseTracking(true);
     m_canvas->installEventFilter(this);
 
@@ -133,7 +133,7 @@ void TPageEditor::createCanvasParts(TForm1& form) {
     m_keyField->installEventFilter(this);
 }
 
-void TPageEditor::createCanvasMenu(QWidget* parent) {
+void PageEditor::createCanvasMenu(QWidget* parent) {
     using C = EditorCommand;
     m_canvasMenu = new CommandMenu(m_commands, QStringLiteral("PopupMenuMyPanel"), parent);
     QMenu* menu = m_canvasMenu->menu();
@@ -147,7 +147,7 @@ void TPageEditor::createCanvasMenu(QWidget* parent) {
     m_canvasMenu->addEntry(menu, QStringLiteral("Очистить вопрос"), C::ClearPage);
 }
 
-void TPageEditor::connectCommands() {
+void PageEditor::connectCommands() {
     for (const PaletteTool& tool : kPaletteTools) {
         const QString typeName = QString::fromLatin1(tool.typeName);
         const ComponentType type = *componentTypeNamed(typeName);
@@ -155,38 +155,38 @@ void TPageEditor::connectCommands() {
                 [this, type] { placeFromMenu(type); });
     }
     m_toolBars.objectList->setModel(m_state.objectList());
-    connect(m_toolBars.objectList, &QComboBox::textActivated, this, &TPageEditor::chooseObject);
+    connect(m_toolBars.objectList, &QComboBox::textActivated, this, &PageEditor::chooseObject);
     connect(m_actions.editSelectAll, &QAction::triggered, this,
             [this] { m_commands.run(EditorCommand::SelectAll); });
-    connect(m_actions.editDeselectAll, &QAction::triggered, this, &TPageEditor::deselectAll);
+    connect(m_actions.editDeselectAll, &QAction::triggered, this, &PageEditor::deselectAll);
     for (QAction* action : {m_actions.editSelectAll, m_actions.editDeselectAll})
         action->setEnabled(true);
-    connect(m_canvas, &TPageCanvas::resized, this, &TPageEditor::MyPanelResize);
-    connect(&m_state, &EditorState::currentObjectChanged, this, &TPageEditor::showCurrentRect);
+    connect(m_canvas, &PageCanvas::resized, this, &PageEditor::canvasResized);
+    connect(&m_state, &EditorState::currentObjectChanged, this, &PageEditor::showCurrentRect);
 }
 
-void TPageEditor::registerCommands() {
+void PageEditor::registerCommands() {
     m_commands.add(EditorCommand::BringForward, [this] { bringForward(); });
     m_commands.add(EditorCommand::SendBack, [this] { sendBack(); });
     m_commands.add(EditorCommand::SelectAll, [this] { selectAll(); });
 }
 
-void TPageEditor::applySettings() {
+void PageEditor::applySettings() {
     m_grid->setStep(m_settings.general.setka);
     m_grid->setVisible(m_settings.general.showGrid);
     m_state.setMinimumSize({m_settings.general.minWidth, m_settings.general.minHeight});
 }
 
-int TPageEditor::gridStep() const {
+int PageEditor::gridStep() const {
     return GridPainter::usableStep(m_settings.general.setka);
 }
 
-TComponent* TPageEditor::currentComponent() const {
-    return qobject_cast<TComponent*>(m_state.currentObject());
+Component* PageEditor::currentComponent() const {
+    return qobject_cast<Component*>(m_state.currentObject());
 }
 
-TComponent* TPageEditor::addComponent(std::unique_ptr<TComponent> component) {
-    TComponent* added = component.release();
+Component* PageEditor::addComponent(std::unique_ptr<Component> component) {
+    Component* added = component.release();
     added->PlaceOnPanel(m_canvas);
     added->setHost(this);
     m_page.append(added);
@@ -204,16 +204,16 @@ TComponent* TPageEditor::addComponent(std::unique_ptr<TComponent> component) {
     return added;
 }
 
-void TPageEditor::removeComponent(TComponent* component) {
+void PageEditor::removeComponent(Component* component) {
     if (m_state.currentObject() == component)
         makeCanvasCurrent();
     m_state.removeObjectListEntry(component->displayName());
     delete component;
 }
 
-void TPageEditor::clearPage() {
+void PageEditor::clearPage() {
     deselectAll();
-    const QList<TComponent*> page = std::exchange(m_page, {});
+    const QList<Component*> page = std::exchange(m_page, {});
     qDeleteAll(page);
     m_state.resetObjectList();
     makeCanvasCurrent();
@@ -221,10 +221,10 @@ void TPageEditor::clearPage() {
 
 // ---- Selection ----
 
-void TPageEditor::deselectAll() {
+void PageEditor::deselectAll() {
     hideContours();
     // Laid out again, an unselected component would only measure its text.
-    for (TComponent* component : m_page) {
+    for (Component* component : m_page) {
         if (component->select())
             component->setSelect(false);
     }
@@ -234,15 +234,15 @@ void TPageEditor::deselectAll() {
     emit selectionChanged();
 }
 
-void TPageEditor::selectAll() {
+void PageEditor::selectAll() {
     m_state.setInsertionPoint(QPoint(0, 0));
     m_pendingSize = m_canvas->size();
     rebuildSelection();
 }
 
-void TPageEditor::rebuildSelection() {
+void PageEditor::rebuildSelection() {
     m_selection.rebuild(m_page, QRect(m_state.insertionPoint(), m_pendingSize));
-    for (const TSelectObj& record : m_selection.records())
+    for (const SelectionRecord& record : m_selection.records())
         m_state.setCurrentObject(m_page[record.index]);
     if (m_selection.count() == 0)
         makeCanvasCurrent();
@@ -252,7 +252,7 @@ void TPageEditor::rebuildSelection() {
     emit selectionChanged();
 }
 
-void TPageEditor::showInObjectList() {
+void PageEditor::showInObjectList() {
     QComboBox* list = m_toolBars.objectList;
     switch (m_selection.count()) {
     case 0:
@@ -268,38 +268,38 @@ void TPageEditor::showInObjectList() {
     }
 }
 
-void TPageEditor::computeBox(bool showContours) {
+void PageEditor::computeBox(bool showContours) {
     m_selection.computeBox(m_page);
     if (!showContours || !m_settings.general.konturs)
         return;
-    for (const TSelectObj& record : m_selection.records())
+    for (const SelectionRecord& record : m_selection.records())
         m_page[record.index]->setContourVisible(true);
 }
 
-void TPageEditor::hideContours() {
-    for (TComponent* component : m_page) {
+void PageEditor::hideContours() {
+    for (Component* component : m_page) {
         if (component->contourVisible())
             component->setContourVisible(false);
     }
 }
 
-void TPageEditor::moveBoxTo(const QPoint& topLeft) {
+void PageEditor::moveBoxTo(const QPoint& topLeft) {
     m_selection.moveBox(m_page, topLeft);
 }
 
-void TPageEditor::makeCanvasCurrent() {
+void PageEditor::makeCanvasCurrent() {
     m_state.setCurrentObject(m_canvas);
     showCurrentRect();
 }
 
-void TPageEditor::chooseObject(const QString& displayName) {
+void PageEditor::chooseObject(const QString& displayName) {
     if (displayName == kPageBackgroundEntry) {
         deselectAll();
         makeCanvasCurrent();
         return;
     }
     const QString name = ComponentNameOf(displayName);
-    for (TComponent* component : m_page) {
+    for (Component* component : m_page) {
         if (component->componentName() != name)
             continue;
         deselectAll();
@@ -311,12 +311,12 @@ void TPageEditor::chooseObject(const QString& displayName) {
 
 // ---- Status bar ----
 
-void TPageEditor::showPointer(const QPoint& canvasPos) {
+void PageEditor::showPointer(const QPoint& canvasPos) {
     m_statusPanels[0]->setText(QStringLiteral(" %1 x %2").arg(canvasPos.x()).arg(canvasPos.y()));
 }
 
-void TPageEditor::showCurrentRect() {
-    if (const TComponent* component = currentComponent())
+void PageEditor::showCurrentRect() {
+    if (const Component* component = currentComponent())
         m_statusPanels[1]->setText(rectText(component->bounds()));
     else if (m_state.currentObject() == m_canvas)
         m_statusPanels[1]->setText(rectText(m_canvas->rect()));
@@ -324,13 +324,13 @@ void TPageEditor::showCurrentRect() {
 
 // ---- Events ----
 
-bool TPageEditor::eventFilter(QObject* watched, QEvent* event) {
+bool PageEditor::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_keyField && event->type() == QEvent::KeyPress)
         return m_keyboard->keyDown(static_cast<QKeyEvent*>(event));
     // Turned over a component or the bare canvas, the wheel changes the value
     // box or the font size; it never scrolls the page.
     if (event->type() == QEvent::Wheel &&
-        (watched == m_canvas || qobject_cast<TComponent*>(watched))) {
+        (watched == m_canvas || qobject_cast<Component*>(watched))) {
         m_keyboard->wheel(static_cast<QWheelEvent*>(event));
         return true;
     }
@@ -339,13 +339,13 @@ bool TPageEditor::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        MyPanelMouseDown(static_cast<QMouseEvent*>(event));
+        canvasMouseDown(static_cast<QMouseEvent*>(event));
         return true;
     case QEvent::MouseMove:
-        MyPanelMouseMove(static_cast<QMouseEvent*>(event));
+        canvasMouseMove(static_cast<QMouseEvent*>(event));
         return true;
     case QEvent::MouseButtonRelease:
-        MyPanelMouseUp();
+        canvasMouseUp();
         return true;
     default:
         return false;
@@ -354,7 +354,7 @@ bool TPageEditor::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- The canvas and placement ----
 
-void TPageEditor::MyPanelMouseDown(QMouseEvent* event) {
+void PageEditor::canvasMouseDown(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     const Qt::MouseButtons buttons = event->buttons();
     if (buttons & Qt::MiddleButton) {
@@ -385,7 +385,7 @@ void TPageEditor::MyPanelMouseDown(QMouseEvent* event) {
     }
 }
 
-void TPageEditor::MyPanelMouseMove(QMouseEvent* event) {
+void PageEditor::canvasMouseMove(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     const Qt::MouseButtons buttons = event->buttons();
     showPointer(pos);
@@ -402,7 +402,7 @@ void TPageEditor::MyPanelMouseMove(QMouseEvent* event) {
     }
 }
 
-void TPageEditor::MyPanelMouseUp() {
+void PageEditor::canvasMouseUp() {
     m_bandShape->hide();
     m_canvas->update();
     if (m_band.width() != 0 || m_band.height() != 0) {
@@ -418,7 +418,7 @@ void TPageEditor::MyPanelMouseUp() {
     finishRelease();
 }
 
-void TPageEditor::finishRelease() {
+void PageEditor::finishRelease() {
     if (const std::optional<ComponentType> type = chosenComponentTool()) {
         placeComponent(*type);
     } else if (m_actions.cursorTool->isChecked()) {
@@ -431,14 +431,14 @@ void TPageEditor::finishRelease() {
     }
 }
 
-void TPageEditor::placeFromMenu(ComponentType type) {
+void PageEditor::placeFromMenu(ComponentType type) {
     deselectAll();
     m_actions.paletteTools.value(componentTypeInfo(type).typeName)->setChecked(true);
     m_band = QRect();
     finishRelease();
 }
 
-std::optional<ComponentType> TPageEditor::chosenComponentTool() const {
+std::optional<ComponentType> PageEditor::chosenComponentTool() const {
     for (auto tool = m_actions.paletteTools.cbegin(); tool != m_actions.paletteTools.cend();
          ++tool) {
         if (tool.value()->isChecked())
@@ -447,22 +447,22 @@ std::optional<ComponentType> TPageEditor::chosenComponentTool() const {
     return std::nullopt;
 }
 
-void TPageEditor::chooseSelectionTool() {
+void PageEditor::chooseSelectionTool() {
     m_actions.cursorTool->setChecked(true);
 }
 
-void TPageEditor::placeComponent(ComponentType type) {
+void PageEditor::placeComponent(ComponentType type) {
     if (const std::optional<PlacementRule> rule = m_placer.refusal(m_page, type)) {
         chooseSelectionTool();
         DialogService::instance().information(m_canvas, placementMessage(*rule));
         return;
     }
-    std::unique_ptr<TComponent> created =
+    std::unique_ptr<Component> created =
         m_placer.create(type, m_pendingSize, m_page, m_canvas->size());
     chooseSelectionTool();
     if (!created)
         return;
-    TComponent* placed = addComponent(std::move(created));
+    Component* placed = addComponent(std::move(created));
     m_pendingSize = QSize(0, 0);
     placed->setSelect(true);
     rebuildSelection();
@@ -471,7 +471,7 @@ void TPageEditor::placeComponent(ComponentType type) {
 
 // ---- Resizing the canvas ----
 
-void TPageEditor::offerCanvasZones(const QPoint& pointer) {
+void PageEditor::offerCanvasZones(const QPoint& pointer) {
     const int delta = m_settings.general.delta;
     const bool east = pointer.x() > m_canvas->width() - delta;
     const bool south = pointer.y() > m_canvas->height() - delta;
@@ -485,14 +485,14 @@ void TPageEditor::offerCanvasZones(const QPoint& pointer) {
         m_canvas->setCursor(Qt::ArrowCursor);
 }
 
-void TPageEditor::startCanvasResize() {
+void PageEditor::startCanvasResize() {
     m_resizingCanvas = true;
     m_tabs->hide();
     m_grid->hide();
     makeCanvasCurrent();
 }
 
-void TPageEditor::resizeCanvas(const QPoint& pointer) {
+void PageEditor::resizeCanvas(const QPoint& pointer) {
     const Qt::CursorShape shape = m_canvas->cursor().shape();
     QSize size = m_canvas->size();
     if (shape == Qt::SizeHorCursor || shape == Qt::SizeFDiagCursor)
@@ -507,7 +507,7 @@ void TPageEditor::resizeCanvas(const QPoint& pointer) {
         m_project.Geometry.Height = m_canvas->height();
 }
 
-void TPageEditor::finishCanvasResize() {
+void PageEditor::finishCanvasResize() {
     m_resizingCanvas = false;
     m_tabs->setFixedWidth(m_canvas->width());
     m_grid->setVisible(m_settings.general.showGrid);
@@ -515,14 +515,14 @@ void TPageEditor::finishCanvasResize() {
         m_tabs->show();
 }
 
-void TPageEditor::MyPanelResize() {
+void PageEditor::canvasResized() {
     m_grid->setGeometry(m_canvas->rect());
     showCurrentRect();
 }
 
 // ---- Components ----
 
-void TPageEditor::ControlMouseDown(TComponent& component, const ComponentMouse& mouse) {
+void PageEditor::ControlMouseDown(Component& component, const ComponentMouse& mouse) {
     if (mouse.buttons & Qt::MiddleButton)
         return;
     m_state.setCurrentObject(&component);
@@ -543,7 +543,7 @@ void TPageEditor::ControlMouseDown(TComponent& component, const ComponentMouse& 
         openByDoubleClick(component, mouse.modifiers);
 }
 
-void TPageEditor::ControlMouseMove(TComponent& component, const ComponentMouse& mouse) {
+void PageEditor::ControlMouseMove(Component& component, const ComponentMouse& mouse) {
     m_canvas->setCursor(Qt::ArrowCursor);
     showPointer(component.pos() + mouse.pos);
     showCurrentRect();
@@ -559,7 +559,7 @@ void TPageEditor::ControlMouseMove(TComponent& component, const ComponentMouse& 
     offerResizeZones(component, mouse);
 }
 
-void TPageEditor::componentEdited(TComponent& component) {
+void PageEditor::componentEdited(Component& component) {
     notePageEdited();
     if (&component == currentComponent())
         showCurrentEditedSoon();
@@ -568,7 +568,7 @@ void TPageEditor::componentEdited(TComponent& component) {
 // A component hears of its change before it lays itself out again (an
 // autosized picture takes its size after), and one command may change it
 // many times: the panels show it once, when the command is over.
-void TPageEditor::showCurrentEditedSoon() {
+void PageEditor::showCurrentEditedSoon() {
     if (m_currentEditShowQueued)
         return;
     m_currentEditShowQueued = true;
@@ -582,13 +582,13 @@ void TPageEditor::showCurrentEditedSoon() {
         Qt::QueuedConnection);
 }
 
-void TPageEditor::ControlMouseUp(TComponent&, const ComponentMouse&) {
+void PageEditor::ControlMouseUp(Component&, const ComponentMouse&) {
     hideContours();
     // A move shows the rectangle before it applies, so the last one shows here.
     showCurrentRect();
 }
 
-void TPageEditor::dragSelection(const QPoint& pointer) {
+void PageEditor::dragSelection(const QPoint& pointer) {
     if (m_selection.count() == 0)
         return;
     const QRect box = m_selection.box();
@@ -601,7 +601,7 @@ void TPageEditor::dragSelection(const QPoint& pointer) {
     moveBoxTo(QPoint(std::max(left, 0), std::max(top, 0)));
 }
 
-void TPageEditor::resizeByMouse(TComponent& component, const QPoint& pointer) {
+void PageEditor::resizeByMouse(Component& component, const QPoint& pointer) {
     const Qt::CursorShape shape = component.cursor().shape();
     const ProgramSettings::General& g = m_settings.general;
     QRect bounds = component.bounds();
@@ -616,7 +616,7 @@ void TPageEditor::resizeByMouse(TComponent& component, const QPoint& pointer) {
     component.setBounds(bounds);
 }
 
-void TPageEditor::offerResizeZones(TComponent& component, const ComponentMouse& mouse) const {
+void PageEditor::offerResizeZones(Component& component, const ComponentMouse& mouse) const {
     Qt::CursorShape shape = Qt::ArrowCursor;
     if (!(mouse.buttons & (Qt::LeftButton | Qt::MiddleButton)) && !component.sizesItself()) {
         const int delta = m_settings.general.delta;
@@ -632,7 +632,7 @@ void TPageEditor::offerResizeZones(TComponent& component, const ComponentMouse& 
     component.setCursor(shape);
 }
 
-void TPageEditor::openComponentMenu(TComponent& component, const QPoint& pos) {
+void PageEditor::openComponentMenu(Component& component, const QPoint& pos) {
     hideContours();
     if (m_selection.count() == 1) {
         ComponentMenu::Subject subject;
@@ -647,7 +647,7 @@ void TPageEditor::openComponentMenu(TComponent& component, const QPoint& pos) {
     m_menu->popup(component.mapToGlobal(pos));
 }
 
-void TPageEditor::openByDoubleClick(TComponent& component, Qt::KeyboardModifiers modifiers) {
+void PageEditor::openByDoubleClick(Component& component, Qt::KeyboardModifiers modifiers) {
     if (m_selection.count() > 1) {
         m_commands.run(EditorCommand::Text);
         return;
@@ -659,8 +659,8 @@ void TPageEditor::openByDoubleClick(TComponent& component, Qt::KeyboardModifiers
 
 // ---- Commands of the component menu ----
 
-void TPageEditor::bringForward() {
-    TComponent* component = currentComponent();
+void PageEditor::bringForward() {
+    Component* component = currentComponent();
     if (!component)
         return;
     component->BringToFront();
@@ -670,8 +670,8 @@ void TPageEditor::bringForward() {
     rebuildSelection();
 }
 
-void TPageEditor::sendBack() {
-    TComponent* component = currentComponent();
+void PageEditor::sendBack() {
+    Component* component = currentComponent();
     if (!component)
         return;
     component->SendToBack();

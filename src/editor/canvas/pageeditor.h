@@ -28,10 +28,10 @@ class PageKeyboard;
 class ProgramSettings;
 class Project;
 class ShapePart;
-class TComponent;
-class TForm1;
-class TPageCanvas;
-class TPageTabs;
+class Component;
+class MainWindow;
+class PageCanvas;
+class PageTabs;
 
 // The editing of the current page on the canvas `MyPanel`: placing
 // components, selecting, moving and resizing them with the mouse and the
@@ -41,20 +41,20 @@ class TPageTabs;
 // or loading, changed only by the arrangement commands), which is the order
 // the placement rules scan and the page file lists; the canvas's own child
 // order is the stacking order.
-class TPageEditor : public QObject, public ComponentHost {
+class PageEditor : public QObject, public ComponentHost {
     Q_OBJECT
 public:
-    explicit TPageEditor(TForm1& form, EditorState& state);
-    ~TPageEditor() override;
+    explicit PageEditor(MainWindow& form, EditorState& state);
+    ~PageEditor() override;
 
     // The page's components in page order.
-    const QList<TComponent*>& components() const { return m_page; }
+    const QList<Component*>& components() const { return m_page; }
     // Puts a component built elsewhere (the page reader, the clipboard) on
     // the canvas at the end of the page order, wired to the editor and listed
     // in the object lists.
-    TComponent* addComponent(std::unique_ptr<TComponent> component);
+    Component* addComponent(std::unique_ptr<Component> component);
     // Frees one component of the page and takes it out of the object lists.
-    void removeComponent(TComponent* component);
+    void removeComponent(Component* component);
     // Frees every component of the page and empties the object lists.
     void clearPage();
 
@@ -62,7 +62,7 @@ public:
     QSize pendingSize() const { return m_pendingSize; }
     // The component that is the current object, null when it is the canvas
     // or a preferences sample.
-    TComponent* currentComponent() const;
+    Component* currentComponent() const;
 
     void deselectAll();
     // "Выделить все": every component overlapping the canvas.
@@ -92,15 +92,15 @@ public:
     CommandMenu& canvasMenu() const { return *m_canvasMenu; }
     ProgramSettings& settings() const { return m_settings; }
     MainToolBars& toolBars() const { return m_toolBars; }
-    TPageCanvas* canvas() const { return m_canvas; }
+    PageCanvas* canvas() const { return m_canvas; }
     QLineEdit* keyField() const { return m_keyField; }
     GridPainter* grid() const { return m_grid; }
     int gridStep() const;
 
-    void ControlMouseDown(TComponent& component, const ComponentMouse& mouse) override;
-    void ControlMouseMove(TComponent& component, const ComponentMouse& mouse) override;
-    void ControlMouseUp(TComponent& component, const ComponentMouse& mouse) override;
-    void componentEdited(TComponent& component) override;
+    void ControlMouseDown(Component& component, const ComponentMouse& mouse) override;
+    void ControlMouseMove(Component& component, const ComponentMouse& mouse) override;
+    void ControlMouseUp(Component& component, const ComponentMouse& mouse) override;
+    void componentEdited(Component& component) override;
 
     // Whether the page changed since the last forgetEdits(): a component
     // added, removed, restacked or edited, or a command run that may have
@@ -111,7 +111,7 @@ public:
 
 signals:
     // The author has just placed this component on the page.
-    void componentPlaced(zl::TComponent* component);
+    void componentPlaced(zl::Component* component);
     // The selection list was rebuilt or emptied.
     void selectionChanged();
     // Something the page file keeps of the current component changed; sent
@@ -122,15 +122,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void createCanvasParts(TForm1& form);
+    void createCanvasParts(MainWindow& form);
     void createCanvasMenu(QWidget* parent);
     void connectCommands();
     void registerCommands();
 
-    void MyPanelMouseDown(QMouseEvent* event);
-    void MyPanelMouseMove(QMouseEvent* event);
-    void MyPanelMouseUp();
-    void MyPanelResize();
+    void canvasMouseDown(QMouseEvent* event);
+    void canvasMouseMove(QMouseEvent* event);
+    void canvasMouseUp();
+    void canvasResized();
     void showCurrentEditedSoon();
     void finishRelease();
 
@@ -139,11 +139,11 @@ private:
     std::optional<ComponentType> chosenComponentTool() const;
 
     void dragSelection(const QPoint& pointer);
-    void resizeByMouse(TComponent& component, const QPoint& pointer);
-    void offerResizeZones(TComponent& component, const ComponentMouse& mouse) const;
+    void resizeByMouse(Component& component, const QPoint& pointer);
+    void offerResizeZones(Component& component, const ComponentMouse& mouse) const;
     void hideContours();
-    void openComponentMenu(TComponent& component, const QPoint& pos);
-    void openByDoubleClick(TComponent& component, Qt::KeyboardModifiers modifiers);
+    void openComponentMenu(Component& component, const QPoint& pos);
+    void openByDoubleClick(Component& component, Qt::KeyboardModifiers modifiers);
 
     void offerCanvasZones(const QPoint& pointer);
     void startCanvasResize();
@@ -156,8 +156,8 @@ private:
     void bringForward();
     void sendBack();
 
-    TPageCanvas* m_canvas;
-    TPageTabs* m_tabs;
+    PageCanvas* m_canvas;
+    PageTabs* m_tabs;
     EditorState& m_state;
     ProgramSettings& m_settings;
     Project& m_project;
@@ -166,7 +166,7 @@ private:
     QLabel* m_statusPanels[2];
     bool m_currentEditShowQueued = false;
 
-    QList<TComponent*> m_page;
+    QList<Component*> m_page;
     SelectionList m_selection;
     QSize m_pendingSize{0, 0};
     QRect m_band; // the rubber band, kept normalised

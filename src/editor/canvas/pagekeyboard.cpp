@@ -3,10 +3,10 @@
 #include "components/core/component.h"
 #include "components/core/textcomponent.h"
 #include "editor/canvas/gridpainter.h"
-#include "editor/window/maintoolbars.h"
 #include "editor/canvas/pagecanvas.h"
 #include "editor/canvas/pageeditor.h"
 #include "editor/commands/typesets.h"
+#include "editor/window/maintoolbars.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -34,7 +34,7 @@ bool isArrow(int key) {
 }
 
 // Enter alone opens the editor of the current object.
-std::optional<EditorCommand> enterCommand(const TComponent& component) {
+std::optional<EditorCommand> enterCommand(const Component& component) {
     const ComponentType type = component.type();
     if (isOneOf(type, {T::TextLabel, T::ExtTextLabel, T::ScrollTextLabel, T::TextAnswer,
                        T::UniversalButton, T::Formula, T::FormulaAnswer, T::Excel}))
@@ -70,13 +70,13 @@ bool showsFontSize(ComponentType type) {
                           T::UniversalButton});
 }
 
-std::optional<EditorCommand> fontCommand(const TComponent& component) {
+std::optional<EditorCommand> fontCommand(const Component& component) {
     if (showsFontSize(component.type()))
         return C::Font;
     return std::nullopt;
 }
 
-std::optional<EditorCommand> actionsCommand(const TComponent& component) {
+std::optional<EditorCommand> actionsCommand(const Component& component) {
     if (isOneOf(component.type(),
                 {T::TextAnswer, T::ImageAnswer, T::QTimer, T::FormulaAnswer, T::UniversalButton}))
         return C::Actions;
@@ -108,7 +108,7 @@ bool takesKeyboardWidth(ComponentType type) {
 
 } // namespace
 
-PageKeyboard::PageKeyboard(TPageEditor& editor) : m_editor(editor) {}
+PageKeyboard::PageKeyboard(PageEditor& editor) : m_editor(editor) {}
 
 bool PageKeyboard::keyDown(const QKeyEvent* event) {
     const int key = event->key();
@@ -143,8 +143,8 @@ bool PageKeyboard::commandKey(int key, Qt::KeyboardModifiers modifiers) {
     return true;
 }
 
-void PageKeyboard::runOnCurrent(std::optional<EditorCommand> (*commandFor)(const TComponent&)) {
-    const TComponent* component = m_editor.currentComponent();
+void PageKeyboard::runOnCurrent(std::optional<EditorCommand> (*commandFor)(const Component&)) {
+    const Component* component = m_editor.currentComponent();
     if (!component)
         return;
     if (const std::optional<EditorCommand> command = commandFor(*component))
@@ -211,9 +211,9 @@ void PageKeyboard::moveSelection(int key, bool byGrid) {
 void PageKeyboard::resizeSelection(int key) {
     const bool vertical = key == Qt::Key_Up || key == Qt::Key_Down;
     const int by = key == Qt::Key_Down || key == Qt::Key_Right ? 1 : -1;
-    const QList<TComponent*>& page = m_editor.components();
-    for (const TSelectObj& record : m_editor.selection().records()) {
-        TComponent* component = page[record.index];
+    const QList<Component*>& page = m_editor.components();
+    for (const SelectionRecord& record : m_editor.selection().records()) {
+        Component* component = page[record.index];
         // A component shrunk to nothing could no longer be pressed.
         if (vertical && takesKeyboardHeight(component->type()))
             component->setHeight(std::max(component->height() + by, 1));
@@ -237,8 +237,8 @@ void PageKeyboard::stepFontSize(int by, int largest) {
         return;
     const int size = std::clamp(current + by, 1, std::max(largest, current));
     sizes->setEditText(QString::number(size));
-    const QList<TComponent*>& page = m_editor.components();
-    for (const TSelectObj& record : m_editor.selection().records()) {
+    const QList<Component*>& page = m_editor.components();
+    for (const SelectionRecord& record : m_editor.selection().records()) {
         auto* text = qobject_cast<TextComponent*>(page[record.index]);
         if (!text || !showsFontSize(text->type()))
             continue;

@@ -9,15 +9,15 @@ class QWheelEvent;
 
 namespace zl {
 
-class TComponent;
-class TPageEditor;
+class Component;
+class PageEditor;
 
 // The canvas keys, typed into the off-screen key field `Edit1`, and the mouse
 // wheel: commands on the selection, moving and resizing it, the value box
 // and the font size.
 class PageKeyboard {
 public:
-    explicit PageKeyboard(TPageEditor& editor);
+    explicit PageKeyboard(PageEditor& editor);
 
     // Returns whether the key was one of the canvas keys.
     bool keyDown(const QKeyEvent* event);
@@ -30,9 +30,9 @@ private:
     void resizeSelection(int key);
     void stepValueBox(int by);
     void stepFontSize(int by, int largest);
-    void runOnCurrent(std::optional<EditorCommand> (*commandFor)(const TComponent&));
+    void runOnCurrent(std::optional<EditorCommand> (*commandFor)(const Component&));
 
-    TPageEditor& m_editor;
+    PageEditor& m_editor;
 };
 
 } // namespace zl

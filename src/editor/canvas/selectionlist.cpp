@@ -12,17 +12,17 @@ bool overlaps(const QRect& a, const QRect& b) {
            a.left() < b.left() + b.width() && a.left() + a.width() > b.left();
 }
 
-void SelectionList::rebuild(const QList<TComponent*>& page, const QRect& band) {
+void SelectionList::rebuild(const QList<Component*>& page, const QRect& band) {
     m_records.clear();
     m_records.reserve(page.size() + 1);
     if (band.width() != 0 || band.height() != 0) {
-        for (TComponent* component : page) {
+        for (Component* component : page) {
             if (overlaps(component->bounds(), band))
                 component->setSelect(true);
         }
     }
     for (int i = 0; i < page.size(); ++i) {
-        const TComponent* component = page[i];
+        const Component* component = page[i];
         if (!component->select())
             continue;
         const QRect bounds = component->bounds();
@@ -36,13 +36,13 @@ void SelectionList::clear() {
     m_box = QRect();
 }
 
-void SelectionList::computeBox(const QList<TComponent*>& page) {
+void SelectionList::computeBox(const QList<Component*>& page) {
     if (m_records.isEmpty()) {
         m_box = QRect();
         return;
     }
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-    for (const TSelectObj& record : m_records) {
+    for (const SelectionRecord& record : m_records) {
         const QRect bounds = page[record.index]->bounds();
         left = std::min(left, bounds.left());
         top = std::min(top, bounds.top());
@@ -50,7 +50,7 @@ void SelectionList::computeBox(const QList<TComponent*>& page) {
         bottom = std::max(bottom, bounds.top() + bounds.height());
     }
     m_box = QRect(left, top, right - left, bottom - top);
-    for (TSelectObj& record : m_records) {
+    for (SelectionRecord& record : m_records) {
         const QRect bounds = page[record.index]->bounds();
         record.left = bounds.left() - left;
         record.top = bounds.top() - top;
@@ -59,10 +59,10 @@ void SelectionList::computeBox(const QList<TComponent*>& page) {
     }
 }
 
-void SelectionList::moveBox(const QList<TComponent*>& page, const QPoint& topLeft) {
+void SelectionList::moveBox(const QList<Component*>& page, const QPoint& topLeft) {
     m_box.moveTopLeft(topLeft);
-    for (const TSelectObj& record : m_records) {
-        TComponent* component = page[record.index];
+    for (const SelectionRecord& record : m_records) {
+        Component* component = page[record.index];
         component->setBounds(
             QRect(topLeft + QPoint(record.left, record.top), component->bounds().size()));
     }

@@ -7,12 +7,12 @@
 
 namespace zl {
 
-class TComponent;
+class Component;
 
 // One selected component. Once the selection box is computed, left and top
 // are the component's offsets from the box's corner, height and width its
 // differences from the box's size.
-struct TSelectObj {
+struct SelectionRecord {
     int index = 0; // among the page's components, in page order
     QString name;
     int left = 0;
@@ -30,21 +30,21 @@ class SelectionList {
 public:
     // Selects every component overlapping `band` (none for an empty band),
     // then lists the selected ones in page order.
-    void rebuild(const QList<TComponent*>& page, const QRect& band);
+    void rebuild(const QList<Component*>& page, const QRect& band);
     void clear();
 
-    const QVector<TSelectObj>& records() const { return m_records; }
+    const QVector<SelectionRecord>& records() const { return m_records; }
     int count() const { return int(m_records.size()); }
 
     // The box around the listed components, which turns the records into
     // offsets from its corner.
-    void computeBox(const QList<TComponent*>& page);
+    void computeBox(const QList<Component*>& page);
     const QRect& box() const { return m_box; }
     // Moves every listed component to the box's new corner plus its offset.
-    void moveBox(const QList<TComponent*>& page, const QPoint& topLeft);
+    void moveBox(const QList<Component*>& page, const QPoint& topLeft);
 
 private:
-    QVector<TSelectObj> m_records;
+    QVector<SelectionRecord> m_records;
     QRect m_box;
 };
 

@@ -4,12 +4,12 @@
 #include "components/choicegroups/choicegroup.h"
 #include "components/roles/qtimer.h"
 #include "components/roles/universalbutton.h"
-#include "editor/window/maintoolbars.h"
-#include "editor/window/mainwindow.h"
 #include "editor/canvas/pagecanvas.h"
 #include "editor/canvas/pageeditor.h"
 #include "editor/pages/pagestore.h"
-#include "testlogic/formaction.h"
+#include "editor/window/maintoolbars.h"
+#include "editor/window/mainwindow.h"
+#include "testlogic/actionlistdialog.h"
 #include "testlogic/soundplayer.h"
 
 #include <QAction>
@@ -19,22 +19,23 @@ namespace zl {
 namespace {
 
 // Runs the dialog on `subject`; the confirmed list, or nothing.
-std::optional<ActionList> editList(TForm1& form, const ActionSubject& subject, QWidget* parent) {
-    TFormAction dialog(actionContextOf(form), subject, parent);
+std::optional<ActionList> editList(MainWindow& form, const ActionSubject& subject,
+                                   QWidget* parent) {
+    ActionListDialog dialog(actionContextOf(form), subject, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.list();
 }
 
 // Edits the one list of a component class with actionList()/setActionList().
-template <class Owner> void editOwnList(TForm1& form, Owner& owner) {
+template <class Owner> void editOwnList(MainWindow& form, Owner& owner) {
     if (auto list = editList(form, {owner.actionList(), true, true}, &form))
         owner.setActionList(*list);
 }
 
 } // namespace
 
-ActionContext actionContextOf(TForm1& form) {
+ActionContext actionContextOf(MainWindow& form) {
     ActionContext context;
     context.project = &form.project();
     context.editedPage = form.project().CurrentPage;
@@ -44,7 +45,7 @@ ActionContext actionContextOf(TForm1& form) {
     return context;
 }
 
-void editChoiceGroupActions(TForm1& form, ChoiceGroup& group, bool right, QWidget* parent) {
+void editChoiceGroupActions(MainWindow& form, ChoiceGroup& group, bool right, QWidget* parent) {
     const ActionList& current = right ? group.rightActions() : group.wrongActions();
     const std::optional<ActionList> list = editList(form, {current, true, true}, parent);
     if (!list)
@@ -55,7 +56,7 @@ void editChoiceGroupActions(TForm1& form, ChoiceGroup& group, bool right, QWidge
         group.setWrongActions(*list);
 }
 
-ActionCommands::ActionCommands(TForm1& form) : QObject(&form), m_form(form) {
+ActionCommands::ActionCommands(MainWindow& form) : QObject(&form), m_form(form) {
     form.pageEditor().commands().add(EditorCommand::Actions, [this] { editCurrent(); });
     offerToolbarButton();
 }
@@ -70,20 +71,20 @@ void ActionCommands::offerToolbarButton() {
     connect(button, &QAction::triggered, this, &ActionCommands::editCurrent);
     connect(&m_form.editorState(), &EditorState::currentObjectChanged, this,
             [this, button](QObject* object) {
-                TComponent* component = m_form.pageEditor().currentComponent();
+                Component* component = m_form.pageEditor().currentComponent();
                 const bool onPage = object == m_form.canvas() && m_form.project().CurrentPage > 0;
                 button->setEnabled(onPage || (component && ownsActionList(*component)));
             });
 }
 
 void ActionCommands::editCurrent() {
-    if (TComponent* component = m_form.pageEditor().currentComponent())
+    if (Component* component = m_form.pageEditor().currentComponent())
         return editComponent(*component);
     if (m_form.editorState().currentObject() == m_form.canvas() && m_form.project().CurrentPage > 0)
         editPage();
 }
 
-void ActionCommands::editComponent(TComponent& component) {
+void ActionCommands::editComponent(Component& component) {
     if (!ownsActionList(component))
         return;
     if (auto* timer = qobject_cast<TQTimer*>(&component))
@@ -105,12 +106,12 @@ void ActionCommands::editPage() {
     }
 }
 
-bool ownsActionList(const TComponent& component) {
+bool ownsActionList(const Component& component) {
     if (qobject_cast<const TQTimer*>(&component) ||
         qobject_cast<const TUniversalButton*>(&component))
         return true;
     const auto* answer = dynamic_cast<const ChoiceAnswer*>(&component);
-    return answer && answer->answerType() == TAnswerType::taNormal;
+    return answer && answer->answerType() == AnswerType::taNormal;
 }
 
 } // namespace zl

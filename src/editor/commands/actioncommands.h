@@ -7,8 +7,8 @@ class QWidget;
 namespace zl {
 
 class ChoiceGroup;
-class TComponent;
-class TForm1;
+class Component;
+class MainWindow;
 struct ActionContext;
 
 // "Действия" (the component menu, the canvas menu, the editing toolbar,
@@ -17,27 +17,27 @@ struct ActionContext;
 class ActionCommands : public QObject {
     Q_OBJECT
 public:
-    explicit ActionCommands(TForm1& form);
+    explicit ActionCommands(MainWindow& form);
 
     void editCurrent();
 
 private:
-    void editComponent(TComponent& component);
+    void editComponent(Component& component);
     void editPage();
     void offerToolbarButton();
 
-    TForm1& m_form;
+    MainWindow& m_form;
 };
 
 // An answer of the plain kind, a timer or a universal button: the components
 // whose "Действия" edit a list of their own.
-bool ownsActionList(const TComponent& component);
+bool ownsActionList(const Component& component);
 
 // What the action dialogs of this editor work with.
-ActionContext actionContextOf(TForm1& form);
+ActionContext actionContextOf(MainWindow& form);
 
 // The right or the wrong list of a choice group, in the action dialog; the
 // group takes the list when the dialog is confirmed.
-void editChoiceGroupActions(TForm1& form, ChoiceGroup& group, bool right, QWidget* parent);
+void editChoiceGroupActions(MainWindow& form, ChoiceGroup& group, bool right, QWidget* parent);
 
 } // namespace zl

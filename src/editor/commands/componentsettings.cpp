@@ -5,9 +5,9 @@
 #include "components/choicegroups/choicegroup.h"
 #include "components/core/editorstate.h"
 #include "components/dialogs/answersettingsdialog.h"
-#include "components/dialogs/beveldialog.h"
 #include "components/dialogs/choicegroupdialog.h"
 #include "components/dialogs/flashinglabeldialog.h"
+#include "components/dialogs/framedialog.h"
 #include "components/dialogs/inputfielddialog.h"
 #include "components/dialogs/runninglabeldialog.h"
 #include "components/dialogs/typedanswerdialog.h"
@@ -17,13 +17,13 @@
 #include "components/parts/textpart.h"
 #include "components/roles/anchor.h"
 #include "components/roles/input.h"
-#include "editor/commands/actioncommands.h"
 #include "editor/canvas/componentmenu.h"
-#include "editor/commands/groupcommands.h"
-#include "editor/window/mainwindow.h"
-#include "editor/window/maintoolbars.h"
 #include "editor/canvas/pageeditor.h"
+#include "editor/commands/actioncommands.h"
+#include "editor/commands/groupcommands.h"
 #include "editor/commands/pagerolecommands.h"
+#include "editor/window/maintoolbars.h"
+#include "editor/window/mainwindow.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -58,7 +58,7 @@ bool hasSettingsDialog(ComponentType type) {
 
 } // namespace
 
-ComponentSettings::ComponentSettings(TForm1& form, PageRoleCommands& pageRoles)
+ComponentSettings::ComponentSettings(MainWindow& form, PageRoleCommands& pageRoles)
     : QObject(&form), m_form(form), m_pageRoles(pageRoles) {
     form.pageEditor().commands().add(EditorCommand::Settings, [this] { openCurrent(); });
     offerToolbarButton();
@@ -71,17 +71,17 @@ void ComponentSettings::offerToolbarButton() {
         return;
     connect(button, &QAction::triggered, this, &ComponentSettings::openCurrent);
     connect(&m_form.editorState(), &EditorState::currentObjectChanged, this, [this, button] {
-        const TComponent* component = m_form.pageEditor().currentComponent();
+        const Component* component = m_form.pageEditor().currentComponent();
         button->setEnabled(component && hasSettingsDialog(component->type()));
     });
 }
 
 void ComponentSettings::openCurrent() {
-    if (TComponent* component = m_form.pageEditor().currentComponent())
+    if (Component* component = m_form.pageEditor().currentComponent())
         openFor(*component);
 }
 
-void ComponentSettings::openFor(TComponent& component) {
+void ComponentSettings::openFor(Component& component) {
     switch (component.type()) {
     case ComponentType::ExtTextLabel:
         return openFlashingLabel(static_cast<TExtTextLabel&>(component));
@@ -110,7 +110,7 @@ void ComponentSettings::openFor(TComponent& component) {
 }
 
 void ComponentSettings::openFrame(TMyBevel& frame) {
-    TFormBevelTest dialog(frame.bevelShape(), frame.bevelStyle(), &m_form);
+    FrameDialog dialog(frame.bevelShape(), frame.bevelStyle(), &m_form);
     if (!confirmed(dialog))
         return;
     frame.setBevelShape(dialog.shape());
@@ -129,41 +129,42 @@ void ComponentSettings::offerSampleMenu(LabelSettingsDialog& dialog, ComponentMe
 }
 
 void ComponentSettings::openFlashingLabel(TExtTextLabel& label) {
-    TForm3 dialog(TForm3::lookOf(label), m_form.settings().extTextLabel.interval,
-                  m_form.editorState(), &m_form);
+    FlashingLabelDialog dialog(FlashingLabelDialog::lookOf(label),
+                               m_form.settings().extTextLabel.interval, m_form.editorState(),
+                               &m_form);
     offerSampleMenu(dialog, ComponentMenu::Sample::FlashingLabel);
     if (confirmed(dialog))
-        TForm3::applyLook(label, dialog.look());
+        FlashingLabelDialog::applyLook(label, dialog.look());
 }
 
 void ComponentSettings::openScrollingLabel(TScrollTextLabel& label) {
-    TScrollForm dialog(TScrollForm::lookOf(label), m_form.editorState(), &m_form);
+    RunningLabelDialog dialog(RunningLabelDialog::lookOf(label), m_form.editorState(), &m_form);
     offerSampleMenu(dialog, ComponentMenu::Sample::RunningLabel);
     if (confirmed(dialog))
-        TScrollForm::applyLook(label, dialog.look());
+        RunningLabelDialog::applyLook(label, dialog.look());
 }
 
 void ComponentSettings::openTypedAnswer(TEditAnswer& answer) {
-    TFormEdit dialog(answer, &m_form);
+    TypedAnswerDialog dialog(answer, &m_form);
     if (confirmed(dialog))
         dialog.applyTo(answer);
 }
 
 void ComponentSettings::openInputField(TInput& input) {
-    TTInputForm dialog(input, &m_form.project(), &m_form);
+    InputFieldDialog dialog(input, &m_form.project(), &m_form);
     if (confirmed(dialog))
         dialog.applyTo(input, &m_form.project());
 }
 
 void ComponentSettings::openSequence(ChoiceAnswer& answer) {
-    const QList<TComponent*>& page = m_form.pageEditor().components();
-    TForm5 dialog(answer, page, &m_form);
+    const QList<Component*>& page = m_form.pageEditor().components();
+    AnswerSettingsDialog dialog(answer, page, &m_form);
     if (confirmed(dialog))
         dialog.applyTo(answer, page);
 }
 
 void ComponentSettings::openChoiceGroup(ChoiceGroup& group) {
-    TForm6 dialog(group, &m_form);
+    ChoiceGroupDialog dialog(group, &m_form);
     dialog.offerActionLists([this, &group, &dialog](bool right) {
         editChoiceGroupActions(m_form, group, right, &dialog);
     });

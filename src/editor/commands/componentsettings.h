@@ -9,11 +9,11 @@ namespace zl {
 class ChoiceAnswer;
 class ChoiceGroup;
 class PageRoleCommands;
-class TComponent;
+class Component;
 class TEditAnswer;
 class TExtTextLabel;
 class LabelSettingsDialog;
-class TForm1;
+class MainWindow;
 class TInput;
 class TMyBevel;
 class TScrollTextLabel;
@@ -23,9 +23,9 @@ class TScrollTextLabel;
 class ComponentSettings : public QObject {
     Q_OBJECT
 public:
-    ComponentSettings(TForm1& form, PageRoleCommands& pageRoles);
+    ComponentSettings(MainWindow& form, PageRoleCommands& pageRoles);
 
-    void openFor(TComponent& component);
+    void openFor(Component& component);
 
 private:
     void openCurrent();
@@ -43,7 +43,7 @@ private:
     void openSequence(ChoiceAnswer& answer);
     void openChoiceGroup(ChoiceGroup& group);
 
-    TForm1& m_form;
+    MainWindow& m_form;
     PageRoleCommands& m_pageRoles;
 };
 

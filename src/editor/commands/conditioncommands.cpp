@@ -3,14 +3,14 @@
 #include "components/core/editorstate.h"
 #include "components/labels/textlabel.h"
 #include "components/roles/universalbutton.h"
-#include "editor/window/maintoolbars.h"
-#include "editor/window/mainwindow.h"
 #include "editor/canvas/pagecanvas.h"
 #include "editor/canvas/pageeditor.h"
-#include "project/pagekinds.h"
-#include "project/project.h"
-#include "testlogic/formcondition.h"
-#include "testlogic/pageconditionform.h"
+#include "editor/window/maintoolbars.h"
+#include "editor/window/mainwindow.h"
+#include "project/model/pagekinds.h"
+#include "project/model/project.h"
+#include "testlogic/displayconditiondialog.h"
+#include "testlogic/pageconditiondialog.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -22,7 +22,7 @@ namespace {
 // confirms.
 template <class Owner>
 void editDisplayCondition(Owner& owner, std::optional<bool> grade, QWidget* parent) {
-    TFormCondition dialog(owner.scoreCondition(), grade, parent);
+    DisplayConditionDialog dialog(owner.scoreCondition(), grade, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
     owner.setScoreCondition(dialog.condition());
@@ -32,7 +32,7 @@ void editDisplayCondition(Owner& owner, std::optional<bool> grade, QWidget* pare
 
 } // namespace
 
-ConditionCommands::ConditionCommands(TForm1& form) : QObject(&form), m_form(form) {
+ConditionCommands::ConditionCommands(MainWindow& form) : QObject(&form), m_form(form) {
     form.pageEditor().commands().add(EditorCommand::Condition, [this] { editCurrent(); });
     offerToolbarButton();
 }
@@ -60,7 +60,7 @@ bool ConditionCommands::onFinalPage() const {
 }
 
 bool ConditionCommands::offered() const {
-    const TComponent* component = m_form.pageEditor().currentComponent();
+    const Component* component = m_form.pageEditor().currentComponent();
     if (!component)
         return pageEdited();
     if (qobject_cast<const TUniversalButton*>(component))
@@ -71,19 +71,19 @@ bool ConditionCommands::offered() const {
 void ConditionCommands::editCurrent() {
     if (!offered())
         return;
-    if (TComponent* component = m_form.pageEditor().currentComponent())
+    if (Component* component = m_form.pageEditor().currentComponent())
         return editComponent(*component);
     editPage();
 }
 
 void ConditionCommands::editPage() {
-    TPartOfMyQuestion* page = editedPageRecord(m_form.project());
-    TForm7 dialog(*page, &m_form);
+    PageRecord* page = editedPageRecord(m_form.project());
+    PageConditionDialog dialog(*page, &m_form);
     if (dialog.exec() == QDialog::Accepted)
         dialog.storeInto(*page);
 }
 
-void ConditionCommands::editComponent(TComponent& component) {
+void ConditionCommands::editComponent(Component& component) {
     if (auto* button = qobject_cast<TUniversalButton*>(&component))
         return editDisplayCondition(*button, std::nullopt, &m_form);
     if (auto* label = qobject_cast<TTextLabel*>(&component))

@@ -4,8 +4,8 @@
 
 namespace zl {
 
-class TComponent;
-class TForm1;
+class Component;
+class MainWindow;
 
 // "Условие" (the component menu, the canvas menu, the editing toolbar): the
 // page's points condition while the canvas is current, the display condition
@@ -13,7 +13,7 @@ class TForm1;
 class ConditionCommands : public QObject {
     Q_OBJECT
 public:
-    explicit ConditionCommands(TForm1& form);
+    explicit ConditionCommands(MainWindow& form);
 
     void editCurrent();
     // Whether "Условие" has something to edit for the current object.
@@ -21,12 +21,12 @@ public:
 
 private:
     void editPage();
-    void editComponent(TComponent& component);
+    void editComponent(Component& component);
     void offerToolbarButton();
     bool pageEdited() const;
     bool onFinalPage() const;
 
-    TForm1& m_form;
+    MainWindow& m_form;
 };
 
 } // namespace zl

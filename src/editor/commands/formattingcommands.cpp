@@ -10,10 +10,10 @@
 #include "components/media/imagelabel.h"
 #include "components/parts/textpart.h"
 #include "editor/canvas/componentmenu.h"
-#include "editor/window/maintoolbars.h"
-#include "editor/window/mainwindow.h"
 #include "editor/canvas/pagecanvas.h"
 #include "editor/canvas/pageeditor.h"
+#include "editor/window/maintoolbars.h"
+#include "editor/window/mainwindow.h"
 #include "editor/window/pagetabs.h"
 #include "platform/gui/dialogservice.h"
 #include "platform/gui/guiconvert.h"
@@ -107,13 +107,13 @@ void showEditText(QComboBox* box, const QString& text) {
 
 } // namespace
 
-FormattingCommands::FormattingCommands(TForm1& form)
+FormattingCommands::FormattingCommands(MainWindow& form)
     : QObject(&form), m_form(form), m_editor(form.pageEditor()) {
     registerCommands();
     connectToolBar();
     watchFontSizeKeys();
-    connect(&m_editor, &TPageEditor::selectionChanged, this, &FormattingCommands::refreshToolBar);
-    connect(&m_editor, &TPageEditor::currentComponentEdited, this,
+    connect(&m_editor, &PageEditor::selectionChanged, this, &FormattingCommands::refreshToolBar);
+    connect(&m_editor, &PageEditor::currentComponentEdited, this,
             &FormattingCommands::showCurrentLook);
     connect(&form.editorState(), &EditorState::currentObjectChanged, this,
             &FormattingCommands::refreshToolBar);
@@ -194,9 +194,9 @@ void FormattingCommands::watchFontSizeKeys() {
 
 // ---- What the commands act on ----
 
-QList<TComponent*> FormattingCommands::selectedComponents() const {
-    QList<TComponent*> selected;
-    for (const TSelectObj& record : m_editor.selection().records())
+QList<Component*> FormattingCommands::selectedComponents() const {
+    QList<Component*> selected;
+    for (const SelectionRecord& record : m_editor.selection().records())
         selected.append(m_editor.components().at(record.index));
     return selected;
 }
@@ -226,7 +226,7 @@ std::optional<int> FormattingCommands::currentFontColor() const {
 }
 
 std::optional<int> FormattingCommands::currentFillColor() const {
-    const TComponent* component = m_editor.currentComponent();
+    const Component* component = m_editor.currentComponent();
     if (const auto* pointer = qobject_cast<const TMyPointer*>(component))
         return pointer->color();
     if (const auto* formula = dynamic_cast<const FormulaHolder*>(component))
@@ -250,7 +250,7 @@ void FormattingCommands::editTexts(FormatProperty property, const TextEdit& edit
         sample->setText(text);
         return;
     }
-    for (TComponent* component : selectedComponents()) {
+    for (Component* component : selectedComponents()) {
         auto* owner = qobject_cast<TextComponent*>(component);
         if (!owner || !supportsFormat(component->type(), property))
             continue;
@@ -271,7 +271,7 @@ void FormattingCommands::applyAlignment(int entry) {
     });
     if (currentSample())
         return;
-    for (TComponent* component : selectedComponents()) {
+    for (Component* component : selectedComponents()) {
         if (auto* flash = qobject_cast<TFlash*>(component))
             flash->setFlashPosition(chosen.flashPosition);
     }
@@ -318,7 +318,7 @@ void FormattingCommands::chooseFontColor() {
     editTexts(P::FontColor, [color](LabelText& text, ComponentType) { text.font.color = color; });
     if (currentSample())
         return;
-    for (TComponent* component : selectedComponents()) {
+    for (Component* component : selectedComponents()) {
         if (auto* formula = dynamic_cast<FormulaHolder*>(component))
             formula->setFontColor(color);
     }
@@ -339,7 +339,7 @@ void FormattingCommands::chooseFillColor() {
     editTexts(P::FillColor, [color](LabelText& text, ComponentType) { text.color = color; });
     if (currentSample())
         return;
-    for (TComponent* component : selectedComponents()) {
+    for (Component* component : selectedComponents()) {
         if (auto* pointer = qobject_cast<TMyPointer*>(component))
             pointer->setColor(color);
         else if (auto* formula = dynamic_cast<FormulaHolder*>(component))
@@ -360,7 +360,7 @@ void FormattingCommands::applyToggle(FormatProperty property, bool on) {
               [property, on](LabelText& text, ComponentType) { setSwitch(text, property, on); });
     if (currentSample())
         return;
-    for (TComponent* component : selectedComponents()) {
+    for (Component* component : selectedComponents()) {
         if (auto* formula = dynamic_cast<FormulaHolder*>(component))
             setPictureSwitch(*formula, property, on);
         else if (auto* answer = qobject_cast<TImageAnswer*>(component))
@@ -399,9 +399,9 @@ void FormattingCommands::refreshToolBar() {
 // when the current object or any selected component takes its property.
 void FormattingCommands::enableControls() {
     QList<ComponentType> types;
-    for (const TComponent* component : selectedComponents())
+    for (const Component* component : selectedComponents())
         types.append(component->type());
-    if (const TComponent* current = m_editor.currentComponent())
+    if (const Component* current = m_editor.currentComponent())
         types.append(current->type());
     const bool sample = currentSample() != nullptr;
     const auto applies = [&](FormatProperty property) {
@@ -432,7 +432,7 @@ void FormattingCommands::showCurrentLook() {
             for (QAction* toggle : {toggleButton(P::AutoSize), menuToggle(P::AutoSize)})
                 toggle->setChecked(autoSize);
         };
-        const TComponent* component = m_editor.currentComponent();
+        const Component* component = m_editor.currentComponent();
         if (const auto* answer = qobject_cast<const TImageAnswer*>(component))
             showSwitches(answer->transparent(), answer->autoSize());
         else if (const auto* picture = qobject_cast<const TImageLabel*>(component))

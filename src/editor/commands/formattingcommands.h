@@ -13,9 +13,9 @@ class QAction;
 namespace zl {
 
 struct LabelText;
-class TComponent;
-class TForm1;
-class TPageEditor;
+class Component;
+class MainWindow;
+class PageEditor;
 class TextPart;
 
 // The formatting commands of the editing toolbar, the component menu, the
@@ -26,7 +26,7 @@ class TextPart;
 class FormattingCommands : public QObject {
     Q_OBJECT
 public:
-    explicit FormattingCommands(TForm1& form);
+    explicit FormattingCommands(MainWindow& form);
 
     void applyAlignment(int entry);
     void chooseFont();
@@ -52,7 +52,7 @@ private:
     // `property`, or on the current sample.
     using TextEdit = std::function<void(LabelText&, ComponentType)>;
     void editTexts(FormatProperty property, const TextEdit& edit);
-    QList<TComponent*> selectedComponents() const;
+    QList<Component*> selectedComponents() const;
     TextPart* currentSample() const;
     bool canvasIsCurrent() const;
     // The font or colours that a dialog starts from: the current object's.
@@ -76,8 +76,8 @@ private:
     QAction* toggleButton(FormatProperty property) const;
     QAction* menuToggle(FormatProperty property) const;
 
-    TForm1& m_form;
-    TPageEditor& m_editor;
+    MainWindow& m_form;
+    PageEditor& m_editor;
     // What the font and colour dialogs held last: they start from it when
     // several components are selected.
     FontSpec m_lastFont;

@@ -1,12 +1,12 @@
 #include "editor/commands/groupcommands.h"
 
-#include "editor/window/mainwindow.h"
 #include "editor/pages/pagemanager.h"
 #include "editor/pages/pagestore.h"
+#include "editor/window/mainwindow.h"
 #include "platform/gui/dialogservice.h"
-#include "project/actionmodel.h"
-#include "project/pagefolders.h"
-#include "project/questiongroups.h"
+#include "project/files/pagefolders.h"
+#include "project/model/actionmodel.h"
+#include "project/model/questiongroups.h"
 
 namespace zl {
 namespace {
@@ -19,7 +19,7 @@ QString lostPageMessage(const QString& folder) {
 // The page files follow the groups the dialog left: groupings on the pages
 // that joined, anchors at the display numbers, and jump labels naming the
 // groups and pages as they are now called.
-void writeGroupsToPageFiles(TForm1& form) {
+void writeGroupsToPageFiles(MainWindow& form) {
     Project& project = form.project();
     const PageFolders folders(form.workingDirectory());
     for (const QString& folder : writeGroupingsToPageFiles(project, folders))
@@ -31,13 +31,14 @@ void writeGroupsToPageFiles(TForm1& form) {
 
 } // namespace
 
-void editQuestionGroups(TForm1& form, const std::function<void(TFormGroup&)>& prepare) {
+void editQuestionGroups(MainWindow& form,
+                        const std::function<void(QuestionGroupsDialog&)>& prepare) {
     Project& project = form.project();
     // Other pages' files change under the dialog; the current one is written
     // first, so that it too can be changed in its file.
     if (!form.pageStore().SavePage(project.CurrentPage))
         return;
-    TFormGroup dialog(project, &form);
+    QuestionGroupsDialog dialog(project, &form);
     if (prepare)
         prepare(dialog);
     // The dialog's changes are made as the author makes them, so they stand

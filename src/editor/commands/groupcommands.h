@@ -1,18 +1,19 @@
 #pragma once
 
-#include "testlogic/groupform.h"
+#include "testlogic/questiongroupsdialog.h"
 
 #include <functional>
 
 namespace zl {
 
-class TForm1;
+class MainWindow;
 
 // Opens the group dialog for the project of the main window. The dialog
 // changes the project's groups and pages as the author works; once it is
 // closed, by OK or otherwise, the page files follow, and the current page is
 // shown again as its file now holds it. `prepare` lets a caller (a test) set
 // the dialog up before it runs.
-void editQuestionGroups(TForm1& form, const std::function<void(TFormGroup&)>& prepare = nullptr);
+void editQuestionGroups(MainWindow& form,
+                        const std::function<void(QuestionGroupsDialog&)>& prepare = nullptr);
 
 } // namespace zl

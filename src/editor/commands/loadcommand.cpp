@@ -4,10 +4,10 @@
 #include "components/media/flash.h"
 #include "components/media/imagelabel.h"
 #include "components/parts/picturedata.h"
-#include "editor/window/mainwindow.h"
 #include "editor/canvas/pageeditor.h"
+#include "editor/window/mainwindow.h"
 #include "platform/gui/dialogservice.h"
-#include "project/moviefiles.h"
+#include "project/files/moviefiles.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -60,9 +60,9 @@ QString unreadablePicture(const QString& path) {
 
 } // namespace
 
-LoadCommand::LoadCommand(TForm1& form) : QObject(&form), m_form(form) {
+LoadCommand::LoadCommand(MainWindow& form) : QObject(&form), m_form(form) {
     form.pageEditor().commands().add(EditorCommand::Load, [this] {
-        if (TComponent* component = m_form.pageEditor().currentComponent())
+        if (Component* component = m_form.pageEditor().currentComponent())
             loadInto(*component);
     });
 }
@@ -75,7 +75,7 @@ QString LoadCommand::pictureFilter() {
     return filters.join(QStringLiteral(";;"));
 }
 
-void LoadCommand::loadInto(TComponent& component) {
+void LoadCommand::loadInto(Component& component) {
     switch (component.type()) {
     case ComponentType::ImageLabel:
     case ComponentType::ImageAnswer:
@@ -87,7 +87,7 @@ void LoadCommand::loadInto(TComponent& component) {
     }
 }
 
-void LoadCommand::loadPicture(TComponent& component) {
+void LoadCommand::loadPicture(Component& component) {
     DialogService& dialogs = DialogService::instance();
     const QString path =
         dialogs.openFile(&m_form, kPictureCaption, pictureFilter(), m_form.project().FileName);

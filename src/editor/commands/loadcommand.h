@@ -5,28 +5,28 @@
 
 namespace zl {
 
-class TComponent;
+class Component;
 class TFlash;
-class TForm1;
+class MainWindow;
 
 // "Загрузить": a picture into a picture or a picture answer, a movie into a
 // Flash component, chosen in the file dialog of the editor's dialog service.
 class LoadCommand : public QObject {
     Q_OBJECT
 public:
-    explicit LoadCommand(TForm1& form);
+    explicit LoadCommand(MainWindow& form);
 
     // The filter of the picture dialog: every format a picture is read
     // from, then the usual kinds one by one.
     static QString pictureFilter();
 
-    void loadInto(TComponent& component);
+    void loadInto(Component& component);
 
 private:
-    void loadPicture(TComponent& component);
+    void loadPicture(Component& component);
     void loadMovie(TFlash& flash);
 
-    TForm1& m_form;
+    MainWindow& m_form;
 };
 
 } // namespace zl

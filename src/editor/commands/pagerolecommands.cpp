@@ -1,24 +1,23 @@
 #include "editor/commands/pagerolecommands.h"
 
-#include "components/roles/anchor.h"
 #include "components/dialogs/anchordialog.h"
+#include "components/roles/anchor.h"
 #include "components/roles/pageroles.h"
 #include "editor/canvas/componentdeleter.h"
-#include "editor/window/mainwindow.h"
 #include "editor/canvas/pagecanvas.h"
 #include "editor/canvas/pageeditor.h"
 #include "editor/pages/pagemanager.h"
 #include "editor/pages/pagestore.h"
+#include "editor/window/mainwindow.h"
 
 namespace zl {
 
-PageRoleCommands::PageRoleCommands(TForm1& form, ComponentDeleter& deleter)
+PageRoleCommands::PageRoleCommands(MainWindow& form, ComponentDeleter& deleter)
     : QObject(&form), m_form(form), m_deleter(deleter) {
-    connect(&form.pageEditor(), &TPageEditor::componentPlaced, this,
-            &PageRoleCommands::takePlaced);
+    connect(&form.pageEditor(), &PageEditor::componentPlaced, this, &PageRoleCommands::takePlaced);
 }
 
-void PageRoleCommands::takePlaced(TComponent* component) {
+void PageRoleCommands::takePlaced(Component* component) {
     switch (component->type()) {
     case ComponentType::Anchor:
         clearForRole(static_cast<TAnchor&>(*component));
@@ -35,17 +34,17 @@ void PageRoleCommands::takePlaced(TComponent* component) {
 void PageRoleCommands::clearForRole(TAnchor& anchor) {
     if (anchor.anchor() != TAnchor::kStart && anchor.anchor() != TAnchor::kFinal)
         return;
-    TPageEditor& editor = m_form.pageEditor();
+    PageEditor& editor = m_form.pageEditor();
     RemoveIncompatibleComponents(
         anchor, editor.components(),
-        [this](const QList<TComponent*>& selected) { m_deleter.deleteComponents(selected); },
+        [this](const QList<Component*>& selected) { m_deleter.deleteComponents(selected); },
         m_form.canvas());
     editor.rebuildSelection();
 }
 
 void PageRoleCommands::configureAnchor(TAnchor& anchor) {
     Project& project = m_form.project();
-    TForm4 dialog(project, project.CurrentPage, anchor.anchor(), &m_form);
+    AnchorDialog dialog(project, project.CurrentPage, anchor.anchor(), &m_form);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (dialog.finalChosen()) {

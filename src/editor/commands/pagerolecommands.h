@@ -6,8 +6,8 @@ namespace zl {
 
 class ComponentDeleter;
 class TAnchor;
-class TComponent;
-class TForm1;
+class Component;
+class MainWindow;
 
 // Keeps the page table, the page tabs and the page itself in step with the
 // components that give a page its role: an anchor that makes it the start or
@@ -16,19 +16,19 @@ class TForm1;
 class PageRoleCommands : public QObject {
     Q_OBJECT
 public:
-    PageRoleCommands(TForm1& form, ComponentDeleter& deleter);
+    PageRoleCommands(MainWindow& form, ComponentDeleter& deleter);
 
     // "Дополнительная настройка" of an anchor: where the page is always shown.
     void configureAnchor(TAnchor& anchor);
 
 private:
-    void takePlaced(TComponent* component);
+    void takePlaced(Component* component);
     // A start or final page keeps no answers, groups, timers, descriptions
     // or groupings.
     void clearForRole(TAnchor& anchor);
     void makeFinal(TAnchor& anchor);
 
-    TForm1& m_form;
+    MainWindow& m_form;
     ComponentDeleter& m_deleter;
 };
 

@@ -5,13 +5,13 @@
 #include "components/core/component.h"
 #include "components/core/editorstate.h"
 #include "components/roles/qtimer.h"
+#include "editor/canvas/pageeditor.h"
 #include "editor/window/mainactions.h"
 #include "editor/window/maintoolbars.h"
 #include "editor/window/mainwindow.h"
-#include "editor/canvas/pageeditor.h"
 #include "platform/gui/dialogservice.h"
-#include "project/pagekinds.h"
-#include "project/project.h"
+#include "project/model/pagekinds.h"
+#include "project/model/project.h"
 #include "testlogic/scoring.h"
 
 #include <QAction>
@@ -31,13 +31,13 @@ struct ValueBoxSetup {
     int value = 0;
 };
 
-std::optional<ValueBoxSetup> setupFor(const TComponent& component) {
+std::optional<ValueBoxSetup> setupFor(const Component& component) {
     const int points = ChoiceAnswer::kMaxBalls;
     if (const auto* answer = dynamic_cast<const ChoiceAnswer*>(&component)) {
         if (answer->markVisible())
             return ValueBoxSetup{true, -points, points, 1, answer->balls()};
         // Only right or wrong; a numbered answer takes its points from its place.
-        return ValueBoxSetup{answer->answerType() != TAnswerType::taNumber, 0, 1, 1,
+        return ValueBoxSetup{answer->answerType() != AnswerType::taNumber, 0, 1, 1,
                              answer->balls()};
     }
     if (const auto* pointer = qobject_cast<const TMyPointer*>(&component))
@@ -47,7 +47,7 @@ std::optional<ValueBoxSetup> setupFor(const TComponent& component) {
     return std::nullopt;
 }
 
-void setValueOf(TComponent& component, int value) {
+void setValueOf(Component& component, int value) {
     if (auto* answer = dynamic_cast<ChoiceAnswer*>(&component))
         answer->setBalls(value);
     else if (auto* pointer = qobject_cast<TMyPointer*>(&component))
@@ -58,7 +58,7 @@ void setValueOf(TComponent& component, int value) {
 
 } // namespace
 
-ScoringCommands::ScoringCommands(TForm1& form) : QObject(&form), m_form(form) {
+ScoringCommands::ScoringCommands(MainWindow& form) : QObject(&form), m_form(form) {
     QSpinBox* box = form.toolBars().valueBox;
     connect(box, &QSpinBox::valueChanged, this, [this, box](int value) {
         if (box->isEnabled())
@@ -66,7 +66,7 @@ ScoringCommands::ScoringCommands(TForm1& form) : QObject(&form), m_form(form) {
     });
     connect(&form.editorState(), &EditorState::currentObjectChanged, this,
             &ScoringCommands::setUpValueBox);
-    connect(&form.pageEditor(), &TPageEditor::selectionChanged, this,
+    connect(&form.pageEditor(), &PageEditor::selectionChanged, this,
             &ScoringCommands::setUpValueBox);
     QAction* maximum = form.actions().maxPoints;
     maximum->setEnabled(true);
@@ -75,12 +75,12 @@ ScoringCommands::ScoringCommands(TForm1& form) : QObject(&form), m_form(form) {
 
 void ScoringCommands::setUpValueBox() {
     QSpinBox* box = m_form.toolBars().valueBox;
-    const TPageEditor& editor = m_form.pageEditor();
+    const PageEditor& editor = m_form.pageEditor();
     if (editor.selection().count() > 1) {
         setUpForSeveral();
         return;
     }
-    const TComponent* current = editor.currentComponent();
+    const Component* current = editor.currentComponent();
     const std::optional<ValueBoxSetup> setup = current ? setupFor(*current) : std::nullopt;
     if (!setup) {
         box->setEnabled(false);
@@ -97,9 +97,9 @@ void ScoringCommands::setUpValueBox() {
 // component keeps what it can of it.
 void ScoringCommands::setUpForSeveral() {
     QSpinBox* box = m_form.toolBars().valueBox;
-    const TPageEditor& editor = m_form.pageEditor();
+    const PageEditor& editor = m_form.pageEditor();
     std::optional<ValueBoxSetup> joined;
-    for (const TSelectObj& record : editor.selection().records()) {
+    for (const SelectionRecord& record : editor.selection().records()) {
         const std::optional<ValueBoxSetup> setup = setupFor(*editor.components().at(record.index));
         if (!setup)
             continue;
@@ -120,9 +120,9 @@ void ScoringCommands::setUpForSeveral() {
 }
 
 void ScoringCommands::applyValue(int value) {
-    const TPageEditor& editor = m_form.pageEditor();
-    for (const TSelectObj& record : editor.selection().records()) {
-        TComponent* component = editor.components().at(record.index);
+    const PageEditor& editor = m_form.pageEditor();
+    for (const SelectionRecord& record : editor.selection().records()) {
+        Component* component = editor.components().at(record.index);
         // The range the box would offer for this component alone, so that a
         // value typed for several is kept as one selected alone would keep it:
         // an answer whose points are hidden stays right (1) or wrong (0).
@@ -133,9 +133,9 @@ void ScoringCommands::applyValue(int value) {
 }
 
 void ScoringCommands::showPageMaximum() {
-    const TPartOfMyQuestion* record = editedPageRecord(m_form.project());
-    const int maximum = currentPageMaximum(m_form.pageEditor().components(),
-                                           record ? *record : TPartOfMyQuestion());
+    const PageRecord* record = editedPageRecord(m_form.project());
+    const int maximum =
+        currentPageMaximum(m_form.pageEditor().components(), record ? *record : PageRecord());
     DialogService::instance().information(
         &m_form, QStringLiteral("Максимальное кол-во баллов за этот вопрос: %1").arg(maximum));
 }

@@ -4,8 +4,8 @@
 
 namespace zl {
 
-class TComponent;
-class TForm1;
+class Component;
+class MainWindow;
 
 // The value box "Значение" of the editing toolbar, which edits the points of
 // the selected answers and pointers and the time of the selected timers, and
@@ -13,7 +13,7 @@ class TForm1;
 class ScoringCommands : public QObject {
     Q_OBJECT
 public:
-    explicit ScoringCommands(TForm1& form);
+    explicit ScoringCommands(MainWindow& form);
 
     // Sets every selected answer's and pointer's points and every selected
     // timer's time, each clamped to what it can hold.
@@ -25,7 +25,7 @@ private:
     void setUpValueBox();
     void setUpForSeveral();
 
-    TForm1& m_form;
+    MainWindow& m_form;
 };
 
 } // namespace zl

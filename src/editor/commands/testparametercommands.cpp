@@ -1,19 +1,19 @@
 #include "editor/commands/testparametercommands.h"
 
+#include "editor/pages/pagestore.h"
 #include "editor/window/mainactions.h"
 #include "editor/window/mainwindow.h"
-#include "editor/pages/pagestore.h"
-#include "project/pagekinds.h"
-#include "project/project.h"
-#include "project/testparameterrules.h"
-#include "testlogic/formparametr.h"
+#include "project/model/pagekinds.h"
+#include "project/model/project.h"
+#include "project/model/testparameterrules.h"
 #include "testlogic/scoring.h"
+#include "testlogic/testparametersdialog.h"
 
 #include <QAction>
 
 namespace zl {
 
-TestParameterCommands::TestParameterCommands(TForm1& form)
+TestParameterCommands::TestParameterCommands(MainWindow& form)
     : QObject(&form), m_form(form), m_askPassword(passwordFormPrompt()) {
     QAction* action = form.actions().testSettings;
     action->setEnabled(true);
@@ -33,7 +33,7 @@ void TestParameterCommands::editParameters() {
         return testMaximum(m_form.project(), m_form.workingDirectory(), options);
     };
     context.askPassword = m_askPassword;
-    TFormParametr dialog(project.Parameters, context, &m_form);
+    TestParametersDialog dialog(project.Parameters, context, &m_form);
     // Every way of closing keeps the settings, Escape included.
     dialog.exec();
     project.Parameters = dialog.parameters();

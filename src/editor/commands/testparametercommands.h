@@ -6,13 +6,13 @@
 
 namespace zl {
 
-class TForm1;
+class MainWindow;
 
 // "Настройка теста...": the test settings dialog on the open project.
 class TestParameterCommands : public QObject {
     Q_OBJECT
 public:
-    explicit TestParameterCommands(TForm1& form);
+    explicit TestParameterCommands(MainWindow& form);
 
     // Tests answer the password prompts through their own.
     void setPasswordPrompt(PasswordPrompt prompt) { m_askPassword = std::move(prompt); }
@@ -20,7 +20,7 @@ public:
     void editParameters();
 
 private:
-    TForm1& m_form;
+    MainWindow& m_form;
     PasswordPrompt m_askPassword;
 };
 

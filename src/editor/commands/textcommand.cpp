@@ -1,9 +1,9 @@
 #include "editor/commands/textcommand.h"
 
 #include "components/core/textcomponent.h"
-#include "editor/window/mainwindow.h"
 #include "editor/canvas/pageeditor.h"
 #include "editor/dialogs/textinputdialog.h"
+#include "editor/window/mainwindow.h"
 #include "platform/inifile.h"
 
 namespace zl {
@@ -40,14 +40,14 @@ TextInputSubject subjectOf(const TextComponent* first) {
 
 } // namespace
 
-TextCommand::TextCommand(TForm1& form) : QObject(&form), m_form(form) {
+TextCommand::TextCommand(MainWindow& form) : QObject(&form), m_form(form) {
     form.pageEditor().commands().add(EditorCommand::Text, [this] { editSelection(); });
 }
 
 QList<TextComponent*> TextCommand::selectedTexts() const {
-    const TPageEditor& editor = m_form.pageEditor();
+    const PageEditor& editor = m_form.pageEditor();
     QList<TextComponent*> texts;
-    for (const TSelectObj& record : editor.selection().records()) {
+    for (const SelectionRecord& record : editor.selection().records()) {
         auto* text = qobject_cast<TextComponent*>(editor.components().at(record.index));
         if (text && showsEditableText(text->type()))
             texts.append(text);
@@ -57,9 +57,8 @@ QList<TextComponent*> TextCommand::selectedTexts() const {
 
 void TextCommand::editSelection() {
     const QList<TextComponent*> texts = selectedTexts();
-    const std::optional<TextInputResult> result =
-        TFormInputText::edit(subjectOf(texts.value(0)), m_form.project(),
-                             m_form.settings().textDialog, &m_form);
+    const std::optional<TextInputResult> result = TextInputDialog::edit(
+        subjectOf(texts.value(0)), m_form.project(), m_form.settings().textDialog, &m_form);
     keepDialogSize();
     if (!result)
         return;

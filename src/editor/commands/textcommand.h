@@ -4,7 +4,7 @@
 
 namespace zl {
 
-class TForm1;
+class MainWindow;
 class TextComponent;
 
 // "Текст" (the component menu, Enter, the double click): the text dialog
@@ -13,7 +13,7 @@ class TextComponent;
 class TextCommand : public QObject {
     Q_OBJECT
 public:
-    explicit TextCommand(TForm1& form);
+    explicit TextCommand(MainWindow& form);
 
     void editSelection();
 
@@ -21,7 +21,7 @@ private:
     QList<TextComponent*> selectedTexts() const;
     void keepDialogSize();
 
-    TForm1& m_form;
+    MainWindow& m_form;
 };
 
 } // namespace zl

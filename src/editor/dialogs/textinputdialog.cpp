@@ -1,11 +1,11 @@
 #include "editor/dialogs/textinputdialog.h"
 
 #include "components/dialogs/dialogbuttons.h"
-#include "editor/dialogs/scriptpicker.h"
+#include "editor/dialogs/placeholderpicker.h"
 #include "editor/dialogs/textinputbox.h"
 #include "platform/gui/dialogservice.h"
 #include "platform/gui/guiconvert.h"
-#include "project/project.h"
+#include "project/model/project.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,8 +26,8 @@ QPushButton* editButton(const QString& text) {
 
 } // namespace
 
-TFormInputText::TFormInputText(const TextInputSubject& subject, const Project& project,
-                               ProgramSettings::TextDialogSize& size, QWidget* parent)
+TextInputDialog::TextInputDialog(const TextInputSubject& subject, const Project& project,
+                                 ProgramSettings::TextDialogSize& size, QWidget* parent)
     : QDialog(parent), m_project(project), m_size(size), m_box(new TextInputBox),
       m_fontButton(new QPushButton(QStringLiteral("Изменить шрифт"))),
       m_scriptButton(new QPushButton(QStringLiteral("Добавить скрипт"))),
@@ -42,15 +42,15 @@ TFormInputText::TFormInputText(const TextInputSubject& subject, const Project& p
     setMinimumSize(std::max(444, layout()->sizeHint().width()), 100);
     resize(size.width, size.height);
 
-    connect(m_fontButton, &QPushButton::clicked, this, &TFormInputText::changeFont);
-    connect(m_scriptButton, &QPushButton::clicked, this, &TFormInputText::addScript);
+    connect(m_fontButton, &QPushButton::clicked, this, &TextInputDialog::changeFont);
+    connect(m_scriptButton, &QPushButton::clicked, this, &TextInputDialog::addScript);
     connect(m_cutButton, &QPushButton::clicked, m_box, &QTextEdit::cut);
     connect(m_copyButton, &QPushButton::clicked, m_box, &QTextEdit::copy);
     connect(m_pasteButton, &QPushButton::clicked, m_box, &QTextEdit::paste);
     showSubject(subject);
 }
 
-void TFormInputText::buildLayout() {
+void TextInputDialog::buildLayout() {
     // The editing buttons over the hint and the closing buttons: in one row
     // their captions would not fit the window's usual width.
     auto* editing = new QHBoxLayout;
@@ -69,13 +69,13 @@ void TFormInputText::buildLayout() {
     addOkCancel(*this, closing);
 }
 
-void TFormInputText::addQuickEntryKeys() {
+void TextInputDialog::addQuickEntryKeys() {
     for (const QKeySequence& keys :
          {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &QDialog::accept);
 }
 
-void TFormInputText::showSubject(const TextInputSubject& subject) {
+void TextInputDialog::showSubject(const TextInputSubject& subject) {
     m_box->setWholeFont(subject.font);
     m_scriptButton->setEnabled(subject.scriptsAllowed && subject.hasText);
     if (!subject.hasText) {
@@ -92,7 +92,7 @@ void TFormInputText::showSubject(const TextInputSubject& subject) {
     setEditable(!(subject.scriptsAllowed && holdsPlaceholder()));
 }
 
-void TFormInputText::setEditable(bool editable) {
+void TextInputDialog::setEditable(bool editable) {
     m_box->setEnabled(editable);
     m_cutButton->setEnabled(editable);
     m_pasteButton->setEnabled(editable);
@@ -100,49 +100,49 @@ void TFormInputText::setEditable(bool editable) {
         m_box->setFocus();
 }
 
-bool TFormInputText::holdsPlaceholder() const {
+bool TextInputDialog::holdsPlaceholder() const {
     return isPlaceholderText(m_project.Scripts, m_project.ScriptCount, m_box->text());
 }
 
-std::optional<TextInputResult> TFormInputText::edit(const TextInputSubject& subject,
-                                                    const Project& project,
-                                                    ProgramSettings::TextDialogSize& size,
-                                                    QWidget* parent) {
-    TFormInputText dialog(subject, project, size, parent);
+std::optional<TextInputResult> TextInputDialog::edit(const TextInputSubject& subject,
+                                                     const Project& project,
+                                                     ProgramSettings::TextDialogSize& size,
+                                                     QWidget* parent) {
+    TextInputDialog dialog(subject, project, size, parent);
     if (dialog.exec() != QDialog::Accepted || !subject.hasText)
         return std::nullopt;
     return dialog.entered();
 }
 
-TextInputResult TFormInputText::entered() const {
+TextInputResult TextInputDialog::entered() const {
     return {m_box->text(), m_box->fontAtStart()};
 }
 
-QPushButton* TFormInputText::okButton() const {
+QPushButton* TextInputDialog::okButton() const {
     return findChild<QPushButton*>(QStringLiteral("ok"));
 }
 
-QPushButton* TFormInputText::cancelButton() const {
+QPushButton* TextInputDialog::cancelButton() const {
     return findChild<QPushButton*>(QStringLiteral("cancel"));
 }
 
-void TFormInputText::done(int result) {
+void TextInputDialog::done(int result) {
     m_size.width = width();
     m_size.height = height();
     QDialog::done(result);
 }
 
-void TFormInputText::changeFont() {
+void TextInputDialog::changeFont() {
     const FontSpec start = m_box->fontAtStart();
     if (const std::optional<QFont> chosen = DialogService::instance().font(this, toQFont(start)))
         m_box->setWholeFont(toFontSpec(*chosen, start));
 }
 
-void TFormInputText::addScript() {
-    const std::optional<QString> picked = TFormScript::pick(m_project, m_box->text(), this);
+void TextInputDialog::addScript() {
+    const std::optional<QString> picked = PlaceholderPicker::pick(m_project, m_box->text(), this);
     if (!picked)
         return;
-    if (*picked != TFormScript::noScript()) {
+    if (*picked != PlaceholderPicker::noScript()) {
         m_box->showText(*picked);
         setEditable(false);
         return;

@@ -42,11 +42,11 @@ struct TextInputResult {
 //
 // The window's size comes from, and goes back to, size; the caller writes it
 // to the settings file.
-class TFormInputText : public QDialog {
+class TextInputDialog : public QDialog {
     Q_OBJECT
 public:
-    TFormInputText(const TextInputSubject& subject, const Project& project,
-                   ProgramSettings::TextDialogSize& size, QWidget* parent = nullptr);
+    TextInputDialog(const TextInputSubject& subject, const Project& project,
+                    ProgramSettings::TextDialogSize& size, QWidget* parent = nullptr);
 
     // Runs the dialog modally: the text and the font at its start on OK;
     // nothing on "Отмена", Escape, or when the subject has no text.

@@ -3,10 +3,10 @@
 #include "components/core/component.h"
 #include "components/embedded/formulaholder.h"
 #include "editor/canvas/editorcommands.h"
+#include "editor/canvas/pageeditor.h"
 #include "editor/formulas/formulawindow.h"
 #include "editor/window/mainactions.h"
 #include "editor/window/mainwindow.h"
-#include "editor/canvas/pageeditor.h"
 #include "platform/equationserver.h"
 #include "platform/gui/dialogservice.h"
 #include "platform/objectservers.h"
@@ -24,7 +24,7 @@ const QString kReplaceOlder =
 
 } // namespace
 
-FormulaCommand::FormulaCommand(TForm1& form, std::function<void()> otherwise)
+FormulaCommand::FormulaCommand(MainWindow& form, std::function<void()> otherwise)
     : QObject(&form), m_form(form), m_otherwise(std::move(otherwise)) {
     form.pageEditor().commands().add(EditorCommand::Text, [this] { editCurrent(); });
 }

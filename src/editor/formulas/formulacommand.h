@@ -8,8 +8,8 @@ namespace zl {
 
 class EquationServer;
 class FormulaHolder;
-class TComponent;
-class TForm1;
+class Component;
+class MainWindow;
 
 // "Текст" on a formula or a formula answer: the formula window edits the
 // current object's formula through the equation server, which is started
@@ -22,7 +22,7 @@ class TForm1;
 class FormulaCommand : public QObject {
     Q_OBJECT
 public:
-    FormulaCommand(TForm1& form, std::function<void()> otherwise);
+    FormulaCommand(MainWindow& form, std::function<void()> otherwise);
     ~FormulaCommand() override;
 
     void editCurrent();
@@ -36,7 +36,7 @@ private:
     void serverAnswered();
     void enableFormulaTools(bool enabled);
 
-    TForm1& m_form;
+    MainWindow& m_form;
     std::function<void()> m_otherwise;
     std::unique_ptr<EquationServer> m_server;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/equationdocument.h"
+#include "project/files/equationdocument.h"
 
 #include <QDialog>
 #include <optional>
@@ -26,14 +26,12 @@ struct EquationReply;
 class FormulaWindow : public QDialog {
     Q_OBJECT
 public:
-    FormulaWindow(EquationServer& server, const EquationDocument& start,
-                  QWidget* parent = nullptr);
+    FormulaWindow(EquationServer& server, const EquationDocument& start, QWidget* parent = nullptr);
 
     // Opens the window; the new formula, or nothing when the author
     // cancels.
-    static std::optional<EquationDocument> edit(EquationServer& server,
-                                                const EquationDocument& start,
-                                                QWidget* parent = nullptr);
+    static std::optional<EquationDocument>
+    edit(EquationServer& server, const EquationDocument& start, QWidget* parent = nullptr);
 
     QPlainTextEdit* source() const { return m_source; }
     QList<QAbstractButton*> paletteButtons() const { return m_paletteButtons; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/pagefile.h"
+#include "project/files/pagefile.h"
 
 #include <QList>
 #include <QPointer>

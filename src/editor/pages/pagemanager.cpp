@@ -1,15 +1,15 @@
 #include "editor/pages/pagemanager.h"
 
-#include "editor/window/mainwindow.h"
-#include "editor/window/mainactions.h"
-#include "editor/window/maintoolbars.h"
 #include "editor/canvas/pagecanvas.h"
 #include "editor/pages/pagestore.h"
+#include "editor/window/mainactions.h"
+#include "editor/window/maintoolbars.h"
+#include "editor/window/mainwindow.h"
 #include "editor/window/pagetabs.h"
 #include "platform/gui/dialogservice.h"
-#include "project/pagefolders.h"
-#include "project/pagekinds.h"
-#include "project/pageorder.h"
+#include "project/files/pagefolders.h"
+#include "project/model/pagekinds.h"
+#include "project/model/pageorder.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -54,7 +54,7 @@ QString moveRefusal(int rule, int target) {
 
 } // namespace
 
-PageManager::PageManager(TForm1& form, PageStore& store)
+PageManager::PageManager(MainWindow& form, PageStore& store)
     : QObject(&form), m_form(form), m_store(store),
       m_marker(new QLabel(form.pageTabs()->parentWidget())) {
     m_marker->setObjectName(QStringLiteral("ImageCur"));
@@ -62,7 +62,7 @@ PageManager::PageManager(TForm1& form, PageStore& store)
     m_marker->adjustSize();
     m_marker->hide();
 
-    TPageTabs* tabs = form.pageTabs();
+    PageTabs* tabs = form.pageTabs();
     tabs->installEventFilter(this);
     connect(tabs, &QTabBar::currentChanged, this, &PageManager::changePage);
     connect(form.toolBars().pageList, &QComboBox::activated, tabs, &QTabBar::setCurrentIndex);
@@ -109,7 +109,7 @@ void PageManager::SelectPage(int tabIndex) {
 void PageManager::changePage(int tabIndex) {
     if (m_suppressed || tabIndex < 0)
         return;
-    TPageTabs* tabs = m_form.pageTabs();
+    PageTabs* tabs = m_form.pageTabs();
     // A page whose files could not be written stays on the canvas.
     if (!m_store.SavePage(currentPage())) {
         const QScopedValueRollback suppress(m_suppressed, true);
@@ -129,7 +129,7 @@ void PageManager::addPage() {
             &m_form, QStringLiteral("В тесте не может быть больше %1 страниц!").arg(kMaxTableSize));
         return;
     }
-    TPageTabs* tabs = m_form.pageTabs();
+    PageTabs* tabs = m_form.pageTabs();
     const QScopedValueRollback suppress(m_suppressed, true);
     if (!m_store.SavePage(currentPage()))
         return;
@@ -186,8 +186,7 @@ void PageManager::dropPage(int target) {
                                             "позиции %1 на позицию %2?")
                                  .arg(source)
                                  .arg(target);
-    if (DialogService::instance().question(&m_form, question, MessageButtons::YesNo) !=
-        Answer::Yes)
+    if (DialogService::instance().question(&m_form, question, MessageButtons::YesNo) != Answer::Yes)
         return;
     if (!m_store.SavePage(source))
         return;
@@ -195,7 +194,7 @@ void PageManager::dropPage(int target) {
 }
 
 void PageManager::relocateSavedPage(int source, int target, int shown) {
-    TPageTabs* tabs = m_form.pageTabs();
+    PageTabs* tabs = m_form.pageTabs();
     tabs->hide();
     Project& project = m_form.project();
     MovePage(project, folders(), source, target);
@@ -222,7 +221,7 @@ bool PageManager::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PageManager::trackDrag(const QPoint& position) {
-    TPageTabs* tabs = m_form.pageTabs();
+    PageTabs* tabs = m_form.pageTabs();
     // tabAt counts from the project's first tab, however far the strip is scrolled.
     const int tab = tabs->tabAt(position);
     if (tab < 0 || tab == tabs->currentIndex()) {

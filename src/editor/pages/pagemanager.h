@@ -8,14 +8,14 @@ namespace zl {
 
 class PageFolders;
 class PageStore;
-class TForm1;
+class MainWindow;
 
 // Changing, adding, deleting and moving pages: the page tabs, the page list
 // `ComboBoxQ`, the page table and the page folders kept in step.
 class PageManager : public QObject {
     Q_OBJECT
 public:
-    PageManager(TForm1& form, PageStore& store);
+    PageManager(MainWindow& form, PageStore& store);
 
     // Shows page tabIndex + 1: selects its page-list item and loads it onto
     // the cleared canvas.
@@ -49,7 +49,7 @@ private:
     void finishDrag(const QPoint& position);
     bool refusesMove(int source, int target);
 
-    TForm1& m_form;
+    MainWindow& m_form;
     PageStore& m_store;
     QLabel* m_marker;
     bool m_suppressed = false;

@@ -2,17 +2,17 @@
 
 #include "components/core/component.h"
 #include "components/core/editorstate.h"
-#include "components/core/pagecomponents.h"
 #include "components/embedded/objectwithoutserver.h"
 #include "components/media/flash.h"
-#include "editor/window/mainwindow.h"
-#include "editor/window/maintoolbars.h"
+#include "components/storage/pagecomponents.h"
 #include "editor/canvas/pagecanvas.h"
 #include "editor/canvas/pageeditor.h"
+#include "editor/window/maintoolbars.h"
+#include "editor/window/mainwindow.h"
 #include "editor/window/progressdisplay.h"
 #include "platform/gui/dialogservice.h"
-#include "project/cipher.h"
-#include "project/pagefolders.h"
+#include "project/files/cipher.h"
+#include "project/files/pagefolders.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -58,7 +58,7 @@ QVariant settingValue(const ProgramSettings& settings, const QString& name) {
 
 } // namespace
 
-PageStore::PageStore(TForm1& form, EditorState& state, ProgressDisplay& progress)
+PageStore::PageStore(MainWindow& form, EditorState& state, ProgressDisplay& progress)
     : m_form(form), m_state(state), m_progress(progress) {}
 
 SectionContext PageStore::sectionContext() const {
@@ -74,13 +74,13 @@ QString PageStore::folderOf(int n) const {
     return PageFolders(m_form.workingDirectory()).folderOf(n);
 }
 
-QList<TComponent*> PageStore::components() const {
+QList<Component*> PageStore::components() const {
     return m_form.pageEditor().components();
 }
 
 std::vector<SectionWriter> PageStore::sectionWriters() const {
-    const QList<TComponent*> live = components();
-    const QList<const TComponent*> written(live.cbegin(), live.cend());
+    const QList<Component*> live = components();
+    const QList<const Component*> written(live.cbegin(), live.cend());
     return pageSectionWriters(written, m_kept, sectionContext());
 }
 
@@ -138,7 +138,7 @@ bool PageStore::SavePage(int n) {
 }
 
 void PageStore::markMoviesSaved() {
-    for (TComponent* component : components()) {
+    for (Component* component : components()) {
         if (auto* flash = qobject_cast<TFlash*>(component))
             flash->setMovieSaved(true);
     }
@@ -172,12 +172,11 @@ void PageStore::LoadPage(int n) {
         return;
     }
     m_actions = content.actions;
-    PageComponents page =
-        buildPageComponents(content, document, &m_state, sectionContext(),
-                            [this](ComponentType type) {
-                                return readsWithoutServer(type) ||
-                                       m_form.serverPresentFor(componentTypeInfo(type).typeName);
-                            });
+    PageComponents page = buildPageComponents(
+        content, document, &m_state, sectionContext(), [this](ComponentType type) {
+            return readsWithoutServer(type) ||
+                   m_form.serverPresentFor(componentTypeInfo(type).typeName);
+        });
     for (qsizetype i = 0; i < page.incomplete.size(); ++i)
         DialogService::instance().beep();
     m_kept = page.kept;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "components/core/componentsection.h"
+#include "components/storage/componentsection.h"
 #include "editor/pages/keptsnapshots.h"
-#include "project/pagefile.h"
+#include "project/files/pagefile.h"
 
 #include <QList>
 #include <QString>
@@ -12,8 +12,8 @@ namespace zl {
 
 class EditorState;
 class ProgressDisplay;
-class TComponent;
-class TForm1;
+class Component;
+class MainWindow;
 
 // Moves one page between the page canvas and its folder `question/<n>`. The
 // canvas holds only the current page; this keeps what the canvas cannot
@@ -21,7 +21,7 @@ class TForm1;
 // cannot be built here, which go back to the file unchanged.
 class PageStore {
 public:
-    PageStore(TForm1& form, EditorState& state, ProgressDisplay& progress);
+    PageStore(MainWindow& form, EditorState& state, ProgressDisplay& progress);
 
     // Writes the canvas to page n's folder; false (after telling the author)
     // when the folder could not be written, in which case the page's
@@ -40,7 +40,7 @@ public:
 
     // The components of the page in page order: their position is their
     // index in the page file.
-    QList<TComponent*> components() const;
+    QList<Component*> components() const;
 
     // Whoever takes the page's actions to change them changes the page.
     PageActions& pageActions();
@@ -60,7 +60,7 @@ private:
     std::vector<SectionWriter> sectionWriters() const;
     void listPage(int n);
 
-    TForm1& m_form;
+    MainWindow& m_form;
     EditorState& m_state;
     ProgressDisplay& m_progress;
     PageActions m_actions;

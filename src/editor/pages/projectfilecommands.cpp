@@ -1,16 +1,16 @@
 #include "editor/pages/projectfilecommands.h"
 
-#include "editor/window/mainwindow.h"
-#include "editor/window/mainactions.h"
 #include "editor/canvas/pagecanvas.h"
 #include "editor/pages/pagemanager.h"
 #include "editor/pages/pagestore.h"
+#include "editor/window/mainactions.h"
+#include "editor/window/mainwindow.h"
 #include "editor/window/pagetabs.h"
 #include "editor/window/progressdisplay.h"
 #include "platform/gui/dialogservice.h"
 #include "platform/inifile.h"
-#include "project/projectarchive.h"
-#include "project/projectsettings.h"
+#include "project/files/projectarchive.h"
+#include "project/files/projectsettings.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -36,7 +36,7 @@ const QString kChangedOnDisk =
 
 } // namespace
 
-ProjectFileCommands::ProjectFileCommands(TForm1& form, PageStore& store, PageManager& pages,
+ProjectFileCommands::ProjectFileCommands(MainWindow& form, PageStore& store, PageManager& pages,
                                          ProgressDisplay& progress)
     : QObject(&form), m_form(form), m_store(store), m_pages(pages), m_progress(progress),
       m_askPassword(passwordFormPrompt()),
@@ -132,7 +132,7 @@ bool ProjectFileCommands::unpacked(const ArchiveResult& result, const QString& f
 bool ProjectFileCommands::passwordAccepted(const PasswordSettings& password) {
     if (!password.protectsEditing())
         return true;
-    if (checkPassword(m_askPassword, &m_form, TPasswordForm::TestPassword, password.Password) ==
+    if (checkPassword(m_askPassword, &m_form, PasswordDialog::TestPassword, password.Password) ==
         PasswordAnswer::Right)
         return true;
     failOpen(QString(), false);

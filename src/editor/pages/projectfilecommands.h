@@ -1,7 +1,7 @@
 #pragma once
 
-#include "project/archiverunner.h"
-#include "project/projectarchive.h"
+#include "project/files/archiverunner.h"
+#include "project/files/projectarchive.h"
 #include "testlogic/passwordcheck.h"
 
 #include <QObject>
@@ -17,7 +17,7 @@ class PageManager;
 struct PasswordSettings;
 class PageStore;
 class ProgressDisplay;
-class TForm1;
+class MainWindow;
 
 // The filter of the project file dialogs.
 inline const QString kProjectFileFilter = QStringLiteral("Файлы \"Зеланто 2.0\" (*.zlt)");
@@ -27,7 +27,7 @@ inline const QString kProjectFileFilter = QStringLiteral("Файлы \"Зела�
 class ProjectFileCommands : public QObject {
     Q_OBJECT
 public:
-    ProjectFileCommands(TForm1& form, PageStore& store, PageManager& pages,
+    ProjectFileCommands(MainWindow& form, PageStore& store, PageManager& pages,
                         ProgressDisplay& progress);
 
     // Asks for the password of a project that protects editing.
@@ -74,7 +74,7 @@ private:
     // read or wrote it and the author would rather keep that version.
     bool mayReplaceChangedFile(const QString& target);
 
-    TForm1& m_form;
+    MainWindow& m_form;
     PageStore& m_store;
     PageManager& m_pages;
     ProgressDisplay& m_progress;

@@ -61,7 +61,7 @@ bool componentClassBuilt(const QString& typeName) {
 
 } // namespace
 
-TForm1::TForm1(const QStringList& arguments, QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(const QStringList& arguments, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kCaption);
     if (!arguments.isEmpty() && !arguments.first().isEmpty())
@@ -73,7 +73,7 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent) : QMainWindow(pare
     m_toolBars = std::make_unique<MainToolBars>(this, *m_actions);
     createStatusBar();
     m_editorState.setProject(&m_project);
-    m_pageEditor = new TPageEditor(*this, m_editorState);
+    m_pageEditor = new PageEditor(*this, m_editorState);
     connectCommands();
 
     prepareFolders();
@@ -87,23 +87,23 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent) : QMainWindow(pare
     createPageCommands();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-QLabel* TForm1::statusPanel(int index) const {
+QLabel* MainWindow::statusPanel(int index) const {
     return m_statusPanels[index];
 }
 
-int TForm1::componentCount() const {
+int MainWindow::componentCount() const {
     return int(m_pageEditor->components().size());
 }
 
-bool TForm1::isFullScreenMode() const {
+bool MainWindow::isFullScreenMode() const {
     return m_actions->fullScreen->isChecked();
 }
 
-void TForm1::createWorkArea() {
-    m_canvas = new TPageCanvas;
-    m_tabs = new TPageTabs;
+void MainWindow::createWorkArea() {
+    m_canvas = new PageCanvas;
+    m_tabs = new PageTabs;
     auto* workspace = new PageWorkspace(m_canvas, m_tabs);
 
     m_scrollBox = new QScrollArea(this);
@@ -112,13 +112,13 @@ void TForm1::createWorkArea() {
     m_scrollBox->setWidgetResizable(true);
     setCentralWidget(m_scrollBox);
 
-    connect(m_canvas, &TPageCanvas::resized, this, [this](QSize size) {
+    connect(m_canvas, &PageCanvas::resized, this, [this](QSize size) {
         // The page tabs stand under the canvas and take its width.
         m_tabs->setFixedWidth(size.width());
     });
 }
 
-void TForm1::createMenus() {
+void MainWindow::createMenus() {
     MainActions& a = *m_actions;
     QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
     file->addActions({a.fileNew, a.fileOpen, a.fileSave, a.fileSaveAs});
@@ -162,7 +162,7 @@ void TForm1::createMenus() {
     help->addAction(a.about);
 }
 
-void TForm1::createStatusBar() {
+void MainWindow::createStatusBar() {
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     for (int i = 0; i < 2; ++i) {
         m_statusPanels[i] = new QLabel(statusBar());
@@ -174,11 +174,11 @@ void TForm1::createStatusBar() {
     statusBar()->addWidget(m_statusPanels[1], 1);
 }
 
-void TForm1::connectCommands() {
+void MainWindow::connectCommands() {
     MainActions& a = *m_actions;
     connect(a.fileExit, &QAction::triggered, this, &QWidget::close);
-    connect(a.fileNew, &QAction::triggered, this, &TForm1::newTest);
-    connect(a.fullScreen, &QAction::toggled, this, &TForm1::setFullScreen);
+    connect(a.fileNew, &QAction::triggered, this, &MainWindow::newTest);
+    connect(a.fullScreen, &QAction::toggled, this, &MainWindow::setFullScreen);
     connect(a.programPaint, &QAction::triggered, this,
             [this] { startProgram(ExternalProgram::Paint, m_settings.programs.paint); });
     connect(a.programCalculator, &QAction::triggered, this,
@@ -187,7 +187,7 @@ void TForm1::connectCommands() {
             [this] { startProgram(ExternalProgram::TextEditor, m_settings.programs.notepad); });
 }
 
-void TForm1::createPageCommands() {
+void MainWindow::createPageCommands() {
     m_progress = std::make_unique<ProgressDisplay>(m_statusPanels[1], m_tabs);
     m_pageStore = std::make_unique<PageStore>(*this, m_editorState, *m_progress);
     m_pageManager = new PageManager(*this, *m_pageStore);
@@ -208,7 +208,7 @@ void TForm1::createPageCommands() {
     new CompileCommand(*m_outputHost);
 }
 
-void TForm1::prepareFolders() {
+void MainWindow::prepareFolders() {
     m_folders.program = programDirectory();
     const FolderResult config = configFolder();
     m_folders.config = config.path;
@@ -225,7 +225,7 @@ void TForm1::prepareFolders() {
         DialogService::instance().error(this, exchange.error);
 }
 
-void TForm1::resetWorkingDirectory() {
+void MainWindow::resetWorkingDirectory() {
     if (!m_workingDirectory.isEmpty())
         DeleteTree(m_workingDirectory, true);
     const FolderResult working = CreateWorkingDirectory(m_folders.temporary);
@@ -239,17 +239,17 @@ void TForm1::resetWorkingDirectory() {
     config.save();
 }
 
-void TForm1::registerFileType() {
+void MainWindow::registerFileType() {
     if (!registerProjectFileType())
         DialogService::instance().error(this, kFileTypeRegistrationFailed);
 }
 
-void TForm1::detectObjectServers() {
+void MainWindow::detectObjectServers() {
     m_servers = findObjectServers(m_folders.program);
     refreshToolAvailability();
 }
 
-bool TForm1::serverPresentFor(const QString& typeName) const {
+bool MainWindow::serverPresentFor(const QString& typeName) const {
     if (typeName == QLatin1String("TFormula") || typeName == QLatin1String("TFormulaAnswer"))
         return m_servers.equation;
     if (typeName == QLatin1String("TExcel"))
@@ -259,7 +259,7 @@ bool TForm1::serverPresentFor(const QString& typeName) const {
     return true;
 }
 
-void TForm1::refreshToolAvailability() {
+void MainWindow::refreshToolAvailability() {
     MainActions& a = *m_actions;
     for (const PaletteTool& tool : kPaletteTools) {
         const QString type = QString::fromLatin1(tool.typeName);
@@ -270,13 +270,13 @@ void TForm1::refreshToolAvailability() {
     a.exportExcel->setEnabled(false); // the export comes with its own dialog
 }
 
-void TForm1::readProgramSettings() {
+void MainWindow::readProgramSettings() {
     const IniFile ini(settingsFilePath());
     if (!m_settings.read(ini))
         DialogService::instance().information(this, ProgramSettings::firstRunMessage());
 }
 
-void TForm1::applyToolbarSettings() {
+void MainWindow::applyToolbarSettings() {
     for (const QList<QToolBar*>& row : toolbarRows()) {
         for (QToolBar* toolbar : row) {
             removeToolBar(toolbar);
@@ -287,7 +287,7 @@ void TForm1::applyToolbarSettings() {
     }
 }
 
-QList<QList<QToolBar*>> TForm1::toolbarRows() {
+QList<QList<QToolBar*>> MainWindow::toolbarRows() {
     MainToolBars& t = *m_toolBars;
     QList<QToolBar*> toolbars = t.inSettingsOrder();
     const bool neverPlaced = std::all_of(toolbars.begin(), toolbars.end(), [this](QToolBar* bar) {
@@ -316,7 +316,7 @@ QList<QList<QToolBar*>> TForm1::toolbarRows() {
     return rows;
 }
 
-ProgramSettings::PanelPlace& TForm1::placementOf(const QToolBar* toolbar) {
+ProgramSettings::PanelPlace& MainWindow::placementOf(const QToolBar* toolbar) {
     for (int i = 0; i < ProgramSettings::kToolBarCount; ++i) {
         const auto which = ProgramSettings::ToolBar(i);
         if (ProgramSettings::toolBarSection(which) == toolbar->objectName())
@@ -325,7 +325,7 @@ ProgramSettings::PanelPlace& TForm1::placementOf(const QToolBar* toolbar) {
     Q_UNREACHABLE();
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (m_startupLoaded || m_switchingFullScreen)
         return;
@@ -333,7 +333,7 @@ void TForm1::showEvent(QShowEvent* event) {
     startupLoad();
 }
 
-void TForm1::startupLoad() {
+void MainWindow::startupLoad() {
     m_project.Geometry.Width = m_settings.general.myPanelWidth;
     m_project.Geometry.Height = m_settings.general.pageHeight;
     m_project.Geometry.Color = m_settings.general.myPanelColor;
@@ -343,7 +343,7 @@ void TForm1::startupLoad() {
     m_canvas->setCanvasSize(QSize(m_project.Geometry.Width, m_project.Geometry.Height));
     applyWindowPlacement();
     auto* fonts = new FontFamilyLoader(this);
-    connect(fonts, &FontFamilyLoader::loaded, this, &TForm1::showFontNames);
+    connect(fonts, &FontFamilyLoader::loaded, this, &MainWindow::showFontNames);
     fonts->start();
     m_project.CurrentPage = 1;
     if (!m_startProject.isEmpty())
@@ -352,7 +352,7 @@ void TForm1::startupLoad() {
 
 // The list arrives after the start: a font already shown on the toolbar
 // stays shown.
-void TForm1::showFontNames(const QStringList& families) {
+void MainWindow::showFontNames(const QStringList& families) {
     QComboBox* names = m_toolBars->fontNames;
     const QString shown = names->currentText();
     const QSignalBlocker blocker(names);
@@ -361,7 +361,7 @@ void TForm1::showFontNames(const QStringList& families) {
     names->setEditText(shown);
 }
 
-void TForm1::applyWindowPlacement() {
+void MainWindow::applyWindowPlacement() {
     const auto& w = m_settings.window;
     m_normalGeometry = QRect(w.left, w.top, w.width, w.height);
     setGeometry(m_normalGeometry);
@@ -380,11 +380,11 @@ void TForm1::applyWindowPlacement() {
     }
 }
 
-bool TForm1::hasChanges() const {
+bool MainWindow::hasChanges() const {
     return m_project.Questions.Count > 1 || componentCount() > 0;
 }
 
-bool TForm1::askToSaveChanges() {
+bool MainWindow::askToSaveChanges() {
     if (!hasChanges())
         return true;
     switch (DialogService::instance().question(this, kSaveQuestion, MessageButtons::YesNoCancel)) {
@@ -397,7 +397,7 @@ bool TForm1::askToSaveChanges() {
     }
 }
 
-bool TForm1::saveProjectForQuery() {
+bool MainWindow::saveProjectForQuery() {
     QString target = m_project.FileName;
     if (target.isEmpty()) {
         target = DialogService::instance().saveFile(this, QStringLiteral("Сохранить как"),
@@ -409,7 +409,7 @@ bool TForm1::saveProjectForQuery() {
     return m_saveProject && m_saveProject(target);
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (m_shutDown) {
         event->accept();
         return;
@@ -422,7 +422,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TForm1::collectSettings() {
+void MainWindow::collectSettings() {
     auto& g = m_settings.general;
     g.myPanelWidth = m_canvas->width();
     g.myPanelColor = m_canvas->winColor();
@@ -447,7 +447,7 @@ void TForm1::collectSettings() {
     }
 }
 
-void TForm1::shutdown() {
+void MainWindow::shutdown() {
     m_shutDown = true;
     if (isFullScreenMode())
         m_actions->fullScreen->setChecked(false); // so the normal placement is saved
@@ -457,11 +457,11 @@ void TForm1::shutdown() {
     DeleteTree(m_exchangeDirectory, true);
 }
 
-QString TForm1::settingsFilePath() const {
+QString MainWindow::settingsFilePath() const {
     return QDir(m_folders.config).filePath(QStringLiteral("Config.INI"));
 }
 
-void TForm1::writeSettingsFile(const std::function<void(IniFile&)>& write) {
+void MainWindow::writeSettingsFile(const std::function<void(IniFile&)>& write) {
     IniFile ini(settingsFilePath());
     write(ini);
     if (!ini.save()) {
@@ -471,7 +471,7 @@ void TForm1::writeSettingsFile(const std::function<void(IniFile&)>& write) {
     }
 }
 
-void TForm1::setFullScreen(bool on) {
+void MainWindow::setFullScreen(bool on) {
     m_switchingFullScreen = true;
     m_pageEditor->deselectAll();
     m_pageEditor->makeCanvasCurrent();
@@ -487,13 +487,13 @@ void TForm1::setFullScreen(bool on) {
     m_switchingFullScreen = false;
 }
 
-QMenu* TForm1::createPopupMenu() {
+QMenu* MainWindow::createPopupMenu() {
     auto* menu = new QMenu(this);
     fillToolbarMenu(menu);
     return menu;
 }
 
-void TForm1::fillToolbarMenu(QMenu* menu) {
+void MainWindow::fillToolbarMenu(QMenu* menu) {
     // Check marks follow the toolbars' actual visibility each time the menu opens.
     menu->clear();
     for (QToolBar* toolbar :
@@ -510,7 +510,7 @@ void TForm1::fillToolbarMenu(QMenu* menu) {
     inspector->setEnabled(false); // the inspector window comes with its own feature
 }
 
-void TForm1::startProgram(ExternalProgram kind, const QString& configured) {
+void MainWindow::startProgram(ExternalProgram kind, const QString& configured) {
     if (startExternalProgram(kind, configured))
         return;
     const QString tried =
@@ -519,7 +519,7 @@ void TForm1::startProgram(ExternalProgram kind, const QString& configured) {
         this, QStringLiteral("Не удалось запустить программу (%1).").arg(tried));
 }
 
-void TForm1::newTest() {
+void MainWindow::newTest() {
     if (!askToSaveChanges())
         return;
     m_pageStore->clearCanvas();
@@ -530,16 +530,16 @@ void TForm1::newTest() {
     updateCaption();
 }
 
-void TForm1::showProjectTables() {
+void MainWindow::showProjectTables() {
     m_project.RefreshPageLabels();
     QVector<PageTabLook> looks;
     QStringList items;
     for (int p = 1; p <= m_project.Questions.Count; ++p) {
-        const TPartOfMyQuestion& page = m_project.Questions.Pages[p];
+        const PageRecord& page = m_project.Questions.Pages[p];
         PageTabLook look;
         look.caption = m_project.tabCaption(p);
         look.anchored = page.Anchor != 0;
-        if (const TGroups* group = m_project.groupOf(p))
+        if (const QuestionGroup* group = m_project.groupOf(p))
             look.groupColor = group->Color;
         look.description = page.Explanation;
         looks.append(look);
@@ -553,7 +553,7 @@ void TForm1::showProjectTables() {
     m_toolBars->pageList->setCurrentIndex(m_project.CurrentPage - 1);
 }
 
-void TForm1::updateCaption() {
+void MainWindow::updateCaption() {
     setWindowTitle(m_project.FileName.isEmpty()
                        ? kCaption
                        : QStringLiteral("Зеланто - ") + QFileInfo(m_project.FileName).fileName());

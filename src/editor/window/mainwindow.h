@@ -3,7 +3,7 @@
 #include "components/core/editorstate.h"
 #include "platform/externalprograms.h"
 #include "platform/objectservers.h"
-#include "project/project.h"
+#include "project/model/project.h"
 #include "shell/programsettings.h"
 
 #include <QMainWindow>
@@ -27,9 +27,9 @@ class PageManager;
 class PageStore;
 class ProgressDisplay;
 class ProjectFileCommands;
-class TPageCanvas;
-class TPageEditor;
-class TPageTabs;
+class PageCanvas;
+class PageEditor;
+class PageTabs;
 
 // Where the editor keeps its files, found once at start.
 struct EditorFolders {
@@ -40,13 +40,13 @@ struct EditorFolders {
 
 // The main window: the page canvas in a scroll box with the page tabs under
 // it, the menus, the eight toolbars and the status bar.
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // `arguments` are the program's command-line arguments without the
     // program name; the first one names a project to open.
-    explicit TForm1(const QStringList& arguments = {}, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(const QStringList& arguments = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Saves the project under the given name; returns whether it was saved.
     using ProjectSaver = std::function<bool(const QString& fileName)>;
@@ -56,10 +56,10 @@ public:
     ProgramSettings& settings() { return m_settings; }
     MainActions& actions() { return *m_actions; }
     MainToolBars& toolBars() { return *m_toolBars; }
-    TPageCanvas* canvas() const { return m_canvas; }
-    TPageTabs* pageTabs() const { return m_tabs; }
+    PageCanvas* canvas() const { return m_canvas; }
+    PageTabs* pageTabs() const { return m_tabs; }
     EditorState& editorState() { return m_editorState; }
-    TPageEditor& pageEditor() const { return *m_pageEditor; }
+    PageEditor& pageEditor() const { return *m_pageEditor; }
     QLabel* statusPanel(int index) const;
     const EditorFolders& folders() const { return m_folders; }
     QString workingDirectory() const { return m_workingDirectory; }
@@ -144,10 +144,10 @@ private:
     std::unique_ptr<MainActions> m_actions;
     std::unique_ptr<MainToolBars> m_toolBars;
     QScrollArea* m_scrollBox = nullptr;
-    TPageCanvas* m_canvas = nullptr;
-    TPageTabs* m_tabs = nullptr;
+    PageCanvas* m_canvas = nullptr;
+    PageTabs* m_tabs = nullptr;
     QLabel* m_statusPanels[2] = {nullptr, nullptr};
-    TPageEditor* m_pageEditor = nullptr; // a child of the window
+    PageEditor* m_pageEditor = nullptr; // a child of the window
     QMenu* m_toolbarsMenu = nullptr;
 
     bool m_startupLoaded = false;

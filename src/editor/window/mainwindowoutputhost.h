@@ -4,12 +4,12 @@
 
 namespace zl {
 
-class TForm1;
+class MainWindow;
 
 // The main window as the host of the preview and the compile.
 class MainWindowOutputHost : public OutputHost {
 public:
-    explicit MainWindowOutputHost(TForm1& form) : m_form(form) {}
+    explicit MainWindowOutputHost(MainWindow& form) : m_form(form) {}
 
     QWidget& window() override;
     Project& project() override;
@@ -29,7 +29,7 @@ public:
     QWidget* pageTabs() override;
 
 private:
-    TForm1& m_form;
+    MainWindow& m_form;
 };
 
 } // namespace zl

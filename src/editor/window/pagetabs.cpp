@@ -9,7 +9,7 @@
 
 namespace zl {
 
-TPageTabs::TPageTabs(QWidget* parent) : QTabBar(parent), m_pageColor(wincolor::clBtnFace) {
+PageTabs::PageTabs(QWidget* parent) : QTabBar(parent), m_pageColor(wincolor::clBtnFace) {
     setObjectName(QStringLiteral("TabSet1"));
     setShape(QTabBar::RoundedSouth);
     setDrawBase(false);
@@ -18,7 +18,7 @@ TPageTabs::TPageTabs(QWidget* parent) : QTabBar(parent), m_pageColor(wincolor::c
     setFont(QFont(QStringLiteral("Times New Roman"), 10));
 }
 
-void TPageTabs::setLooks(const QVector<PageTabLook>& looks) {
+void PageTabs::setLooks(const QVector<PageTabLook>& looks) {
     const QSignalBlocker blocker(this);
     m_looks = looks;
     while (count() > looks.size())
@@ -30,17 +30,17 @@ void TPageTabs::setLooks(const QVector<PageTabLook>& looks) {
     update();
 }
 
-void TPageTabs::setPageColor(int winColor) {
+void PageTabs::setPageColor(int winColor) {
     m_pageColor = winColor;
     update();
 }
 
-QSize TPageTabs::tabSizeHint(int index) const {
+QSize PageTabs::tabSizeHint(int index) const {
     const QSize base = QTabBar::tabSizeHint(index);
     return {qMax(base.width(), 28), qMax(base.height(), 22)};
 }
 
-void TPageTabs::paintEvent(QPaintEvent*) {
+void PageTabs::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     for (int i = 0; i < count(); ++i) {
         QStyleOptionTab option;
@@ -56,7 +56,7 @@ void TPageTabs::paintEvent(QPaintEvent*) {
     }
 }
 
-void TPageTabs::paintMarks(QPainter& painter, const QRect& tab, const PageTabLook& look) const {
+void PageTabs::paintMarks(QPainter& painter, const QRect& tab, const PageTabLook& look) const {
     const int centre = tab.center().x();
     painter.setPen(Qt::NoPen);
     if (look.anchored) {

@@ -9,17 +9,17 @@ namespace zl {
 // What one page tab shows.
 struct PageTabLook {
     QString caption;
-    bool anchored = false;            // red dot: the page has an anchor
-    std::optional<int> groupColor;    // square in the group's Windows colour
-    bool description = false;         // bold caption: a description page
+    bool anchored = false;         // red dot: the page has an anchor
+    std::optional<int> groupColor; // square in the group's Windows colour
+    bool description = false;      // bold caption: a description page
 };
 
 // The page tabs `TabSet1` under the canvas, drawn by the editor itself: the
 // selected tab takes the page colour.
-class TPageTabs : public QTabBar {
+class PageTabs : public QTabBar {
     Q_OBJECT
 public:
-    explicit TPageTabs(QWidget* parent = nullptr);
+    explicit PageTabs(QWidget* parent = nullptr);
 
     // Makes the tab count match and sets every tab's caption and marks.
     void setLooks(const QVector<PageTabLook>& looks);

@@ -1,15 +1,15 @@
 #include "components/componentfixture.h"
 
-#include "components/parts/bevelpart.h"
-#include "components/choicegroups/checked.h"
 #include "components/answers/editanswer.h"
+#include "components/answers/imageanswer.h"
+#include "components/answers/mypointer.h"
+#include "components/answers/textanswer.h"
+#include "components/choicegroups/checked.h"
+#include "components/choicegroups/number.h"
 #include "components/core/editorstate.h"
 #include "components/dialogs/answersettingsdialog.h"
-#include "components/answers/imageanswer.h"
+#include "components/parts/bevelpart.h"
 #include "components/parts/markpart.h"
-#include "components/answers/mypointer.h"
-#include "components/choicegroups/number.h"
-#include "components/answers/textanswer.h"
 #include "components/parts/textpart.h"
 
 #include <QBuffer>
@@ -22,7 +22,7 @@ using namespace zl::test;
 namespace {
 
 // Whether a part is shown once the component stands on a canvas.
-bool shownOnCanvas(TComponent& component, QWidget* part) {
+bool shownOnCanvas(Component& component, QWidget* part) {
     QWidget canvas;
     component.PlaceOnPanel(&canvas);
     const bool shown = !part->isHidden();
@@ -67,7 +67,7 @@ private slots:
     void aNewAnswerIsPlainWithHiddenPoints() {
         EditorState state;
         TTextAnswer answer(&state);
-        QCOMPARE(answer.answerType(), TAnswerType::taNormal);
+        QCOMPARE(answer.answerType(), AnswerType::taNormal);
         QVERIFY(!answer.markVisible());
         QCOMPARE(answer.sequence(), 1);
         QCOMPARE(answer.balls(), 0);
@@ -96,7 +96,7 @@ private slots:
         EditorState state;
         TTextAnswer answer(&state);
         answer.setBalls(points);
-        answer.setAnswerType(TAnswerType::taChecked);
+        answer.setAnswerType(AnswerType::taChecked);
         answer.setMarkVisible(markVisible);
         QCOMPARE(answer.balls(), keptPoints);
         QCOMPARE(shownOnCanvas(answer, answer.markLabel()), checkShown);
@@ -116,9 +116,9 @@ private slots:
     void aPlainAnswerShowsItsPointsAndNoMark() {
         EditorState state;
         TImageAnswer answer(&state);
-        answer.SetImageAnswerType(TAnswerType::taChecked);
+        answer.SetImageAnswerType(AnswerType::taChecked);
         answer.setMarkVisible(false);
-        answer.SetImageAnswerType(TAnswerType::taNormal);
+        answer.SetImageAnswerType(AnswerType::taNormal);
         QVERIFY(answer.markVisible());
         QVERIFY(!shownOnCanvas(answer, answer.markLabel()));
         QVERIFY(shownOnCanvas(answer, answer.pointsLabel()));
@@ -128,7 +128,7 @@ private slots:
         EditorState state;
         TTextAnswer answer(&state);
         answer.setBounds({10, 10, 120, 40});
-        answer.setAnswerType(TAnswerType::taNumber);
+        answer.setAnswerType(AnswerType::taNumber);
         answer.setSequence(4);
         QCOMPARE(answer.markLabel()->text(), "4");
         QCOMPARE(answer.markLabel()->color(), QColor(255, 0, 0));
@@ -175,7 +175,7 @@ private slots:
     void setNormalHidesFramePointsAndMark() {
         EditorState state;
         TTextAnswer answer(&state);
-        answer.setAnswerType(TAnswerType::taChecked);
+        answer.setAnswerType(AnswerType::taChecked);
         answer.setMarkVisible(true);
         answer.SetNormal();
         QVERIFY(!shownOnCanvas(answer, answer.selectionFrame()));
@@ -289,7 +289,7 @@ private slots:
         group.SetVisibleMark({&first, &typed, &second, &group, &third});
         const QList<ChoiceAnswer*> answers{&first, &second, &third};
         for (int i = 0; i < answers.size(); ++i) {
-            QCOMPARE(answers[i]->answerType(), TAnswerType::taChecked);
+            QCOMPARE(answers[i]->answerType(), AnswerType::taChecked);
             QCOMPARE(answers[i]->markVisible(), eachAnswer);
             QCOMPARE(answers[i]->balls(), points[i]);
         }
@@ -304,7 +304,7 @@ private slots:
         second.setSequence(2);
         TNumber group(&state);
         group.SetVisibleMark({&first, &second});
-        QCOMPARE(first.answerType(), TAnswerType::taNumber);
+        QCOMPARE(first.answerType(), AnswerType::taNumber);
         QCOMPARE(first.markLabel()->text(), "1");
         QCOMPARE(second.markLabel()->text(), "2");
         QVERIFY(shownOnCanvas(second, second.markLabel()));
@@ -317,7 +317,7 @@ private slots:
         TTextAnswer three(&state);
         two.setSequence(2);
         three.setSequence(3);
-        const QList<TComponent*> page{&one, &two, &three};
+        const QList<Component*> page{&one, &two, &three};
         assignSequence(choiceAnswersOf(page), three, 1);
         QCOMPARE(three.sequence(), 1);
         QCOMPARE(one.sequence(), 3);

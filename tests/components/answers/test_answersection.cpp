@@ -1,21 +1,21 @@
 #include "components/componentfixture.h"
 
-#include "components/roles/anchor.h"
-#include "components/choicegroups/checked.h"
-#include "components/core/componentfactory.h"
-#include "components/core/componentsection.h"
 #include "components/answers/editanswer.h"
+#include "components/answers/imageanswer.h"
+#include "components/answers/mypointer.h"
+#include "components/answers/textanswer.h"
+#include "components/choicegroups/checked.h"
+#include "components/choicegroups/number.h"
+#include "components/core/componentfactory.h"
+#include "components/core/editorstate.h"
 #include "components/embedded/defaultequation.h"
 #include "components/embedded/formulaholder.h"
-#include "components/core/editorstate.h"
+#include "components/roles/anchor.h"
 #include "components/roles/group.h"
-#include "components/answers/imageanswer.h"
 #include "components/roles/input.h"
-#include "components/answers/mypointer.h"
-#include "components/choicegroups/number.h"
 #include "components/roles/qtimer.h"
-#include "components/answers/textanswer.h"
 #include "components/roles/universalbutton.h"
+#include "components/storage/componentsection.h"
 #include "platform/inifile.h"
 
 #include <QBuffer>
@@ -37,7 +37,7 @@ SectionContext testContext(QMap<QString, QByteArray>* payloads = nullptr) {
     return context;
 }
 
-QStringList declaredValues(const TComponent& component) {
+QStringList declaredValues(const Component& component) {
     QStringList values;
     for (const StoredProperty& property : component.storedProperties())
         values << property.key + "=" + property.get(component).toString() +
@@ -56,13 +56,13 @@ ActionList threeActions(int tag, bool backLimit) {
 
 // Writes, reads back into a fresh component of the same class through the
 // file's bytes, and compares every declared value.
-void roundTrip(TComponent& written) {
+void roundTrip(Component& written) {
     IniFile ini;
     QMap<QString, QByteArray> payloads;
     writeComponentSection(written, ini, "2", testContext(&payloads));
     const IniFile reread = IniFile::fromBytes(ini.toBytes());
     EditorState state;
-    const std::unique_ptr<TComponent> read = createComponent(written.type(), &state);
+    const std::unique_ptr<Component> read = createComponent(written.type(), &state);
     QVERIFY(readComponentSection(*read, reread, "2", testContext(&payloads)));
     QCOMPARE(declaredValues(*read), declaredValues(written));
 }
@@ -152,7 +152,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QStringList, keys);
         EditorState state;
-        const std::unique_ptr<TComponent> component = createComponent(ComponentType(type), &state);
+        const std::unique_ptr<Component> component = createComponent(ComponentType(type), &state);
         if (auto* answer = dynamic_cast<ChoiceAnswer*>(component.get()))
             answer->setActionList(threeActions(0, true));
         if (auto* group = dynamic_cast<ChoiceGroup*>(component.get())) {
@@ -187,11 +187,11 @@ private slots:
         TTextAnswer answer(&state);
         answer.setBounds({3, 4, 150, 50});
         answer.setCaption("Париж");
-        answer.setAlignment(TAlignment::taCenter);
-        answer.setTextLayout(TTextLayout::tlBottom);
+        answer.setAlignment(TextAlignment::taCenter);
+        answer.setTextLayout(TextLayout::tlBottom);
         answer.setColor(0x00AABB);
         answer.setBalls(7);
-        answer.setAnswerType(TAnswerType::taNumber);
+        answer.setAnswerType(AnswerType::taNumber);
         answer.setMarkVisible(true);
         answer.setSequence(3);
         answer.setActionList(threeActions(5, false));
@@ -206,7 +206,7 @@ private slots:
         answer.setBounds({1, 2, 60, 40});
         answer.setTransparent(true);
         answer.setBalls(-4);
-        answer.SetImageAnswerType(TAnswerType::taChecked);
+        answer.SetImageAnswerType(AnswerType::taChecked);
         answer.setMarkVisible(true);
         answer.setActionList(threeActions(2, true));
         roundTrip(answer);
@@ -354,7 +354,7 @@ private slots:
         answer.setMarkVisible(false);
         readComponentSection(answer, empty, "0", testContext());
         QVERIFY(answer.markVisible());
-        QCOMPARE(answer.answerType(), TAnswerType::taNormal);
+        QCOMPARE(answer.answerType(), AnswerType::taNormal);
         QCOMPARE(answer.sequence(), 1);
         QVERIFY(answer.actionList().backLimit);
         QCOMPARE(answer.actionList().count(), 0);

@@ -3,8 +3,8 @@
 #include "components/core/editorstate.h"
 #include "components/labels/exttextlabel.h"
 #include "components/labels/scrolltextlabel.h"
-#include "components/parts/shapepart.h"
 #include "components/labels/textlabel.h"
+#include "components/parts/shapepart.h"
 #include "components/parts/textpart.h"
 
 #include <QtTest>
@@ -18,21 +18,21 @@ namespace {
 struct FakeHost : ComponentHost {
     struct Event {
         QString kind;
-        TComponent* component;
+        Component* component;
         ComponentMouse mouse;
     };
     QList<Event> events;
 
-    void ControlMouseDown(TComponent& c, const ComponentMouse& m) override {
+    void ControlMouseDown(Component& c, const ComponentMouse& m) override {
         events.append({QStringLiteral("down"), &c, m});
     }
-    void ControlMouseMove(TComponent& c, const ComponentMouse& m) override {
+    void ControlMouseMove(Component& c, const ComponentMouse& m) override {
         events.append({QStringLiteral("move"), &c, m});
     }
-    void ControlMouseUp(TComponent& c, const ComponentMouse& m) override {
+    void ControlMouseUp(Component& c, const ComponentMouse& m) override {
         events.append({QStringLiteral("up"), &c, m});
     }
-    void componentEdited(TComponent&) override {}
+    void componentEdited(Component&) override {}
     QList<Event> presses() const {
         QList<Event> found;
         for (const Event& event : events) {
@@ -84,7 +84,7 @@ QWidgetList canvasOrder(const QWidget& canvas) {
 
 } // namespace
 
-class Component : public QObject {
+class TestComponent : public QObject {
     Q_OBJECT
 private slots:
     void theCounterNamesComponentsOfAllClasses() {
@@ -148,7 +148,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QColor, unselected);
         EditorState state;
-        const std::unique_ptr<TComponent> label = createComponent(ComponentType(type), &state);
+        const std::unique_ptr<Component> label = createComponent(ComponentType(type), &state);
         label->setBounds({10, 20, 100, 30});
 
         const QPen idle = label->selectionFrame()->pen();
@@ -307,7 +307,7 @@ private slots:
         EditorState state;
         int built = 0;
         for (const ComponentTypeInfo& info : componentTypes()) {
-            const std::unique_ptr<TComponent> made = createComponent(info.type, &state);
+            const std::unique_ptr<Component> made = createComponent(info.type, &state);
             QCOMPARE(bool(made), isComponentBuilt(info.type));
             if (made) {
                 QCOMPARE(made->typeName(), info.typeName);
@@ -336,5 +336,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Component)
+QTEST_MAIN(TestComponent)
 #include "test_component.moc"

@@ -1,18 +1,18 @@
 #include "components/componentfixture.h"
 
-#include "components/roles/anchor.h"
+#include "components/answers/imageanswer.h"
+#include "components/answers/textanswer.h"
 #include "components/choicegroups/checked.h"
+#include "components/choicegroups/number.h"
 #include "components/core/componentcleanup.h"
 #include "components/core/componentfactory.h"
-#include "components/roles/description.h"
 #include "components/core/editorstate.h"
+#include "components/roles/anchor.h"
+#include "components/roles/description.h"
 #include "components/roles/group.h"
-#include "components/answers/imageanswer.h"
 #include "components/roles/input.h"
 #include "components/roles/inputplaceholders.h"
-#include "components/choicegroups/number.h"
-#include "components/answers/textanswer.h"
-#include "project/questiongroups.h"
+#include "project/model/questiongroups.h"
 
 #include <QtTest>
 
@@ -46,14 +46,14 @@ private slots:
         Project project = projectOf(3, 2);
         project.GroupCount = 1;
         project.Groups.resize(1);
-        TPartOfMyQuestion& page = project.Questions.Pages[2];
+        PageRecord& page = project.Questions.Pages[2];
         page.Anchor = -1;
         page.Explanation = true;
         page.Group = 0;
         project.Questions.Last = 2;
         EditorState state;
         state.setProject(&project);
-        const std::unique_ptr<TComponent> deleted = createComponent(ComponentType(type), &state);
+        const std::unique_ptr<Component> deleted = createComponent(ComponentType(type), &state);
         cleanUpAfterDeleting(*deleted, {deleted.get()}, project);
         QCOMPARE(page.Anchor, anchor);
         QCOMPARE(project.Questions.Last, last);
@@ -93,7 +93,7 @@ private slots:
         TImageAnswer second(&state);
         TTextAnswer third(&state);
         TNumber number(&state);
-        const QList<TComponent*> page{&first, &second, &third, &number};
+        const QList<Component*> page{&first, &second, &third, &number};
         number.SetVisibleMark(page);
         second.setSequence(2);
         third.setSequence(3);
@@ -101,7 +101,7 @@ private slots:
         cleanUpAfterDeleting(second, page, project);
         QCOMPARE(first.sequence(), 1);
         QCOMPARE(third.sequence(), 2);
-        QCOMPARE(third.answerType(), TAnswerType::taNumber);
+        QCOMPARE(third.answerType(), AnswerType::taNumber);
     }
 
     void aDeletedChoiceGroupLeavesPlainAnswers_data() {
@@ -115,13 +115,13 @@ private slots:
         EditorState state;
         TTextAnswer text(&state);
         TImageAnswer picture(&state);
-        const std::unique_ptr<TComponent> group = createComponent(ComponentType(type), &state);
-        const QList<TComponent*> page{&text, group.get(), &picture};
+        const std::unique_ptr<Component> group = createComponent(ComponentType(type), &state);
+        const QList<Component*> page{&text, group.get(), &picture};
         static_cast<ChoiceGroup&>(*group).SetVisibleMark(page);
-        QVERIFY(text.answerType() != TAnswerType::taNormal);
+        QVERIFY(text.answerType() != AnswerType::taNormal);
         cleanUpAfterDeleting(*group, page, project);
-        QCOMPARE(text.answerType(), TAnswerType::taNormal);
-        QCOMPARE(picture.answerType(), TAnswerType::taNormal);
+        QCOMPARE(text.answerType(), AnswerType::taNormal);
+        QCOMPARE(picture.answerType(), AnswerType::taNormal);
         QVERIFY(text.markVisible());
     }
 
@@ -148,7 +148,7 @@ private slots:
         TGroup grouping(&state);
         cleanUpAfterDeleting(grouping, {&grouping}, project);
         QCOMPARE(project.Questions.Pages[current].Group, -1);
-        const TGroups& group = project.Groups[0];
+        const QuestionGroup& group = project.Groups[0];
         QCOMPARE(QStringLiteral("%1 %2 %3").arg(group.QParent).arg(group.Count).arg(group.Vis),
                  first);
         QStringList labels;

@@ -16,10 +16,10 @@ namespace {
 // Counts the edits the components report and nothing else.
 struct EditCounter : ComponentHost {
     int edits = 0;
-    void ControlMouseDown(TComponent&, const ComponentMouse&) override {}
-    void ControlMouseMove(TComponent&, const ComponentMouse&) override {}
-    void ControlMouseUp(TComponent&, const ComponentMouse&) override {}
-    void componentEdited(TComponent&) override { ++edits; }
+    void ControlMouseDown(Component&, const ComponentMouse&) override {}
+    void ControlMouseMove(Component&, const ComponentMouse&) override {}
+    void ControlMouseUp(Component&, const ComponentMouse&) override {}
+    void componentEdited(Component&) override { ++edits; }
 };
 
 // A value of the property's kind other than `current`, which its setter
@@ -63,7 +63,7 @@ QByteArray tinyPicture() {
 
 // Gives the property another value through the component's setter; false
 // when the setter kept the one it had.
-bool changeStoredValue(TComponent& component, const StoredProperty& key) {
+bool changeStoredValue(Component& component, const StoredProperty& key) {
     if (key.kind == StoredKind::Payload) {
         const QByteArray before = key.savePayload(component);
         key.loadPayload(component, QStringLiteral("0.bmp"), tinyPicture());
@@ -86,7 +86,7 @@ private slots:
         QTest::addColumn<int>("property");
         EditorState state;
         for (const ComponentTypeInfo& info : componentTypes()) {
-            const std::unique_ptr<TComponent> sample = createComponent(info.type, &state);
+            const std::unique_ptr<Component> sample = createComponent(info.type, &state);
             if (!sample)
                 continue;
             const PropertyList& keys = sample->storedProperties();
@@ -103,7 +103,7 @@ private slots:
         QFETCH(int, property);
         EditorState state;
         QWidget canvas;
-        const std::unique_ptr<TComponent> component = createComponent(ComponentType(type), &state);
+        const std::unique_ptr<Component> component = createComponent(ComponentType(type), &state);
         component->setBounds({10, 10, 120, 40});
         component->PlaceOnPanel(&canvas);
         EditCounter host;

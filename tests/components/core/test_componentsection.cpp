@@ -1,9 +1,9 @@
 #include "components/core/componentfactory.h"
-#include "components/core/componentsection.h"
 #include "components/core/editorstate.h"
 #include "components/labels/exttextlabel.h"
 #include "components/labels/scrolltextlabel.h"
 #include "components/labels/textlabel.h"
+#include "components/storage/componentsection.h"
 #include "platform/inifile.h"
 
 #include <QtTest>
@@ -48,7 +48,7 @@ const QVariantHash kSettings{
     {"ScrollTextLabelInterval", 80},
 };
 
-QStringList declaredValues(const TComponent& component) {
+QStringList declaredValues(const Component& component) {
     QStringList values;
     for (const StoredProperty& property : component.storedProperties())
         values << property.key + "=" + property.get(component).toString();
@@ -94,7 +94,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QStringList, keys);
         EditorState state;
-        const std::unique_ptr<TComponent> component = createComponent(ComponentType(type), &state);
+        const std::unique_ptr<Component> component = createComponent(ComponentType(type), &state);
         IniFile ini;
         writeComponentSection(*component, ini, "0", testContext());
         QCOMPARE(ini.keys("0"), keys);
@@ -111,8 +111,8 @@ private slots:
             QStringLiteral("Times New Roman"), 0x0000FF, 204, 14, true, false, true, false};
         look.color = 0x00FFFF;
         look.transparent = false;
-        look.alignment = TAlignment::taRightJustify;
-        look.layout = TTextLayout::tlCenter;
+        look.alignment = TextAlignment::taRightJustify;
+        look.layout = TextLayout::tlCenter;
         look.wordWrap = true;
         look.autoSize = false;
         written.setText(look);
@@ -179,8 +179,8 @@ private slots:
         QVERIFY(label.autoSize());
         QVERIFY(label.wordWrap());
         QVERIFY(!label.transparent());
-        QCOMPARE(label.alignment(), TAlignment::taLeftJustify);
-        QCOMPARE(label.textLayout(), TTextLayout::tlTop);
+        QCOMPARE(label.alignment(), TextAlignment::taLeftJustify);
+        QCOMPARE(label.textLayout(), TextLayout::tlTop);
         // The missing caption is the stored form "Ошибка", deciphered.
         QCOMPARE(label.caption(), reversed(QStringLiteral("Ошибка")));
         QCOMPARE(label.color(), wincolor::clWhite);
@@ -233,10 +233,10 @@ private slots:
         ini.writeInteger("0", "Layout", 3);
         ini.writeString("0", "FontSize", "big");
         TTextLabel label(&state);
-        label.setAlignment(TAlignment::taCenter);
+        label.setAlignment(TextAlignment::taCenter);
         readComponentSection(label, ini, "0", testContext());
-        QCOMPARE(label.alignment(), TAlignment::taCenter);
-        QCOMPARE(label.textLayout(), TTextLayout::tlBottom);
+        QCOMPARE(label.alignment(), TextAlignment::taCenter);
+        QCOMPARE(label.textLayout(), TextLayout::tlBottom);
         QCOMPARE(label.fontSpec().size, 8);
     }
 

@@ -1,12 +1,12 @@
-#include "hostilefixtures.h"
 #include "components/core/component.h"
 #include "components/core/componentfactory.h"
 #include "components/core/editorstate.h"
 #include "components/labels/exttextlabel.h"
-#include "components/core/pagecomponents.h"
 #include "components/labels/scrolltextlabel.h"
 #include "components/labels/textlabel.h"
-#include "project/cipher.h"
+#include "components/storage/pagecomponents.h"
+#include "hostilefixtures.h"
+#include "project/files/cipher.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,7 +23,7 @@ SectionContext cipherContext() {
     return context;
 }
 
-QStringList declaredValues(const TComponent& component) {
+QStringList declaredValues(const Component& component) {
     QStringList values{component.typeName()};
     for (const StoredProperty& property : component.storedProperties())
         values << property.key + "=" + property.get(component).toString();
@@ -34,25 +34,24 @@ bool everyType(ComponentType) {
     return true;
 }
 
-PageDocument pageOf(const QList<const TComponent*>& components,
+PageDocument pageOf(const QList<const Component*>& components,
                     const QList<StoredSection>& kept = {}) {
     return writePage(2, {{"Next"}, 0}, pageSectionWriters(components, kept, cipherContext()));
 }
 
 PageComponents readBack(const PageDocument& document, EditorState& state,
                         const TypeAvailable& available = everyType) {
-    return buildPageComponents(readPage(2, document), document, &state,
-                               cipherContext(), available);
+    return buildPageComponents(readPage(2, document), document, &state, cipherContext(), available);
 }
 
 // One of each built class, the labels with properties away from their
 // defaults.
-std::vector<std::unique_ptr<TComponent>> labelsOfEveryType(EditorState& state) {
-    std::vector<std::unique_ptr<TComponent>> labels;
+std::vector<std::unique_ptr<Component>> labelsOfEveryType(EditorState& state) {
+    std::vector<std::unique_ptr<Component>> labels;
     for (const ComponentTypeInfo& info : componentTypes()) {
         if (!isComponentBuilt(info.type))
             continue;
-        std::unique_ptr<TComponent> component = createComponent(info.type, &state);
+        std::unique_ptr<Component> component = createComponent(info.type, &state);
         component->setBounds({10 * int(labels.size()) + 3, 7, 120, 40});
         if (auto* text = dynamic_cast<TextComponent*>(component.get())) {
             text->setAutoSize(false);
@@ -65,7 +64,6 @@ std::vector<std::unique_ptr<TComponent>> labelsOfEveryType(EditorState& state) {
     return labels;
 }
 
-
 // Section [name] of a file's bytes, its header line included.
 QByteArray sectionBytes(const QByteArray& bytes, const QByteArray& name) {
     const qsizetype start = bytes.indexOf("\r\n[" + name + "]\r\n");
@@ -75,8 +73,8 @@ QByteArray sectionBytes(const QByteArray& bytes, const QByteArray& name) {
     return bytes.mid(start + 2, end < 0 ? -1 : end - start);
 }
 
-QList<const TComponent*> pointers(const std::vector<std::unique_ptr<TComponent>>& components) {
-    QList<const TComponent*> list;
+QList<const Component*> pointers(const std::vector<std::unique_ptr<Component>>& components) {
+    QList<const Component*> list;
     for (const auto& component : components)
         list.append(component.get());
     return list;
@@ -178,8 +176,8 @@ private slots:
         IniFile& ini = document.structIni;
         const QString stated = ini.readString("Page", "ActionCount");
         QVERIFY(stated.toLongLong() > 10);
-        const QStringList owners{"TTextAnswer", "TImageAnswer", "TQTimer",
-                                 "TUniversalButton", "TChecked", "TNumber"};
+        const QStringList owners{"TTextAnswer",      "TImageAnswer", "TQTimer",
+                                 "TUniversalButton", "TChecked",     "TNumber"};
         for (int i = 0; i < owners.size(); ++i) {
             const QString section = QString::number(i);
             ini.eraseSection(section);
@@ -238,9 +236,8 @@ private slots:
         document.payloads.insert("1.ole", "BDOC formula");
 
         state.resetComponentCounter();
-        const PageComponents read = readBack(document, state, [](ComponentType type) {
-            return type != ComponentType::Formula;
-        });
+        const PageComponents read = readBack(
+            document, state, [](ComponentType type) { return type != ComponentType::Formula; });
         QCOMPARE(read.built.size(), size_t(2));
         QCOMPARE(read.built[0]->componentName(), "TextLabel_1");
         QCOMPARE(read.built[1]->componentName(), "ScrollTextLabel_2");
@@ -269,8 +266,7 @@ private slots:
     // does not trim them: a kept section goes out line for line, save
     // after save.
     void keptSectionKeepsItsLines() {
-        const QByteArray original =
-            hostilePage("page-kept-section-quotes.ini").structIni.toBytes();
+        const QByteArray original = hostilePage("page-kept-section-quotes.ini").structIni.toBytes();
         const QByteArray section = sectionBytes(original, "0");
         QVERIFY(section.contains("\"\xc4\xe0\" \xe8\xeb\xe8 \"\xcd\xe5\xf2\""));
         EditorState state;

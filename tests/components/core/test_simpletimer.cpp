@@ -4,19 +4,19 @@
 
 using namespace zl;
 
-class SimpleTimer : public QObject {
+class TestSimpleTimer : public QObject {
     Q_OBJECT
 private slots:
     void startsDisabledAtOneSecond() {
-        TSimpleTimer timer;
+        SimpleTimer timer;
         QCOMPARE(timer.interval(), 1000);
         QVERIFY(!timer.enabled());
         QVERIFY(!timer.isRunning());
     }
 
     void enablingWithIntervalZeroFails() {
-        TSimpleTimer timer;
-        timer.setHandler([](TSimpleTimer&) {});
+        SimpleTimer timer;
+        timer.setHandler([](SimpleTimer&) {});
         timer.setInterval(0);
         timer.setEnabled(true);
         QVERIFY(!timer.enabled());
@@ -24,8 +24,8 @@ private slots:
     }
 
     void intervalZeroStopsTheTicksButKeepsTheFlag() {
-        TSimpleTimer timer;
-        timer.setHandler([](TSimpleTimer&) {});
+        SimpleTimer timer;
+        timer.setHandler([](SimpleTimer&) {});
         timer.setEnabled(true);
         QVERIFY(timer.isRunning());
         timer.setInterval(0);
@@ -34,8 +34,8 @@ private slots:
     }
 
     void anEmptyHandlerStopsTheTicks() {
-        TSimpleTimer timer;
-        timer.setHandler([](TSimpleTimer&) {});
+        SimpleTimer timer;
+        timer.setHandler([](SimpleTimer&) {});
         timer.setEnabled(true);
         timer.setHandler({});
         QVERIFY(timer.enabled());
@@ -43,10 +43,10 @@ private slots:
     }
 
     void ticksCallTheHandlerWithTheTimer() {
-        TSimpleTimer timer;
+        SimpleTimer timer;
         int ticks = 0;
-        TSimpleTimer* caller = nullptr;
-        timer.setHandler([&](TSimpleTimer& self) {
+        SimpleTimer* caller = nullptr;
+        timer.setHandler([&](SimpleTimer& self) {
             ++ticks;
             caller = &self;
         });
@@ -62,5 +62,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(SimpleTimer)
+QTEST_GUILESS_MAIN(TestSimpleTimer)
 #include "test_simpletimer.moc"

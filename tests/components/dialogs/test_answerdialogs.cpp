@@ -1,23 +1,23 @@
-#include "components/choicegroups/checked.h"
 #include "components/answers/editanswer.h"
+#include "components/answers/textanswer.h"
+#include "components/choicegroups/checked.h"
+#include "components/choicegroups/number.h"
 #include "components/core/editorstate.h"
 #include "components/dialogs/anchordialog.h"
 #include "components/dialogs/answersettingsdialog.h"
 #include "components/dialogs/choicegroupdialog.h"
+#include "components/dialogs/inputfielddialog.h"
 #include "components/dialogs/typedanswerdialog.h"
 #include "components/roles/input.h"
 #include "components/roles/inputplaceholders.h"
-#include "components/choicegroups/number.h"
-#include "components/answers/textanswer.h"
-#include "components/dialogs/inputfielddialog.h"
 #include "platform/gui/scripteddialogservice.h"
-#include "project/project.h"
+#include "project/model/project.h"
 
-#include <QPushButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -29,7 +29,7 @@ using namespace zl;
 namespace {
 
 // Opens the cell's editor as a double click would and types into it.
-QLineEdit* typeIntoCell(TFormEdit& dialog, int row, int column, const QString& text) {
+QLineEdit* typeIntoCell(TypedAnswerDialog& dialog, int row, int column, const QString& text) {
     QTableWidget* grid = dialog.grid();
     grid->setCurrentCell(row, column);
     grid->editItem(grid->item(row, column));
@@ -51,7 +51,7 @@ private slots:
         answer.setRowBalls(4, 2);
         answer.setVariant(4, 10, "ДА");
         answer.setSeparator(";");
-        TFormEdit dialog(answer);
+        TypedAnswerDialog dialog(answer);
         QCOMPARE(dialog.windowTitle(), "Настройка редактируемого ответа");
         QTableWidget* grid = dialog.grid();
         QCOMPARE(grid->rowCount(), 10);
@@ -73,7 +73,7 @@ private slots:
         EditorState state;
         TEditAnswer answer(&state);
         answer.setRowBalls(1, 3);
-        TFormEdit dialog(answer);
+        TypedAnswerDialog dialog(answer);
         dialog.grid()->setCurrentCell(2, 5);
         QCOMPARE(dialog.ballsBox()->value(), 0);
         dialog.ballsBox()->setValue(7);
@@ -95,7 +95,7 @@ private slots:
     void theFixedColumnsLookReadOnly() {
         EditorState state;
         TEditAnswer answer(&state);
-        TFormEdit dialog(answer);
+        TypedAnswerDialog dialog(answer);
         QTableWidget* grid = dialog.grid();
         const QColor typedInto = grid->palette().base().color();
         for (int row = 0; row < grid->rowCount(); ++row) {
@@ -126,7 +126,7 @@ private slots:
         QFETCH(int, nextColumn);
         EditorState state;
         TEditAnswer answer(&state);
-        TFormEdit dialog(answer);
+        TypedAnswerDialog dialog(answer);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QTableWidget* grid = dialog.grid();
@@ -150,7 +150,7 @@ private slots:
     void okKeepsACellStillBeingEdited() {
         EditorState state;
         TEditAnswer answer(&state);
-        TFormEdit dialog(answer);
+        TypedAnswerDialog dialog(answer);
         QVERIFY(typeIntoCell(dialog, 1, 3, "da"));
         dialog.findChild<QPushButton*>("ok")->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -176,7 +176,7 @@ private slots:
         group->setAllRight(8);
         group->setWrong(-2);
         group->setMarkVisible(true);
-        TForm6 dialog(*group);
+        ChoiceGroupDialog dialog(*group);
         QCOMPARE(dialog.windowTitle(), caption);
         QVERIFY(dialog.eachAnswerOption()->isChecked());
         QVERIFY(!dialog.rightBox()->isEnabled());
@@ -205,14 +205,14 @@ private slots:
         c.setBalls(-3);
         TChecked group(&state);
         group.setAllRight(10);
-        TForm6 dialog(group);
+        ChoiceGroupDialog dialog(group);
         (eachAnswer ? dialog.eachAnswerOption() : dialog.wholeGroupOption())->setChecked(true);
         dialog.rightBox()->setValue(4);
         dialog.applyTo(group, {&a, &b, &group, &c});
         QCOMPARE(group.markVisible(), eachAnswer);
         QCOMPARE(group.allRight(), allRight);
         QCOMPARE((QList<int>{a.balls(), b.balls(), c.balls()}), points);
-        QCOMPARE(c.answerType(), TAnswerType::taChecked);
+        QCOMPARE(c.answerType(), AnswerType::taChecked);
         QCOMPARE(c.markVisible(), eachAnswer);
     }
 
@@ -221,8 +221,8 @@ private slots:
         TTextAnswer one(&state), two(&state), three(&state);
         two.setSequence(2);
         three.setSequence(3);
-        const QList<TComponent*> page{&one, &two, &three};
-        TForm5 dialog(three, page);
+        const QList<Component*> page{&one, &two, &three};
+        AnswerSettingsDialog dialog(three, page);
         QCOMPARE(dialog.windowTitle(), "Настройка последовательного ответа");
         QCOMPARE(dialog.numberBox()->value(), 3);
         QCOMPARE(dialog.numberBox()->maximum(), 3);
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(three.sequence(), 1);
         QCOMPARE(one.sequence(), 3);
 
-        TForm5 single(one, {&one});
+        AnswerSettingsDialog single(one, {&one});
         QVERIFY(!single.numberBox()->isEnabled());
     }
 
@@ -257,7 +257,7 @@ private slots:
         project.Questions.Count = 3;
         project.Questions.fitPages();
         project.Questions.Last = last;
-        TForm4 dialog(project, 2, kind);
+        AnchorDialog dialog(project, 2, kind);
         QCOMPARE(dialog.windowTitle(), "Дополнительная настройка");
         QStringList listed;
         for (int i = 0; i < dialog.choiceList()->count(); ++i)
@@ -278,7 +278,7 @@ private slots:
         input.setTypeInput(TInput::kTemplate);
         input.setExample("9А");
         input.setStop(true);
-        TTInputForm dialog(input);
+        InputFieldDialog dialog(input);
         QCOMPARE(dialog.windowTitle(), "Настройка компонента \"Поле ввода\"");
         QCOMPARE(dialog.nameBox()->text(), "Класс");
         QVERIFY(dialog.kindButton(TInput::kTemplate)->isChecked());
@@ -298,7 +298,7 @@ private slots:
         TInput input(&state);
         input.setCaption(TInput::newFieldName());
         addInputPlaceholder(project, input.caption());
-        TTInputForm dialog(input);
+        InputFieldDialog dialog(input);
         dialog.nameBox()->setText("Фамилия");
         dialog.kindButton(TInput::kDigits)->setChecked(true);
         dialog.templateBox()->setText("kept");
@@ -310,7 +310,7 @@ private slots:
         QVERIFY(input.stop());
         QCOMPARE(project.ScriptCount, 23);
         QCOMPARE(project.Scripts[23],
-                 (TPolScript{"#Фамилия#", "Поле ввода: Фамилия", ScriptKind::Number}));
+                 (Placeholder{"#Фамилия#", "Поле ввода: Фамилия", ScriptKind::Number}));
     }
 
     void theInputDialogRefusesNamesThatCannotNameAPlaceholder_data() {
@@ -320,16 +320,30 @@ private slots:
         const QString empty = "Название поля не может быть пустым!";
         const QString hash = "Название поля не может содержать символ \"#\"!";
         const QString taken = "Поле с таким названием уже существует!";
-        QTest::newRow("empty") << "Неопределен" << "" << empty;
-        QTest::newRow("blanks only") << "Неопределен" << "   " << empty;
-        QTest::newRow("hash inside") << "Неопределен" << "Класс #2" << hash;
-        QTest::newRow("a placeholder typed in") << "Неопределен" << "#Класс#" << hash;
-        QTest::newRow("built in") << "Неопределен" << "TestName" << taken;
-        QTest::newRow("another field") << "Неопределен" << "Класс" << taken;
-        QTest::newRow("the same name") << "Неопределен" << "Неопределен" << "";
-        QTest::newRow("a free name") << "Неопределен" << "Фамилия" << "";
-        QTest::newRow("letter case differs") << "Неопределен" << "класс" << "";
-        QTest::newRow("a field kept under its own name") << "Класс" << "Класс" << "";
+        QTest::newRow("empty") << "Неопределен"
+                               << "" << empty;
+        QTest::newRow("blanks only") << "Неопределен"
+                                     << "   " << empty;
+        QTest::newRow("hash inside") << "Неопределен"
+                                     << "Класс #2" << hash;
+        QTest::newRow("a placeholder typed in") << "Неопределен"
+                                                << "#Класс#" << hash;
+        QTest::newRow("built in") << "Неопределен"
+                                  << "TestName" << taken;
+        QTest::newRow("another field") << "Неопределен"
+                                       << "Класс" << taken;
+        QTest::newRow("the same name") << "Неопределен"
+                                       << "Неопределен"
+                                       << "";
+        QTest::newRow("a free name") << "Неопределен"
+                                     << "Фамилия"
+                                     << "";
+        QTest::newRow("letter case differs") << "Неопределен"
+                                             << "класс"
+                                             << "";
+        QTest::newRow("a field kept under its own name") << "Класс"
+                                                         << "Класс"
+                                                         << "";
     }
     void theInputDialogRefusesNamesThatCannotNameAPlaceholder() {
         QFETCH(QString, oldName);
@@ -339,11 +353,11 @@ private slots:
         Project project;
         addInputPlaceholder(project, "Неопределен");
         addInputPlaceholder(project, "Класс");
-        const TScript before = project.Scripts;
+        const PlaceholderTable before = project.Scripts;
         EditorState state;
         TInput input(&state);
         input.setCaption(oldName);
-        TTInputForm dialog(input, &project);
+        InputFieldDialog dialog(input, &project);
         dialog.show();
         dialog.nameBox()->setText(newName);
         dialog.findChild<QPushButton*>("ok")->click();
@@ -374,14 +388,14 @@ private slots:
         input.setTypeInput(TInput::kTemplate);
         input.setExample("99А");
         addInputPlaceholder(project, "Класс");
-        TTInputForm digits(input, &project);
+        InputFieldDialog digits(input, &project);
         digits.kindButton(TInput::kDigits)->setChecked(true);
         QVERIFY(!digits.templateBox()->isEnabled());
         digits.applyTo(input, &project);
         QCOMPARE(input.typeInput(), int(TInput::kDigits));
         QCOMPARE(input.example(), "99А");
 
-        TTInputForm again(input, &project);
+        InputFieldDialog again(input, &project);
         QVERIFY(again.kindButton(TInput::kDigits)->isChecked());
         QVERIFY(!again.templateBox()->isEnabled());
         QCOMPARE(again.templateBox()->text(), "99А");

@@ -1,8 +1,8 @@
-#include "components/dialogs/colorswatch.h"
 #include "components/core/editorstate.h"
-#include "components/labels/exttextlabel.h"
+#include "components/dialogs/colorswatch.h"
 #include "components/dialogs/flashinglabeldialog.h"
 #include "components/dialogs/runninglabeldialog.h"
+#include "components/labels/exttextlabel.h"
 #include "components/labels/scrolltextlabel.h"
 #include "components/parts/textpart.h"
 #include "platform/gui/scripteddialogservice.h"
@@ -37,8 +37,8 @@ QPushButton* buttonNamed(const QWidget& dialog, const QString& text) {
 FlashingLook flashingLook(int interval) {
     FlashingLook look;
     look.arrangement.wordWrap = true;
-    look.arrangement.alignment = TAlignment::taCenter;
-    look.arrangement.layout = TTextLayout::tlBottom;
+    look.arrangement.alignment = TextAlignment::taCenter;
+    look.arrangement.layout = TextLayout::tlBottom;
     look.main = {wincolor::clBlack, wincolor::clWhite};
     look.extra = {wincolor::clRed, wincolor::clBlue};
     look.interval = interval;
@@ -54,7 +54,7 @@ private slots:
 
     void theFlashingDialogShowsItsControls() {
         EditorState state;
-        TForm3 dialog(flashingLook(700), 500, state);
+        FlashingLabelDialog dialog(flashingLook(700), 500, state);
         QCOMPARE(dialog.windowTitle(), "Дополнительная настройка");
         QCOMPARE(dialog.findChild<QGroupBox*>()->title(), " Образец: ");
         const QStringList texts = labelTexts(dialog);
@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(dialog.sample()->text().caption, "Пример");
         QCOMPARE(dialog.sample()->text().colors(),
                  (ColorPair{wincolor::clBlack, wincolor::clWhite}));
-        QCOMPARE(dialog.sample()->text().alignment, TAlignment::taCenter);
+        QCOMPARE(dialog.sample()->text().alignment, TextAlignment::taCenter);
         QCOMPARE(dialog.periodBox()->value(), 700);
         QVERIFY(!dialog.noFlashBox()->isChecked());
         QVERIFY(dialog.previewTimer().isRunning());
@@ -80,7 +80,7 @@ private slots:
 
     void aStillLabelShowsTheDefaultPeriod() {
         EditorState state;
-        TForm3 dialog(flashingLook(0), 500, state);
+        FlashingLabelDialog dialog(flashingLook(0), 500, state);
         QVERIFY(dialog.noFlashBox()->isChecked());
         QCOMPARE(dialog.periodBox()->value(), 500);
         QVERIFY(!dialog.previewTimer().isRunning());
@@ -102,10 +102,10 @@ private slots:
         EditorState state;
         TExtTextLabel label(&state);
         label.setTag(900);
-        TForm3 dialog(TForm3::lookOf(label), 500, state);
+        FlashingLabelDialog dialog(FlashingLabelDialog::lookOf(label), 500, state);
         dialog.periodBox()->setValue(period);
         dialog.noFlashBox()->setChecked(noFlash);
-        TForm3::applyLook(label, dialog.look());
+        FlashingLabelDialog::applyLook(label, dialog.look());
         QCOMPARE(label.tag(), tag);
         QCOMPARE(label.interval(), 0);
     }
@@ -115,7 +115,7 @@ private slots:
         TExtTextLabel label(&state);
         label.setCaption(QStringLiteral("Внимание"));
         label.setSecondPair({wincolor::clRed, wincolor::clBlue});
-        TForm3 dialog(TForm3::lookOf(label), 500, state);
+        FlashingLabelDialog dialog(FlashingLabelDialog::lookOf(label), 500, state);
         QCOMPARE(dialog.extraTextSwatch()->color(), wincolor::clRed);
 
         ScriptedDialogService::Scope dialogs;
@@ -129,21 +129,21 @@ private slots:
 
         LabelText formatted = dialog.sample()->text();
         formatted.autoSize = true;
-        formatted.alignment = TAlignment::taRightJustify;
+        formatted.alignment = TextAlignment::taRightJustify;
         dialog.sample()->setText(formatted);
 
-        TForm3::applyLook(label, dialog.look());
+        FlashingLabelDialog::applyLook(label, dialog.look());
         QCOMPARE(label.caption(), "Внимание");
         QCOMPARE(label.color(), 0x008000);
         QCOMPARE(label.firstPair(), (ColorPair{wincolor::clBlack, 0x008000}));
         QCOMPARE(label.secondPair(), (ColorPair{wincolor::clRed, wincolor::clBlue}));
         QVERIFY(label.autoSize());
-        QCOMPARE(label.alignment(), TAlignment::taRightJustify);
+        QCOMPARE(label.alignment(), TextAlignment::taRightJustify);
     }
 
     void theSampleFlashesBetweenThePairs() {
         EditorState state;
-        TForm3 dialog(flashingLook(0), 500, state);
+        FlashingLabelDialog dialog(flashingLook(0), 500, state);
         dialog.periodBox()->setValue(10);
         dialog.noFlashBox()->setChecked(false);
         QTRY_COMPARE(dialog.sample()->text().colors(),
@@ -158,7 +158,7 @@ private slots:
         EditorState state;
         QObject page;
         state.setCurrentObject(&page);
-        TForm3 dialog(flashingLook(0), 500, state);
+        FlashingLabelDialog dialog(flashingLook(0), 500, state);
         QSignalSpy pressed(&dialog, &LabelSettingsDialog::samplePressed);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -177,7 +177,7 @@ private slots:
         look.font.size = 14;
         look.color = 0x00FFFF;
         look.interval = 120;
-        TScrollForm dialog(look, state);
+        RunningLabelDialog dialog(look, state);
         QCOMPARE(dialog.windowTitle(), "Дополнительная настройка");
         QCOMPARE(dialog.findChild<QGroupBox*>()->title(), " Образец: ");
         QVERIFY(labelTexts(dialog).contains("- Скорость движения текста"));
@@ -191,7 +191,7 @@ private slots:
 
         const LabelText& sample = dialog.sample()->text();
         QCOMPARE(sample.caption, "Пример бегущей строки. Зеланто версия 2. ");
-        QCOMPARE(sample.alignment, TAlignment::taCenter);
+        QCOMPARE(sample.alignment, TextAlignment::taCenter);
         QCOMPARE(sample.font, look.font);
         QCOMPARE(sample.color, 0x00FFFF);
         QCOMPARE(dialog.look(), look);
@@ -201,7 +201,7 @@ private slots:
         EditorState state;
         RunningLook look;
         look.interval = 10;
-        TScrollForm dialog(look, state);
+        RunningLabelDialog dialog(look, state);
         QTRY_VERIFY(dialog.sample()->text().caption.startsWith("ример бегущей"));
         dialog.stopBox()->setChecked(true);
         QVERIFY(!dialog.previewTimer().isRunning());
@@ -212,7 +212,7 @@ private slots:
         TScrollTextLabel label(&state);
         label.setCaption(QStringLiteral("Бегущая строка "));
         label.setTag(100);
-        TScrollForm dialog(TScrollForm::lookOf(label), state);
+        RunningLabelDialog dialog(RunningLabelDialog::lookOf(label), state);
         dialog.speedBox()->setValue(60);
         LabelText formatted = dialog.sample()->text();
         formatted.font.size = 20;
@@ -220,7 +220,7 @@ private slots:
         formatted.color = 0x0000FF;
         dialog.sample()->setText(formatted);
 
-        TScrollForm::applyLook(label, dialog.look());
+        RunningLabelDialog::applyLook(label, dialog.look());
         QCOMPARE(label.tag(), 60);
         QCOMPARE(label.fontSpec().size, 20);
         QVERIFY(!label.transparent());
@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(label.height(), oneLineHeight(label.fontSpec()));
 
         dialog.stopBox()->setChecked(true);
-        TScrollForm::applyLook(label, dialog.look());
+        RunningLabelDialog::applyLook(label, dialog.look());
         QCOMPARE(label.tag(), 0);
     }
 };

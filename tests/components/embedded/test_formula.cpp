@@ -1,17 +1,17 @@
 #include "components/componentfixture.h"
 #include "components/core/componentfactory.h"
-#include "components/core/componentsection.h"
 #include "components/core/editorstate.h"
-#include "components/core/pagecomponents.h"
 #include "components/embedded/defaultequation.h"
 #include "components/embedded/formula.h"
 #include "components/embedded/formulaanswer.h"
 #include "components/embedded/formularender.h"
 #include "components/parts/picturepart.h"
+#include "components/storage/componentsection.h"
+#include "components/storage/pagecomponents.h"
 #include "platform/gui/guiconvert.h"
 #include "platform/inifile.h"
-#include "project/cipher.h"
-#include "project/olestream.h"
+#include "project/files/cipher.h"
+#include "project/files/olestream.h"
 
 #include <QtTest>
 
@@ -35,7 +35,7 @@ SectionContext cipherContext() {
     return context;
 }
 
-PageDocument pageOf(const QList<const TComponent*>& components) {
+PageDocument pageOf(const QList<const Component*>& components) {
     return writePage(1, {}, pageSectionWriters(components, {}, cipherContext()));
 }
 
@@ -49,7 +49,7 @@ QImage imageOf(const QByteArray& bytes) {
     return QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32);
 }
 
-QImage snapshotOf(const TComponent& component) {
+QImage snapshotOf(const Component& component) {
     if (const auto* formula = qobject_cast<const TFormula*>(&component))
         return imageOf(formula->formula().snapshotData());
     return imageOf(static_cast<const TFormulaAnswer&>(component).formula().snapshotData());
@@ -180,16 +180,16 @@ private slots:
         EditorState state;
         TFormula formula(&state);
         TFormulaAnswer answer(&state);
-        for (TComponent* component : {static_cast<TComponent*>(&formula),
-                                      static_cast<TComponent*>(&answer)}) {
+        for (Component* component :
+             {static_cast<Component*>(&formula), static_cast<Component*>(&answer)}) {
             component->setBounds({10, 20, 300, 300});
             dynamic_cast<FormulaHolder&>(*component).setEquation(equationOfSize(natural));
         }
         formula.setAutoSize(true);
         answer.setAutoSize(true);
         for (int round = 0; round < 3; ++round) {
-            for (TComponent* component : {static_cast<TComponent*>(&formula),
-                                          static_cast<TComponent*>(&answer)}) {
+            for (Component* component :
+                 {static_cast<Component*>(&formula), static_cast<Component*>(&answer)}) {
                 component->setSelect(round % 2 == 0);
                 component->setLeft(10 + round);
                 QCOMPARE(component->size(), expected);
@@ -252,7 +252,7 @@ private slots:
         EditorState state;
         EquationDocument document = defaultEquation();
         document.tex = "\\sqrt{\\frac{a}{b}}";
-        std::unique_ptr<TComponent> written = createComponent(*componentTypeNamed(type), &state);
+        std::unique_ptr<Component> written = createComponent(*componentTypeNamed(type), &state);
         written->setBounds({30, 40, 80, 60});
         auto& holder = dynamic_cast<FormulaHolder&>(*written);
         holder.setEquation(document);
@@ -296,8 +296,8 @@ private slots:
     void loadingShowsTheStoredSnapshot() {
         EditorState state;
         const QByteArray stored = test::pngOf(QSize(20, 33), Qt::red);
-        const QByteArray ole = writeOleStream(
-            {OleStream::kContentAspect, writeEquationDocument(defaultEquation())});
+        const QByteArray ole =
+            writeOleStream({OleStream::kContentAspect, writeEquationDocument(defaultEquation())});
         const QByteArray bitmap = bitmapBytes(QImage::fromData(stored));
         const PageComponents read =
             readBack(storedObjectPage("TFormula", {20, 33}, ole, bitmap), state);
@@ -315,8 +315,8 @@ private slots:
         QTest::addColumn<bool>("complete");
         QTest::newRow("formula") << "TFormula" << foreignOle() << true;
         QTest::newRow("formula answer") << "TFormulaAnswer" << foreignOle() << true;
-        QTest::newRow("wrong signature") << "TFormula" << QByteArray("CDOB\1\0\0\0\3\0\0\0abc")
-                                         << false;
+        QTest::newRow("wrong signature")
+            << "TFormula" << QByteArray("CDOB\1\0\0\0\3\0\0\0abc") << false;
     }
     void olderFormulaKept() {
         QFETCH(QString, type);
@@ -326,7 +326,7 @@ private slots:
         const QByteArray snapshot = crossBitmap({50, 30});
         const PageDocument page = storedObjectPage(type, {50, 30}, ole, snapshot);
         const IniFile& ini = page.structIni;
-        std::unique_ptr<TComponent> component = createComponent(*componentTypeNamed(type), &state);
+        std::unique_ptr<Component> component = createComponent(*componentTypeNamed(type), &state);
         SectionContext context = cipherContext();
         QMap<QString, QByteArray> payloads = page.payloads;
         context.payloads = &payloads;

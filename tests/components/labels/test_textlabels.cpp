@@ -1,9 +1,9 @@
 #include "components/core/editorstate.h"
 #include "components/labels/exttextlabel.h"
-#include "components/placement/placementdefaults.h"
 #include "components/labels/scrolltextlabel.h"
 #include "components/labels/textlabel.h"
 #include "components/parts/textpart.h"
+#include "components/placement/placementdefaults.h"
 #include "platform/gui/guiconvert.h"
 
 #include <QFontMetrics>
@@ -194,8 +194,8 @@ private slots:
         PlacementDefaults defaults;
         defaults.textLabel.caption = QStringLiteral("Вопрос");
         defaults.textLabel.arrangement.wordWrap = true;
-        defaults.textLabel.arrangement.alignment = TAlignment::taCenter;
-        defaults.textLabel.arrangement.layout = TTextLayout::tlBottom;
+        defaults.textLabel.arrangement.alignment = TextAlignment::taCenter;
+        defaults.textLabel.arrangement.layout = TextLayout::tlBottom;
         defaults.textLabel.color = 0x00FFEE;
         defaults.textLabel.font.size = 14;
         defaults.textLabel.font.bold = true;
@@ -207,8 +207,8 @@ private slots:
         QVERIFY(label.wordWrap());
         QVERIFY(!label.autoSize());
         QVERIFY(!label.transparent());
-        QCOMPARE(label.alignment(), TAlignment::taCenter);
-        QCOMPARE(label.textLayout(), TTextLayout::tlBottom);
+        QCOMPARE(label.alignment(), TextAlignment::taCenter);
+        QCOMPARE(label.textLayout(), TextLayout::tlBottom);
         QCOMPARE(label.color(), 0x00FFEE);
         QCOMPARE(label.fontSpec(), defaults.textLabel.font);
         QCOMPARE(label.bounds(), QRect(13, 27, 100, 30));
@@ -268,19 +268,19 @@ private slots:
 
     // Where the text block lands in its box: the rows and columns it inks.
     void theTextSitsWhereItsAlignmentSays_data() {
-        QTest::addColumn<TAlignment>("alignment");
-        QTest::addColumn<TTextLayout>("layout");
+        QTest::addColumn<TextAlignment>("alignment");
+        QTest::addColumn<TextLayout>("layout");
         QTest::addColumn<QRect>("area");
-        QTest::newRow("top left") << TAlignment::taLeftJustify << TTextLayout::tlTop
+        QTest::newRow("top left") << TextAlignment::taLeftJustify << TextLayout::tlTop
                                   << QRect(0, 0, 80, 40);
-        QTest::newRow("centre") << TAlignment::taCenter << TTextLayout::tlCenter
+        QTest::newRow("centre") << TextAlignment::taCenter << TextLayout::tlCenter
                                 << QRect(80, 40, 80, 40);
         QTest::newRow("bottom right")
-            << TAlignment::taRightJustify << TTextLayout::tlBottom << QRect(160, 80, 80, 40);
+            << TextAlignment::taRightJustify << TextLayout::tlBottom << QRect(160, 80, 80, 40);
     }
     void theTextSitsWhereItsAlignmentSays() {
-        QFETCH(TAlignment, alignment);
-        QFETCH(TTextLayout, layout);
+        QFETCH(TextAlignment, alignment);
+        QFETCH(TextLayout, layout);
         QFETCH(QRect, area);
         LabelText text;
         text.caption = QStringLiteral("██");

@@ -2,15 +2,15 @@
 
 #include "components/answers/imageanswer.h"
 #include "components/core/componentfactory.h"
-#include "components/core/componentsection.h"
 #include "components/core/editorstate.h"
-#include "components/dialogs/beveldialog.h"
+#include "components/dialogs/framedialog.h"
 #include "components/media/flash.h"
 #include "components/media/imagelabel.h"
 #include "components/media/mybevel.h"
 #include "components/parts/picturepart.h"
 #include "components/parts/placeholderpart.h"
 #include "components/placement/placementdefaults.h"
+#include "components/storage/componentsection.h"
 #include "platform/inifile.h"
 
 #include <QRadioButton>
@@ -40,16 +40,16 @@ struct WrittenSection {
     QMap<QString, QByteArray> payloads;
 };
 
-WrittenSection written(const TComponent& component) {
+WrittenSection written(const Component& component) {
     WrittenSection section;
     writeComponentSection(component, section.ini, "2", contextWith(&section.payloads));
     section.ini = IniFile::fromBytes(section.ini.toBytes());
     return section;
 }
 
-std::unique_ptr<TComponent> reread(WrittenSection& section, ComponentType type, EditorState& state,
-                                   bool* complete = nullptr) {
-    std::unique_ptr<TComponent> component = createComponent(type, &state);
+std::unique_ptr<Component> reread(WrittenSection& section, ComponentType type, EditorState& state,
+                                  bool* complete = nullptr) {
+    std::unique_ptr<Component> component = createComponent(type, &state);
     const bool read =
         readComponentSection(*component, section.ini, "2", contextWith(&section.payloads));
     if (complete)
@@ -58,13 +58,13 @@ std::unique_ptr<TComponent> reread(WrittenSection& section, ComponentType type, 
 }
 
 // Picture and picture answer load alike; this reaches both.
-PicturePart* pictureOf(TComponent& component) {
+PicturePart* pictureOf(Component& component) {
     if (auto* label = qobject_cast<TImageLabel*>(&component))
         return label->picture();
     return static_cast<TImageAnswer&>(component).picture();
 }
 
-bool loadInto(TComponent& component, const QString& name, const QByteArray& bytes) {
+bool loadInto(Component& component, const QString& name, const QByteArray& bytes) {
     if (auto* label = qobject_cast<TImageLabel*>(&component))
         return label->loadPictureData(name, bytes);
     return static_cast<TImageAnswer&>(component).loadPictureData(name, bytes);
@@ -451,7 +451,7 @@ private slots:
         QFETCH(int, style);
         QFETCH(QString, shapeCaption);
         QFETCH(QString, styleCaption);
-        TFormBevelTest dialog{Shape(shape), Style(style)};
+        FrameDialog dialog{Shape(shape), Style(style)};
         QCOMPARE(dialog.windowTitle(), QString("Настройка компонента \"Рамка\""));
         QVERIFY(dialog.shapeOption(Shape(shape))->isChecked());
         QCOMPARE(dialog.shapeOption(Shape(shape))->text(), shapeCaption);
@@ -472,7 +472,7 @@ private slots:
     void rightLineChosenInTheDialogIsStoredAsSix() {
         EditorState state;
         TMyBevel frame(&state);
-        TFormBevelTest dialog(frame.bevelShape(), frame.bevelStyle());
+        FrameDialog dialog(frame.bevelShape(), frame.bevelStyle());
         dialog.shapeOption(Shape::RightLine)->click();
         frame.setBevelShape(dialog.shape());
         frame.setBevelStyle(dialog.style());

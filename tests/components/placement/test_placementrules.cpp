@@ -1,5 +1,5 @@
 #include "components/placement/placementrules.h"
-#include "project/project.h"
+#include "project/model/project.h"
 
 #include <QtTest>
 
@@ -136,10 +136,8 @@ private slots:
         row("timer on a question page", {}, kQuestionPage, T::QTimer, kAllowed);
         row("second timer", {T::QTimer}, kQuestionPage, T::QTimer, R::R6);
         row("second timer in header mode", {T::QTimer}, headerFacts(0), T::QTimer, R::R6);
-        row("timer in header mode without a final page", {}, headerFacts(0), T::QTimer,
-            kAllowed);
-        row("timer in header mode with a final page", {}, headerFacts(5), T::QTimer,
-            kAllowed);
+        row("timer in header mode without a final page", {}, headerFacts(0), T::QTimer, kAllowed);
+        row("timer in header mode with a final page", {}, headerFacts(5), T::QTimer, kAllowed);
         row("timer on the final page", {}, kFinalPage, T::QTimer, R::R3);
         row("timer on the start page", {}, kStartPage, T::QTimer, R::R3);
 
@@ -168,7 +166,8 @@ private slots:
 
         // Input field.
         row("input field on the start page", {T::Anchor}, kStartPage, T::Input, kAllowed);
-        row("input field on page 1 without an anchor", {}, PageFacts{false, false}, T::Input, R::R17);
+        row("input field on page 1 without an anchor", {}, PageFacts{false, false}, T::Input,
+            R::R17);
         row("input field on a question page", {}, kQuestionPage, T::Input, R::R17);
         row("input field on the final page", {}, kFinalPage, T::Input, R::R17);
 
@@ -247,21 +246,21 @@ private slots:
         QTest::addColumn<QList<PageComponent>>("page");
         QTest::addColumn<NewAnswerKind>("expected");
         QTest::newRow("empty page")
-            << QList<PageComponent>{} << NewAnswerKind{TAnswerType::taNormal, true, 1};
+            << QList<PageComponent>{} << NewAnswerKind{AnswerType::taNormal, true, 1};
         QTest::newRow("three answers") << QList<PageComponent>{{T::TextAnswer},
                                                                {T::ImageAnswer},
                                                                {T::FormulaAnswer},
                                                                {T::TextLabel}}
-                                       << NewAnswerKind{TAnswerType::taNormal, true, 4};
+                                       << NewAnswerKind{AnswerType::taNormal, true, 4};
         QTest::newRow("numbered choice without points")
             << QList<PageComponent>{{T::Number, false}}
-            << NewAnswerKind{TAnswerType::taNumber, false, 1};
+            << NewAnswerKind{AnswerType::taNumber, false, 1};
         QTest::newRow("selective group with points")
             << QList<PageComponent>{{T::TextAnswer}, {T::Checked, true}}
-            << NewAnswerKind{TAnswerType::taChecked, true, 2};
+            << NewAnswerKind{AnswerType::taChecked, true, 2};
         QTest::newRow("the last group decides")
             << QList<PageComponent>{{T::Checked, true}, {T::Number, false}}
-            << NewAnswerKind{TAnswerType::taNumber, false, 1};
+            << NewAnswerKind{AnswerType::taNumber, false, 1};
     }
     void newAnswerKind() {
         QFETCH(QList<PageComponent>, page);

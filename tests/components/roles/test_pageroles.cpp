@@ -1,25 +1,25 @@
 #include "components/componentfixture.h"
 
-#include "components/roles/anchor.h"
-#include "components/choicegroups/checked.h"
-#include "components/roles/description.h"
 #include "components/answers/editanswer.h"
-#include "components/core/editorstate.h"
-#include "components/roles/group.h"
 #include "components/answers/imageanswer.h"
-#include "components/roles/input.h"
-#include "components/roles/inputplaceholders.h"
 #include "components/answers/mypointer.h"
-#include "components/choicegroups/number.h"
-#include "components/roles/pageroles.h"
-#include "components/placement/placementdefaults.h"
-#include "components/roles/qtimer.h"
 #include "components/answers/textanswer.h"
+#include "components/choicegroups/checked.h"
+#include "components/choicegroups/number.h"
+#include "components/core/editorstate.h"
 #include "components/labels/textlabel.h"
 #include "components/parts/textpart.h"
+#include "components/placement/placementdefaults.h"
+#include "components/roles/anchor.h"
+#include "components/roles/description.h"
+#include "components/roles/group.h"
+#include "components/roles/input.h"
+#include "components/roles/inputplaceholders.h"
+#include "components/roles/pageroles.h"
+#include "components/roles/qtimer.h"
 #include "components/roles/universalbutton.h"
 #include "platform/gui/scripteddialogservice.h"
-#include "project/project.h"
+#include "project/model/project.h"
 
 #include <QtTest>
 
@@ -99,18 +99,18 @@ private slots:
         TTextLabel label(&state);
         TImageAnswer second(&state);
         TQTimer timer(&state);
-        QList<TComponent*> deleted;
+        QList<Component*> deleted;
         anchor.setSelect(true);
         RemoveIncompatibleComponents(
             anchor, {&anchor, &first, &label, &second, &timer},
-            [&](const QList<TComponent*>& selected) {
-                for (TComponent* component : selected)
+            [&](const QList<Component*>& selected) {
+                for (Component* component : selected)
                     QVERIFY(component->select());
                 QVERIFY(!anchor.select());
                 deleted = selected;
             },
             nullptr);
-        QCOMPARE(deleted, (QList<TComponent*>{&first, &second, &timer}));
+        QCOMPARE(deleted, (QList<Component*>{&first, &second, &timer}));
         QCOMPARE(dialogs->texts(), QStringList{"Несовместимые компоненты были удалены!"});
         QCOMPARE(dialogs->messages.first().icon, MessageIcon::Information);
         QCOMPARE(dialogs->beeps, 1);
@@ -126,7 +126,7 @@ private slots:
         TUniversalButton button(&state);
         bool called = false;
         RemoveIncompatibleComponents(
-            anchor, {&label, &anchor, &button}, [&](const QList<TComponent*>&) { called = true; },
+            anchor, {&label, &anchor, &button}, [&](const QList<Component*>&) { called = true; },
             nullptr);
         QVERIFY(!called);
         QVERIFY(dialogs->messages.isEmpty());
@@ -225,7 +225,7 @@ private slots:
         defaults.textAnswer.caption = "Вариант";
         defaults.textAnswerActions = QStringList{"Next", "ShowДа"};
         applyPlacementDefaults(placed, defaults, {{&a, &b, &group, &c}, nullptr});
-        QCOMPARE(placed.answerType(), TAnswerType::taNumber);
+        QCOMPARE(placed.answerType(), AnswerType::taNumber);
         QVERIFY(!placed.markVisible());
         QCOMPARE(placed.sequence(), 4);
         QCOMPARE(placed.balls(), 7);
@@ -235,7 +235,7 @@ private slots:
 
         TImageAnswer alone(&state);
         applyPlacementDefaults(alone, defaults, {});
-        QCOMPARE(alone.answerType(), TAnswerType::taNormal);
+        QCOMPARE(alone.answerType(), AnswerType::taNormal);
         QVERIFY(alone.markVisible());
         QCOMPARE(alone.sequence(), 1);
     }
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(group.wrong(), 12);
         QVERIFY(!group.markVisible());
         QVERIFY(group.rightActions().backLimit && group.wrongActions().backLimit);
-        QCOMPARE(a.answerType(), TAnswerType::taChecked);
+        QCOMPARE(a.answerType(), AnswerType::taChecked);
         QCOMPARE(a.balls(), 1);
     }
 
@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(project.ScriptCount, 23);
         QCOMPARE(project.Scripts.size(), 25);
         QCOMPARE(project.Scripts[23],
-                 (TPolScript{"#Неопределен#", "Поле ввода: Неопределен", ScriptKind::Number}));
+                 (Placeholder{"#Неопределен#", "Поле ввода: Неопределен", ScriptKind::Number}));
     }
 
     void otherDefaultsAtPlacement() {
@@ -311,7 +311,7 @@ private slots:
         addInputPlaceholder(project, "Класс");
         renameInputPlaceholder(project, "Неопределен", "Фамилия", TInput::kAnything);
         QCOMPARE(project.Scripts[23],
-                 (TPolScript{"#Фамилия#", "Поле ввода: Фамилия", ScriptKind::Text}));
+                 (Placeholder{"#Фамилия#", "Поле ввода: Фамилия", ScriptKind::Text}));
         renameInputPlaceholder(project, "Класс", "Класс", TInput::kDigits);
         QCOMPARE(project.Scripts[24].Kind, ScriptKind::Number);
         renameInputPlaceholder(project, "Нет такого", "Группа", TInput::kLetters);
@@ -349,8 +349,7 @@ private slots:
         QTest::newRow("first") << "Фамилия" << QStringList{"#Класс#", "#Группа#"};
         QTest::newRow("middle") << "Класс" << QStringList{"#Фамилия#", "#Группа#"};
         QTest::newRow("last") << "Группа" << QStringList{"#Фамилия#", "#Класс#"};
-        QTest::newRow("no such field")
-            << "Имя" << QStringList{"#Фамилия#", "#Класс#", "#Группа#"};
+        QTest::newRow("no such field") << "Имя" << QStringList{"#Фамилия#", "#Класс#", "#Группа#"};
     }
     void deletingAFieldRemovesExactlyItsOwnEntry() {
         QFETCH(QString, deleted);

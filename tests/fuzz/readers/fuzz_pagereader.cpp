@@ -3,9 +3,9 @@
 
 #include "components/core/component.h"
 #include "components/core/editorstate.h"
-#include "components/core/pagecomponents.h"
+#include "components/storage/pagecomponents.h"
 #include "fuzzcheck.h"
-#include "project/cipher.h"
+#include "project/files/cipher.h"
 
 #include <QApplication>
 
@@ -37,7 +37,7 @@ PageDocument openAndSave(const PageDocument& document) {
     const PageContent content = readPage(1, document);
     const PageComponents page = buildPageComponents(content, document, &state, sectionContext(),
                                                     [](ComponentType) { return true; });
-    QList<const TComponent*> components;
+    QList<const Component*> components;
     for (const auto& component : page.built)
         components.append(component.get());
     return writePage(1, content.actions,

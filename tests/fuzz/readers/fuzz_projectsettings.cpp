@@ -3,8 +3,8 @@
 
 #include "fuzzcheck.h"
 #include "platform/inifile.h"
-#include "project/project.h"
-#include "project/projectsettings.h"
+#include "project/files/projectsettings.h"
+#include "project/model/project.h"
 
 using namespace zl;
 

@@ -1,0 +1,67 @@
+#include "project/files/pagefolders.h"
+
+#include "platform/folders.h"
+#include "platform/inifile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace zl {
+namespace {
+
+const QString kTemp = QStringLiteral("temp");
+
+} // namespace
+
+PageFolders::PageFolders(const QString& workingDirectory)
+    : m_question(QDir(workingDirectory).filePath(QStringLiteral("question"))) {}
+
+QString PageFolders::folderOf(int page) const {
+    return folderOf(QString::number(page));
+}
+
+QString PageFolders::folderOf(const QString& name) const {
+    return QDir(m_question).filePath(name);
+}
+
+void PageFolders::rename(int from, int to) const {
+    rename(QString::number(from), QString::number(to));
+}
+
+void PageFolders::rename(const QString& from, const QString& to) const {
+    if (QFileInfo(folderOf(from)).isDir())
+        QDir().rename(folderOf(from), folderOf(to));
+}
+
+void PageFolders::removeAndClose(int page, int lastPage) const {
+    DeleteTree(folderOf(page), true);
+    for (int p = page + 1; p <= lastPage; ++p)
+        rename(p, p - 1);
+}
+
+void PageFolders::move(int from, int to) const {
+    // A temp folder left by an interrupted move would block the rename.
+    DeleteTree(folderOf(kTemp), true);
+    rename(QString::number(from), kTemp);
+    if (from < to) {
+        for (int k = from + 1; k <= to; ++k)
+            rename(k, k - 1);
+    } else {
+        for (int k = from - 1; k >= to; --k)
+            rename(k, k + 1);
+    }
+    rename(kTemp, QString::number(to));
+}
+
+void PageFolders::changePageFiles(int lastPage, const std::function<bool(IniFile&)>& change) const {
+    for (int page = 0; page <= lastPage; ++page) {
+        const QString path = QDir(folderOf(page)).filePath(QStringLiteral("struct.ini"));
+        if (!QFileInfo(path).isFile())
+            continue;
+        IniFile ini(path);
+        if (change(ini))
+            ini.save();
+    }
+}
+
+} // namespace zl
