@@ -12,6 +12,7 @@
 #include "project/model/project.h"
 
 #include <QDir>
+#include <QHash>
 #include <algorithm>
 #include <limits>
 
@@ -142,21 +143,17 @@ qint64 testMaximum(const Project& project, const QString& workingDirectory,
     }
 
     // A group makes one unit, where its first question page stands.
-    QList<std::optional<qint64>> units;
+    QHash<int, QList<qint64>> groupPages; // group -> its question pages' maxima
     for (int p = 1; p <= pages.Count; ++p) {
-        if (!countsAsQuestion(project, p))
-            continue;
-        const QuestionGroup* group = project.groupOf(p);
-        if (!group) {
-            units.append(pageMaxima[p]);
-            continue;
-        }
-        QList<qint64> groupPages;
-        for (int q = p; q <= pages.Count; ++q) {
-            if (project.groupOf(q) == group && isQuestionPage(project, q))
-                groupPages.append(pageMaxima[q].value_or(0));
-        }
-        units.append(groupWorth(*group, groupPages));
+        if (project.groupOf(p) && isQuestionPage(project, p))
+            groupPages[pages.Pages[p].Group].append(pageMaxima[p].value_or(0));
+    }
+    QList<std::optional<qint64>> units;
+    for (const QuestionUnit& unit : questionUnits(project)) {
+        if (unit.group < 0)
+            units.append(pageMaxima[unit.page]);
+        else
+            units.append(groupWorth(*project.groupOf(unit.page), groupPages.value(unit.group)));
     }
 
     // Drawn at random, the best units may come first; a unit without a value

@@ -1,8 +1,8 @@
 #include "cryptext/archiveerror.h"
 #include "cryptext/archiver.h"
-#include "cryptext/rarblock.h"
-#include "cryptext/rarreader.h"
-#include "cryptext/rarwriter.h"
+#include "cryptext/rar/rarblock.h"
+#include "cryptext/rar/rarreader.h"
+#include "cryptext/rar/rarwriter.h"
 #include "sampletree.h"
 
 #include "filesizelimit.h"

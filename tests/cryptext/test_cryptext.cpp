@@ -1,8 +1,8 @@
 // The console program as the editor and the compile step run it, and the
 // free reader 7z as the peer that must open what it writes.
 
-#include "cryptext/rarreader.h"
-#include "cryptext/rarwriter.h"
+#include "cryptext/rar/rarreader.h"
+#include "cryptext/rar/rarwriter.h"
 #include "sampletree.h"
 
 #include "filesizelimit.h"

@@ -1,7 +1,7 @@
 // Entry times are local times: packing and unpacking must agree with the time
 // zone on both sides of a change to or from summer time.
 
-#include "cryptext/dostime.h"
+#include "cryptext/rar/dostime.h"
 
 #include <QtTest>
 #include <ctime>

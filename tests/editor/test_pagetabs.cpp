@@ -36,6 +36,50 @@ private slots:
         QCOMPARE(tabs.count(), 1);
     }
 
+    void changedLooksShowAsFreshOnes_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        const QStringList five{"1", "2", "3", "4", "5"};
+        QTest::newRow("unchanged") << five << five;
+        QTest::newRow("a page added") << five << five + QStringList{"6"};
+        QTest::newRow("pages deleted") << five << QStringList{"1", "2"};
+        QTest::newRow("one renamed") << five << QStringList{"1", "2", "Группа ", "4", "5"};
+        QTest::newRow("a group made, fewer pages")
+            << five << QStringList{"1", "Группа ", "2 ", "2", "  "};
+        QTest::newRow("from none") << QStringList{} << five;
+    }
+
+    // Whatever the bar showed before, it shows the new looks as a bar given
+    // them at once does: the same tabs, captions and widths, shown or not.
+    void changedLooksShowAsFreshOnes() {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        const auto looksOf = [](const QStringList& captions) {
+            QVector<PageTabLook> looks;
+            for (const QString& caption : captions)
+                looks.append({caption});
+            return looks;
+        };
+        PageTabs changed;
+        changed.setLooks(looksOf(before));
+        changed.resize(600, 30); // shown even without tabs
+        changed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&changed));
+        changed.setLooks(looksOf(after));
+        QVERIFY(changed.isVisible());
+        PageTabs fresh;
+        fresh.setLooks(looksOf(after));
+        fresh.resize(600, 30);
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        QCOMPARE(changed.count(), fresh.count());
+        for (int i = 0; i < fresh.count(); ++i) {
+            QCOMPARE(changed.tabText(i), fresh.tabText(i));
+            QCOMPARE(changed.tabRect(i).width(), fresh.tabRect(i).width());
+        }
+        QCOMPARE(changed.looks().size(), after.size());
+    }
+
     void marks_data() {
         QTest::addColumn<bool>("anchored");
         QTest::addColumn<int>("groupColor"); // -1 for no group

@@ -57,6 +57,43 @@ private slots:
         QCOMPARE(pageRecord(project, page) != nullptr, isPage(project, page));
     }
 
+    void questionUnits_data() {
+        QTest::addColumn<QString>("kinds");
+        QTest::addColumn<QList<int>>("groups");
+        QTest::addColumn<QList<int>>("pages"); // the page of each unit
+        QTest::addColumn<QList<int>>("unitGroups");
+        const QList<int> none;
+        QTest::newRow("no groups") << "SQQF" << none << QList<int>{2, 3} << QList<int>{-1, -1};
+        QTest::newRow("group between pages")
+            << "QQQQ" << QList<int>{-1, 0, 0, -1} << QList<int>{1, 2, 4} << QList<int>{-1, 0, -1};
+        QTest::newRow("groups interleaved")
+            << "QQQQQ" << QList<int>{1, 0, 1, 0, -1} << QList<int>{1, 2, 5} << QList<int>{1, 0, -1};
+        QTest::newRow("group led by a description")
+            << "DQQ" << QList<int>{0, 0, 0} << QList<int>{2} << QList<int>{0};
+        QTest::newRow("page naming a group that is not there")
+            << "QQ" << QList<int>{-1, 4} << QList<int>{1, 2} << QList<int>{-1, -1};
+    }
+
+    // Each question once, a group at its first question page, in page order;
+    // the same pages countsAsQuestion picks one by one.
+    void questionUnits() {
+        QFETCH(QString, kinds);
+        QFETCH(QList<int>, groups);
+        QFETCH(QList<int>, pages);
+        QFETCH(QList<int>, unitGroups);
+        const Project project = projectOf(kinds, groups, {"A", "B"});
+        QList<int> foundPages;
+        QList<int> foundGroups;
+        for (const QuestionUnit& unit : zl::questionUnits(project)) {
+            foundPages.append(unit.page);
+            foundGroups.append(unit.group);
+            QVERIFY(countsAsQuestion(project, unit.page));
+        }
+        QCOMPARE(foundPages, pages);
+        QCOMPARE(foundGroups, unitGroups);
+        QCOMPARE(zl::questionCount(project), int(pages.size()));
+    }
+
     // Slots past the last page keep what a deleted page left there; they
     // are no pages and play no role.
     void leftoversPastTheLastPageAreNoPages() {

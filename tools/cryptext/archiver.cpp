@@ -1,12 +1,12 @@
 #include "cryptext/archiver.h"
 
 #include "cryptext/archiveerror.h"
-#include "cryptext/dostime.h"
-#include "cryptext/rarblock.h"
-#include "cryptext/rarreader.h"
-#include "cryptext/rarwriter.h"
+#include "cryptext/rar/dostime.h"
+#include "cryptext/rar/rarblock.h"
+#include "cryptext/rar/rarreader.h"
+#include "cryptext/rar/rarwriter.h"
 #include "cryptext/safepath.h"
-#include "cryptext/unixmode.h"
+#include "cryptext/rar/unixmode.h"
 #include "platform/filewrite.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "cryptext/packitem.h"
-#include "cryptext/rarkey.h"
+#include "cryptext/rar/rarkey.h"
 
 class QSaveFile;
 

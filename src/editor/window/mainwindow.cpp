@@ -533,7 +533,6 @@ void MainWindow::newTest() {
 void MainWindow::showProjectTables() {
     m_project.RefreshPageLabels();
     QVector<PageTabLook> looks;
-    QStringList items;
     for (int p = 1; p <= m_project.Questions.Count; ++p) {
         const PageRecord& page = m_project.Questions.Pages[p];
         PageTabLook look;
@@ -543,14 +542,24 @@ void MainWindow::showProjectTables() {
             look.groupColor = group->Color;
         look.description = page.Explanation;
         looks.append(look);
-        items << QStringLiteral("Страница №%1").arg(p);
     }
     m_tabs->setLooks(looks);
     m_tabs->setCurrentIndex(m_project.CurrentPage - 1);
-    const QSignalBlocker blocker(m_toolBars->pageList);
-    m_toolBars->pageList->clear();
-    m_toolBars->pageList->addItems(items);
-    m_toolBars->pageList->setCurrentIndex(m_project.CurrentPage - 1);
+    showPageList();
+}
+
+// The list names pages by number alone, so only a change of the page count
+// changes its entries.
+void MainWindow::showPageList() {
+    QComboBox* list = m_toolBars->pageList;
+    const QSignalBlocker blocker(list);
+    while (list->count() > m_project.Questions.Count)
+        list->removeItem(list->count() - 1);
+    QStringList added;
+    for (int p = list->count() + 1; p <= m_project.Questions.Count; ++p)
+        added << QStringLiteral("Страница №%1").arg(p);
+    list->addItems(added);
+    list->setCurrentIndex(m_project.CurrentPage - 1);
 }
 
 void MainWindow::updateCaption() {

@@ -99,6 +99,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void showPageList();
     void createWorkArea();
     void createMenus();
     void createStatusBar();

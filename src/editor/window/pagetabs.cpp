@@ -3,6 +3,7 @@
 #include "platform/gui/guiconvert.h"
 #include "platform/wincolor.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionTab>
 #include <QStylePainter>
@@ -20,13 +21,25 @@ PageTabs::PageTabs(QWidget* parent) : QTabBar(parent), m_pageColor(wincolor::clB
 
 void PageTabs::setLooks(const QVector<PageTabLook>& looks) {
     const QSignalBlocker blocker(this);
+    QList<int> renamed;
+    for (int i = 0; i < qMin(count(), int(looks.size())); ++i) {
+        if (tabText(i) != looks[i].caption)
+            renamed.append(i);
+    }
+    // Each tab added, removed or renamed lays every tab out again while the
+    // bar shows; hidden, the bar lays them out once when it shows again.
+    const bool laysOutOften = isVisible() && (count() != looks.size() || renamed.size() > 1);
+    if (laysOutOften)
+        hide();
     m_looks = looks;
     while (count() > looks.size())
         removeTab(count() - 1);
-    while (count() < looks.size())
-        addTab(QString());
-    for (int i = 0; i < looks.size(); ++i)
+    for (int i : renamed)
         setTabText(i, looks[i].caption);
+    while (count() < looks.size())
+        addTab(looks[count()].caption);
+    if (laysOutOften)
+        show();
     update();
 }
 
@@ -40,9 +53,11 @@ QSize PageTabs::tabSizeHint(int index) const {
     return {qMax(base.width(), 28), qMax(base.height(), 22)};
 }
 
-void PageTabs::paintEvent(QPaintEvent*) {
+void PageTabs::paintEvent(QPaintEvent* event) {
     QStylePainter painter(this);
     for (int i = 0; i < count(); ++i) {
+        if (!tabRect(i).intersects(event->rect()))
+            continue;
         QStyleOptionTab option;
         initStyleOption(&option, i);
         option.text.clear();

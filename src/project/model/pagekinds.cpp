@@ -2,6 +2,8 @@
 
 #include "project/model/project.h"
 
+#include <QSet>
+
 namespace zl {
 namespace {
 
@@ -71,13 +73,27 @@ bool countsAsQuestion(const Project& project, int page) {
     return firstQuestionPageOfGroup(project, group) == page;
 }
 
-int questionCount(const Project& project) {
-    int count = 0;
+QList<QuestionUnit> questionUnits(const Project& project) {
+    QList<QuestionUnit> units;
+    QSet<int> groupsMet;
     for (int p = 1; p <= project.Questions.Count; ++p) {
-        if (countsAsQuestion(project, p))
-            ++count;
+        if (!isQuestionPage(project, p))
+            continue;
+        if (!project.groupOf(p)) {
+            units.append({p, -1});
+            continue;
+        }
+        const int group = project.Questions.Pages[p].Group;
+        if (!groupsMet.contains(group)) {
+            groupsMet.insert(group);
+            units.append({p, group});
+        }
     }
-    return count;
+    return units;
+}
+
+int questionCount(const Project& project) {
+    return int(questionUnits(project).size());
 }
 
 } // namespace zl

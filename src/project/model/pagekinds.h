@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 namespace zl {
 
 class Project;
@@ -37,6 +39,16 @@ bool isQuestionPage(const Project& project, int page);
 // A question page that counts as one question of the test: an ungrouped
 // one, or the first question page of its group, which stands for the group.
 bool countsAsQuestion(const Project& project, int page);
+
+// One question of the test: an ungrouped question page, or a group at its
+// first question page (`group` -1 for an ungrouped page).
+struct QuestionUnit {
+    int page = 0;
+    int group = -1;
+};
+
+// The questions of the test in page order, each group once; one pass.
+QList<QuestionUnit> questionUnits(const Project& project);
 
 // The questions of the test, a group counted once.
 int questionCount(const Project& project);

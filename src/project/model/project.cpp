@@ -2,6 +2,8 @@
 
 #include "project/model/pagekinds.h"
 
+#include <QHash>
+
 namespace zl {
 
 Project::Project() {
@@ -48,9 +50,12 @@ void Project::RefreshPageLabels() {
         Groups[g].QParent = -1;
         Groups[g].Count = 0;
     }
-    for (int p = 1; p <= Questions.Count; ++p) {
+    // One pass: each page's display number is the count so far of pages
+    // sharing its group (or its being in none), as DisplayNumber counts it.
+    QHash<int, int> numbered; // group (-1 for none) -> pages numbered so far
+    for (int p = 1; p <= Questions.Count && p < Questions.Pages.size(); ++p) {
         PageRecord& page = Questions.Pages[p];
-        page.Name = QString::number(DisplayNumber(p));
+        page.Name = QString::number(++numbered[page.hasGroup() ? page.Group : -1]);
         QuestionGroup* group = groupOf(p);
         if (!group)
             continue;

@@ -2,8 +2,8 @@
 // ArchiveError, never in a crash, a hang or a read out of bounds.
 
 #include "cryptext/archiveerror.h"
-#include "cryptext/rarkey.h"
-#include "cryptext/rarreader.h"
+#include "cryptext/rar/rarkey.h"
+#include "cryptext/rar/rarreader.h"
 #include "cryptext/safepath.h"
 
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "cryptext/rarkey.h"
+#include "cryptext/rar/rarkey.h"
 
 #include "cryptext/archiveerror.h"
 

@@ -1,4 +1,4 @@
-#include "cryptext/rarname.h"
+#include "cryptext/rar/rarname.h"
 
 #include <QStringDecoder>
 #include <map>

@@ -5,9 +5,9 @@
 #include <QString>
 #include <optional>
 
-#include "cryptext/rarformat.h"
-#include "cryptext/rarkey.h"
-#include "cryptext/rarreader.h"
+#include "cryptext/rar/rarformat.h"
+#include "cryptext/rar/rarkey.h"
+#include "cryptext/rar/rarreader.h"
 
 class QIODevice;
 

@@ -1,4 +1,4 @@
-#include "cryptext/unixmode.h"
+#include "cryptext/rar/unixmode.h"
 
 namespace zl {
 

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "cryptext/rarformat.h"
+#include "cryptext/rar/rarformat.h"
 
 namespace zl {
 

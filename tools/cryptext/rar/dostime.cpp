@@ -1,4 +1,4 @@
-#include "cryptext/dostime.h"
+#include "cryptext/rar/dostime.h"
 
 #include <ctime>
 

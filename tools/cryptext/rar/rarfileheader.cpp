@@ -1,8 +1,8 @@
-#include "cryptext/rarfileheader.h"
+#include "cryptext/rar/rarfileheader.h"
 
 #include "cryptext/archiveerror.h"
-#include "cryptext/rarblock.h"
-#include "cryptext/rarname.h"
+#include "cryptext/rar/rarblock.h"
+#include "cryptext/rar/rarname.h"
 
 namespace zl {
 

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QList>
 
-#include "cryptext/rarfileheader.h"
+#include "cryptext/rar/rarfileheader.h"
 
 class QIODevice;
 

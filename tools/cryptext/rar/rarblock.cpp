@@ -1,4 +1,4 @@
-#include "cryptext/rarblock.h"
+#include "cryptext/rar/rarblock.h"
 
 #include <QtEndian>
 #include <libdeflate.h>

@@ -1,8 +1,8 @@
-#include "cryptext/rarreader.h"
+#include "cryptext/rar/rarreader.h"
 
-#include "cryptext/aescbc.h"
+#include "cryptext/rar/aescbc.h"
 #include "cryptext/archiveerror.h"
-#include "cryptext/rarblock.h"
+#include "cryptext/rar/rarblock.h"
 #include "platform/filewrite.h"
 
 #include <QFileDevice>

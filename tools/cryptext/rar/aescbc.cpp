@@ -1,7 +1,7 @@
-#include "cryptext/aescbc.h"
+#include "cryptext/rar/aescbc.h"
 
 #include "cryptext/archiveerror.h"
-#include "cryptext/rarkey.h"
+#include "cryptext/rar/rarkey.h"
 
 #include <openssl/evp.h>
 

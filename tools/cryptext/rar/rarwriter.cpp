@@ -1,9 +1,9 @@
-#include "cryptext/rarwriter.h"
+#include "cryptext/rar/rarwriter.h"
 
-#include "cryptext/aescbc.h"
+#include "cryptext/rar/aescbc.h"
 #include "cryptext/archiveerror.h"
-#include "cryptext/dostime.h"
-#include "cryptext/rarblock.h"
+#include "cryptext/rar/dostime.h"
+#include "cryptext/rar/rarblock.h"
 #include "platform/filewrite.h"
 
 #include <QIODevice>
