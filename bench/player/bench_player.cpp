@@ -82,7 +82,7 @@ int main(int argc, char* argv[]) {
     QTemporaryDir results;
 
     std::unique_ptr<ProjectSource> source;
-    std::unique_ptr<PlayerWindow> window;
+    std::unique_ptr<DrivenPlayer> window;
     ManualClock clock;
     PlayerOptions options;
     options.clock = &clock;
@@ -92,7 +92,7 @@ int main(int argc, char* argv[]) {
         window.reset();
         source = std::make_unique<ProjectSource>();
         source->openFile(file, QStringLiteral(ZL_PROGRAM_DIR));
-        window = std::make_unique<PlayerWindow>(*source, options);
+        window = std::make_unique<DrivenPlayer>(*source, options);
         window->show();
         window->start();
         QApplication::processEvents();

@@ -14,13 +14,21 @@
 #include "platform/inifile.h"
 #include "player/attempt/playerclock.h"
 #include "player/run/projectsource.h"
+#include "player/window/controlbar.h"
 #include "player/window/pageview.h"
+#include "player/window/playercanvas.h"
 #include "player/window/playerwindow.h"
 #include "project/files/cipher.h"
 #include "project/files/projectsettings.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
@@ -173,6 +181,76 @@ private:
     QMap<QString, QString> m_values;
 };
 
+// The player's window as a test drives it: what the respondent does on it,
+// done as the window's own canvases and lines take it, and what a test
+// reads of the attempt and the screen.
+class DrivenPlayer : public PlayerWindow {
+public:
+    using PlayerWindow::PlayerWindow;
+
+    const Sequence& sequence() const { return attempt().sequence; }
+    int currentPage() const { return attempt().currentPage(); }
+    qint64 total() const { return results().total(); }
+    qint64 maximum() const { return attempt().maximum; }
+    int percent() const { return results().percent(); }
+    QString grade() const { return pages().grade(); }
+    QStringList events() const { return results().events(); }
+
+    QWidget* pageCanvas() const { return screen().page; }
+    PageView* view() const { return screen().view; }
+    QPushButton* answerButton() const { return screen().bar->answerButton(); }
+    QPushButton* nextButton() const { return screen().bar->nextButton(); }
+    QPushButton* finishButton() const { return screen().bar->finishButton(); }
+    QLabel* statusLabel() const { return screen().bar->status(); }
+    // The author's note in a preview; hidden when there is nothing to say.
+    QLabel* previewNote() const { return screen().bar->note(); }
+    QAction* interruptAction() const { return screen().interruptAction; }
+
+    // The component of section `section` on the page (0: the band), null
+    // when the page on screen has none.
+    Component* component(int section, bool band = false) const {
+        const ShownPage* shown = band ? pages().band() : pages().page();
+        return shown ? shown->bySection.value(section) : nullptr;
+    }
+    QLineEdit* lineEdit(int section) const {
+        const ShownPage* page = pages().page();
+        return page ? page->edits.value(section).data() : nullptr;
+    }
+    // The text a component shows now, and whether it shows.
+    QString shownText(int section, bool band = false) const {
+        if (auto* text = dynamic_cast<TextComponent*>(component(section, band)))
+            return text->caption();
+        return {};
+    }
+    bool isShown(int section, bool band = false) const {
+        Component* shown = component(section, band);
+        return shown && shown->isVisibleTo(this);
+    }
+
+    void clickSection(int section, bool band = false) {
+        if (Component* target = component(section, band)) {
+            PlayerCanvas* canvas = band ? screen().band : screen().page;
+            canvas->onPress(target->geometry().center());
+        }
+    }
+    void clickAt(const QPoint& pagePoint) { screen().page->onPress(pagePoint); }
+    void typeInto(int section, const QString& text) {
+        QLineEdit* edit = lineEdit(section);
+        if (!edit)
+            return;
+        edit->setFocus();
+        edit->clear();
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(edit, &press);
+        }
+    }
+    void pressEnter(int section) {
+        if (QLineEdit* edit = lineEdit(section))
+            emit edit->returnPressed();
+    }
+};
+
 // The player run in-process on a manual clock, with a results folder of
 // its own and fakes for sound and programs.
 class PlayerDriver {
@@ -197,12 +275,12 @@ public:
         };
     }
 
-    PlayerWindow& run() {
-        window = std::make_unique<PlayerWindow>(source, options);
+    DrivenPlayer& run() {
+        window = std::make_unique<DrivenPlayer>(source, options);
         window->start();
         return *window;
     }
-    PlayerWindow* operator->() { return window.get(); }
+    DrivenPlayer* operator->() { return window.get(); }
 
     QStringList resultFiles(const QString& suffix) const {
         return QDir(results.path()).entryList({QStringLiteral("*") + suffix}, QDir::Files);
@@ -224,12 +302,12 @@ public:
     QList<QUrl> opened_;
     bool startSucceeds = true;
     bool opens = true;
-    std::unique_ptr<PlayerWindow> window;
+    std::unique_ptr<DrivenPlayer> window;
 };
 
 // Where a point of a widget on the page or the control bar shows in the
 // player's window, as the page view places and scales them.
-inline QPoint windowPoint(PlayerWindow& player, const QWidget* inside, const QPoint& point) {
+inline QPoint windowPoint(DrivenPlayer& player, const QWidget* inside, const QPoint& point) {
     const PageView* view = player.view();
     return view->viewport()->mapTo(&player, view->pointOnView(inside, point));
 }

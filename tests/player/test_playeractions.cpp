@@ -92,7 +92,7 @@ private slots:
         builder.project.Parameters.LimitQCheck = true;
         builder.project.Parameters.LimitQ = 3;
         PlayerDriver driver(builder);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         QCOMPARE(player.sequence().pages, (QList<int>{1, 2, 3}));
         const QStringList before = player.events();
         player.clickSection(0);
@@ -121,7 +121,7 @@ private slots:
         builder.project.Parameters.LimitQCheck = true;
         builder.project.Parameters.LimitQ = 2;
         PlayerDriver driver(builder);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         QCOMPARE(player.sequence().pages, (QList<int>{1, 2}));
         player.clickSection(0);
         QCOMPARE(player.currentPage(), 2);
@@ -151,7 +151,7 @@ private slots:
         sound.write("RIFF");
         sound.close();
         driver.options.settings.soundLimit = soundLimit;
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         QCOMPARE(driver.played.size(), played);
         QCOMPARE(driver.dialogs->texts(), QStringList{QStringLiteral("Слушайте")});
         QCOMPARE(driver.dialogs->beeps, beeps);
@@ -213,7 +213,7 @@ private slots:
         driver.startSucceeds = starts;
         if (answer >= 0)
             driver.dialogs->answers.enqueue(Answer(answer));
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         player.clickSection(0);
 
         const auto inFolder = [&folder](QString text) { return text.replace('@', folder); };
@@ -273,7 +273,7 @@ private slots:
             driver.options.settings.runPrograms = PlayerSettings::RunPrograms::Never;
         for (int answer : answers)
             driver.dialogs->answers.enqueue(Answer(answer));
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         player.clickSection(0);
         QStringList questions;
         for (const QString& program : asked)

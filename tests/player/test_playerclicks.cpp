@@ -59,7 +59,7 @@ private slots:
             builder.add<TMyPointer>(1, QRect(20, 20, 120, 80)).setBalls(7);
         PlayerDriver driver(builder);
         QVERIFY(driver.opened);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         player.show();
         QVERIFY(QTest::qWaitForWindowExposed(&player));
         QWidget* target = player.component(0);
@@ -80,7 +80,7 @@ private slots:
         typed.setRowBalls(1, 5);
         typed.setVariant(1, 1, QStringLiteral("MOSCOW"));
         PlayerDriver driver(builder);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         player.show();
         QVERIFY(QTest::qWaitForWindowExposed(&player));
         QLineEdit* line = player.lineEdit(0);
@@ -97,7 +97,7 @@ private slots:
         ProjectBuilder builder(2);
         builder.button(1, {});
         PlayerDriver driver(builder);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         player.show();
         QVERIFY(QTest::qWaitForWindowExposed(&player));
         auto* button = qobject_cast<TUniversalButton*>(player.component(0));
@@ -125,7 +125,7 @@ private slots:
             builder.label(2, QString::fromUtf8(caption));
         PlayerDriver driver(builder);
         driver.options.settings.showWait = showWait;
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         player.show();
         QVERIFY(QTest::qWaitForWindowExposed(&player));
         const QString before = player.statusLabel()->text();
@@ -147,7 +147,7 @@ private slots:
         ProjectBuilder builder(2);
         builder.answer(1, 5);
         PlayerDriver driver(builder);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         player.show();
         QVERIFY(QTest::qWaitForWindowExposed(&player));
         QWidget* answer = player.component(0);

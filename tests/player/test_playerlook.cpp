@@ -29,7 +29,7 @@ void seeTypedAnswer(const QString& caption, bool preview, bool comeBack, TypedAn
     builder.button(2, {QStringLiteral("Back")});
     PlayerDriver driver(builder, 1, preview);
     QVERIFY(driver.opened);
-    PlayerWindow& player = driver.run();
+    DrivenPlayer& player = driver.run();
     player.show();
     QVERIFY(QTest::qWaitForWindowExposed(&player));
     if (comeBack) {
@@ -44,7 +44,7 @@ void seeTypedAnswer(const QString& caption, bool preview, bool comeBack, TypedAn
 }
 
 // Where the page shows in the window.
-QRect pageOnWindow(PlayerWindow& player) {
+QRect pageOnWindow(DrivenPlayer& player) {
     const PageView* view = player.view();
     const QPoint viewport = view->viewport()->mapTo(&player, QPoint());
     return view->rectOnView(player.pageCanvas()).translated(viewport).toRect();
@@ -126,7 +126,7 @@ private slots:
         builder.project.Parameters.TestFullScreen = fullScreen;
         PlayerDriver driver(builder, 1, preview);
         driver.options.settings.menuFile = false;
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         player.show();
         QVERIFY(QTest::qWaitForWindowExposed(&player));
 
@@ -171,7 +171,7 @@ private slots:
         builder.project.Geometry.Height = 560;
         builder.project.Parameters.TestFullScreen = true;
         PlayerDriver driver(builder);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         player.show();
         QVERIFY(QTest::qWaitForWindowExposed(&player));
         QTRY_COMPARE(player.view()->formScale(), 1.6);

@@ -24,7 +24,7 @@ namespace {
 const QColor kPage(0xc0, 0xc0, 0xc0);
 const QColor kPictureColor(0x20, 0x80, 0x20);
 
-QImage canvasOf(PlayerWindow& player) {
+QImage canvasOf(DrivenPlayer& player) {
     return player.pageCanvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -72,7 +72,7 @@ private slots:
         TFlash& movie = builder.add<TFlash>(1, QRect(10, 120, 150, 80));
         movie.setRandomName(QStringLiteral("ABCDEF"));
         PlayerDriver driver(builder);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         QCOMPARE(player.currentPage(), 1);
 
         for (int section = 0; section < 4; ++section)
@@ -142,7 +142,7 @@ private slots:
         picture.setAutoSize(autoSize);
         picture.setTransparent(transparent);
         PlayerDriver driver(builder);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         QCOMPARE(player.component(0)->geometry(), shownAt);
         const QImage canvas = canvasOf(player);
         QCOMPARE(QColor(canvas.pixel(shownAt.topLeft() + QPoint(1, 1))), corner);
@@ -161,7 +161,7 @@ private slots:
         builder.answer(1, 3);
         PlayerDriver driver(builder);
         QVERIFY(QFile::remove(pageFolderOf(driver.source.folder, 1) + QStringLiteral("/0.png")));
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         auto* shown = qobject_cast<TImageLabel*>(player.component(0));
         QVERIFY(shown);
         QVERIFY(shown->picture()->isEmpty());
@@ -182,7 +182,7 @@ private slots:
         right.setActionList(ProjectBuilder::listOf(
             {QStringLiteral("ShowВерно!"), QStringLiteral("GotoКонец")}, 3, true));
         PlayerDriver driver(builder);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         auto* answer = dynamic_cast<ChoiceAnswer*>(player.component(1));
         QVERIFY(answer);
         QVERIFY(!answer->pointsLabel()->isVisibleTo(&player));
@@ -232,7 +232,7 @@ private slots:
         group->setWrong(-2);
         group->setRightActions(ProjectBuilder::listOf({QStringLiteral("ShowВерно!")}));
         PlayerDriver driver(builder);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         for (int section : clicks)
             player.clickSection(section);
         auto* first = dynamic_cast<ChoiceAnswer*>(player.component(clicks.first()));

@@ -88,7 +88,7 @@ private slots:
             options.clock = &clock;
             options.resultsFolder = results.path();
             options.play = [](const QString&) {};
-            PlayerWindow player(source, options);
+            DrivenPlayer player(source, options);
             player.start();
             QCOMPARE(player.sequence().pages, (QList<int>{1, 2, 3, 4}));
             QVERIFY(!player.isFullScreen());
@@ -151,7 +151,7 @@ private slots:
         parameters.LimitQ = 3;
         PlayerDriver driver(builder, 1, preview);
         QVERIFY(driver.opened);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         const QString note =
             QStringLiteral("Просмотр: все страницы по порядку, без случайного выбора");
 

@@ -53,7 +53,7 @@ private slots:
         buildFirstTest(builder);
         PlayerDriver driver(builder);
         QVERIFY(driver.opened);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         QCOMPARE(player.sequence().pages, (QList<int>{1, 2, 3, 4}));
         QCOMPARE(player.maximum(), 15);
 
@@ -128,7 +128,7 @@ private slots:
         field.setTypeInput(kind);
         field.setExample(example);
         PlayerDriver driver(builder);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         player.typeInto(0, typed);
         QCOMPARE(player.lineEdit(0)->text(), kept);
         player.nextButton()->click();
@@ -162,7 +162,7 @@ private slots:
         group.setRightActions(ProjectBuilder::listOf({QStringLiteral("ShowВерно!")}));
         group.setWrongActions(ProjectBuilder::listOf({QStringLiteral("Goto3")}, 3));
         PlayerDriver driver(builder);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         QVERIFY(!player.answerButton()->isHidden());
         for (int section : ticks)
             player.clickSection(section);
@@ -185,7 +185,7 @@ private slots:
         builder.button(0, {QStringLiteral("Next")});
         builder.project.Geometry.HeaderHeight = 250;
         PlayerDriver driver(builder);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         player.clickSection(1);
         QVERIFY(!player.answerButton()->isEnabled());
         player.clickSection(0);
@@ -207,7 +207,7 @@ private slots:
         typed.setVariant(2, 1, QStringLiteral("ПАРИЖ"));
         builder.project.Parameters.NameOfTest = QStringLiteral("Столицы");
         PlayerDriver driver(builder);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         QCOMPARE(player.lineEdit(0)->placeholderText(), QString());
         player.typeInto(0, QStringLiteral("москва, Париж"));
         QCOMPARE(player.lineEdit(0)->text(), QStringLiteral("МОСКВА, ПАРИЖ"));
@@ -223,7 +223,7 @@ private slots:
         TMyPointer& b = builder.add<TMyPointer>(1, QRect(50, 50, 100, 100));
         b.setBalls(-5);
         PlayerDriver driver(builder);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         player.clickAt(QPoint(60, 60));
         QCOMPARE(player.currentPage(), 2);
         QCOMPARE(player.total(), -5);
@@ -246,7 +246,7 @@ private slots:
         second.Value2 = -3;
         builder.button(2, {QStringLiteral("Next")});
         PlayerDriver driver(builder);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         QCOMPARE(player.maximum(), 14);
         player.clickSection(2); // 7: not below 5, so 10
         QCOMPARE(player.total(), 10);
@@ -265,7 +265,7 @@ private slots:
         builder.button(0, {QStringLiteral("Next")});
         builder.project.Geometry.HeaderHeight = 250;
         PlayerDriver driver(builder);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         player.clickSection(0);
         player.clickSection(0);
         QCOMPARE(player.currentPage(), 3);
@@ -287,7 +287,7 @@ private slots:
         builder.project.Parameters.TestTimeCheck = true;
         builder.project.Parameters.TestTimeSec = 10;
         PlayerDriver driver(builder);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         driver.clock.advance(20000); // no test clock on the start page
         QCOMPARE(player.currentPage(), 1);
         player.clickSection(0);
@@ -308,7 +308,7 @@ private slots:
         ProjectBuilder builder(1);
         builder.answer(1, 2);
         PlayerDriver driver(builder);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         QSignalSpy finished(&player, &PlayerWindow::finished);
         player.clickSection(0);
         QCOMPARE(driver.dialogs->texts(), QStringList{QStringLiteral("Тестирование завершено!")});
@@ -322,7 +322,7 @@ private slots:
         builder.answer(2, 2);
         builder.answer(3, 2);
         PlayerDriver driver(builder);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         player.clickSection(0);
         driver.dialogs->answers.enqueue(Answer::Yes);
         player.interruptAction()->trigger();
@@ -344,7 +344,7 @@ private slots:
         QVERIFY(sound.open(QIODevice::WriteOnly));
         sound.write("RIFF");
         sound.close();
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         QCOMPARE(driver.played.size(), 1);
         QVERIFY(driver.played.first().endsWith(QStringLiteral("/Sounds/a.wav")));
         QCOMPARE(driver.dialogs->texts(), QStringList{QStringLiteral("Да")});
@@ -360,7 +360,7 @@ private slots:
         builder.setPageActions(1, {QStringLiteral("Goto2")}, 2);
         builder.setPageActions(2, {QStringLiteral("Goto1")}, 1);
         PlayerDriver driver(builder);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         QVERIFY(!player.ended());
         QVERIFY(player.events().last().contains(QStringLiteral("automatic jumps stopped")));
     }
@@ -371,7 +371,7 @@ private slots:
         builder.answer(3, 1);
         PlayerDriver driver(builder, 1, true);
         driver.source.nowPage = 3;
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         QCOMPARE(player.sequence().pages, (QList<int>{3, 4}));
         QCOMPARE(player.currentPage(), 3);
         player.clickSection(0);
@@ -386,7 +386,7 @@ private slots:
         builder.project.Parameters.TestFullScreen = true;
         builder.project.Parameters.BlockSystemKeyboard = true;
         PlayerDriver driver(builder);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         QVERIFY(player.isFullScreen());
         QVERIFY(!player.close());
         QVERIFY(!player.ended());
@@ -417,7 +417,7 @@ private slots:
         builder.page(3).Group = group;
         builder.page(4).Group = group;
         PlayerDriver driver(builder);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         QCOMPARE(player.sequence().pages, (QList<int>{1, 2, 3}));
         player.clickSection(0);
         QCOMPARE(player.currentPage(), page);
@@ -432,7 +432,7 @@ private slots:
         next.setScoreCondition({ScoreCondition::kBetween, 0, 5, false});
         builder.answer(1, 10);
         PlayerDriver driver(builder);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         QVERIFY(player.isShown(0, true));
         player.clickSection(0);
         QCOMPARE(player.currentPage(), 2);
@@ -448,7 +448,7 @@ private slots:
         for (int p = 1; p <= 3; ++p)
             builder.answer(p, 1);
         PlayerDriver driver(builder);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         QCOMPARE(player.shownText(0, true), QStringLiteral("1 / 3"));
         player.clickSection(0);
         QCOMPARE(player.shownText(0, true), QStringLiteral("2 / 3"));
@@ -467,7 +467,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         driver.options.resultsFolder = blocker.fileName() + QStringLiteral("/results");
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         player.clickSection(0);
         const QString fallback = data.path() + QStringLiteral("/zelanto/results");
         QCOMPARE(driver.dialogs->texts().first(),
@@ -499,7 +499,7 @@ private slots:
         PlayerDriver driver(builder);
         if (!diskFull)
             driver.options.resultsFolder = blocked + QStringLiteral("/results");
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         QSignalSpy finished(&player, &PlayerWindow::finished);
         {
             std::optional<FileSizeLimit> limit;
@@ -556,7 +556,7 @@ private slots:
             field.setCaption(name);
         }
         PlayerDriver driver(builder);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         player.typeInto(1, QStringLiteral("9А"));
         player.nextButton()->click();
         const ResultRecord ini = driver.resultIni();
@@ -584,7 +584,7 @@ private slots:
             .setCaption(QStringLiteral("Класс"));
         builder.label(3, QStringLiteral("#Фамилия#, класс: #Класс#"));
         PlayerDriver driver(builder);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         player.typeInto(0, QStringLiteral("Иванов"));
         player.clickSection(1);
         QCOMPARE(player.currentPage(), 3);
@@ -615,7 +615,7 @@ private slots:
         builder.project.Parameters.TestTimeCheck = true;
         builder.project.Parameters.TestTimeSec = 10;
         PlayerDriver driver(builder);
-        PlayerWindow& player = driver.run();
+        DrivenPlayer& player = driver.run();
         driver.clock.advance(500);
         player.clickSection(0);
         if (answerAfterMs > 0) {

@@ -86,6 +86,18 @@ bool AttemptState::onFinal() const {
     return currentPage() == sequence.roles.final && sequence.roles.final != 0;
 }
 
+void AttemptState::judgeCurrent() {
+    PositionState& state = current();
+    const Verdict verdict = judge(currentFacts(), state.input);
+    if (currentFacts().kind == AnswerKind::Typed && !verdict.answered) {
+        state.answered = false;
+        state.verdict = Verdict();
+        return;
+    }
+    state.verdict = verdict;
+    state.answered = true;
+}
+
 qint64 AttemptState::total(const Project& project) const {
     qint64 sum = 0;
     for (qsizetype i = 0; i < states.size(); ++i) {

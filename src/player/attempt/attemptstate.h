@@ -35,6 +35,7 @@ struct AttemptState {
     QSet<int> closed;             // pages
     int position = -1;
     qint64 maximum = 0;
+    bool ended = false; // the run is over: nothing more happens in it
 
     // Takes the sequence and the facts of its pages, each page's maximum
     // counted into the attempt's.
@@ -45,6 +46,10 @@ struct AttemptState {
     const PlayerPageFacts& currentFacts() const { return facts.at(position); }
     PositionState& current() { return states[position]; }
     const PositionState& current() const { return states.at(position); }
+
+    // Judges the input given at the current position; a typed answer left
+    // empty answers nothing.
+    void judgeCurrent();
 
     // The score so far: every position counted, by its page's condition.
     qint64 total(const Project& project) const;

@@ -1,59 +1,20 @@
 #include "player/window/playerwindow.h"
 
 #include "components/answers/choiceanswer.h"
-#include "components/answers/editanswer.h"
-#include "components/answers/mypointer.h"
-#include "components/core/barcomponent.h"
 #include "components/core/component.h"
-#include "components/core/iconcomponent.h"
-#include "components/labels/animatedlabel.h"
-#include "components/labels/textlabel.h"
-#include "components/parts/markpart.h"
-#include "components/roles/input.h"
 #include "components/roles/universalbutton.h"
-#include "platform/gui/dialogservice.h"
-#include "platform/gui/guiconvert.h"
-#include "platform/progresstext.h"
-#include "player/attempt/attemptrandom.h"
-#include "player/attempt/playerclock.h"
-#include "player/run/projectsource.h"
-#include "player/window/inputfilter.h"
 #include "player/window/playercanvas.h"
-#include "player/window/playerwindowshown.h"
 
-#include <QAction>
-#include <QCloseEvent>
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
-#include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QProcess>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QSysInfo>
-#include <QVBoxLayout>
-#include <QWindow>
-#include <pwd.h>
-#include <unistd.h>
-
-// The player window's answers: presses on the page, answers and buttons chosen, and the
-// respondent's side for drivers.
+// The player window's answers: presses on the band and the page, answers
+// chosen and typed, and the buttons' lists.
 
 namespace zl {
 
-// ---- answers ----
-
 void PlayerWindow::onCanvasPress(QWidget* canvas, const QPoint& point) {
-    if (m_ended || m_actions.running() || m_attempt.position < 0)
+    if (m_attempt.ended || m_navigator.actions().running() || m_attempt.position < 0)
         return;
-    const bool band = canvas == m_bandCanvas;
-    Shown* shown = band ? m_band.get() : m_page.get();
+    const bool band = canvas == m_screen.band;
+    const ShownPage* shown = band ? m_pages.band() : m_pages.page();
     if (!shown)
         return;
     QList<int> sections = shown->bySection.keys();
@@ -66,20 +27,21 @@ void PlayerWindow::onCanvasPress(QWidget* canvas, const QPoint& point) {
             return onButtonClicked(section, band);
         if (band)
             continue;
-        if (currentFacts().kind != AnswerKind::Pointer && dynamic_cast<ChoiceAnswer*>(component))
+        if (m_attempt.currentFacts().kind != AnswerKind::Pointer &&
+            dynamic_cast<ChoiceAnswer*>(component))
             return onAnswerClicked(section);
     }
-    if (band || currentFacts().kind != AnswerKind::Pointer)
+    if (band || m_attempt.currentFacts().kind != AnswerKind::Pointer)
         return;
-    m_autoJumps = 0;
-    current().input.point = point;
+    m_navigator.resetAutomaticJumps();
+    m_attempt.current().input.point = point;
     answerEvent();
 }
 
 void PlayerWindow::onAnswerClicked(int section) {
-    m_autoJumps = 0;
-    PositionState& state = current();
-    switch (currentFacts().kind) {
+    m_navigator.resetAutomaticJumps();
+    PositionState& state = m_attempt.current();
+    switch (m_attempt.currentFacts().kind) {
     case AnswerKind::Plain:
         state.input.chosen = section;
         answerEvent();
@@ -96,31 +58,44 @@ void PlayerWindow::onAnswerClicked(int section) {
         return;
     }
     state.changed = true;
-    showMarks();
+    m_pages.showMarks();
     refreshBuiltInButtons();
 }
 
 void PlayerWindow::onButtonClicked(int section, bool band) {
-    m_autoJumps = 0;
-    const PlayerPageFacts& facts = band ? m_bandFacts : currentFacts();
+    m_navigator.resetAutomaticJumps();
+    const PlayerPageFacts& facts = band ? m_pages.bandFacts() : m_attempt.currentFacts();
     for (const ListOwnerFact& button : facts.buttons) {
         if (button.section == section) {
             const ActionList list = button.actions;
-            m_actions.run(list, list.backLimit);
+            m_navigator.actions().run(list, list.backLimit);
             return;
         }
     }
 }
 
+void PlayerWindow::typedAnswerEdited(const QString& text) {
+    PositionState& state = m_attempt.current();
+    state.input.typed = text;
+    state.changed = true;
+    m_navigator.resetAutomaticJumps();
+    refreshBuiltInButtons();
+}
+
+void PlayerWindow::typedAnswerEntered() {
+    if (!m_navigator.actions().running() && !m_attempt.ended)
+        answerEvent();
+}
+
 void PlayerWindow::answerEvent() {
-    const PlayerPageFacts facts = currentFacts();
-    judgeCurrent();
-    PositionState& state = current();
+    const PlayerPageFacts facts = m_attempt.currentFacts();
+    m_attempt.judgeCurrent();
+    PositionState& state = m_attempt.current();
     state.changed = false;
     state.counted = true;
-    showMarks();
-    refreshTexts();
-    refreshButtons();
+    m_pages.showMarks();
+    m_pages.refreshTexts();
+    m_pages.refreshButtons();
     ActionList list;
     bool owned = false;
     if (facts.kind == AnswerKind::Plain) {
@@ -134,62 +109,14 @@ void PlayerWindow::answerEvent() {
     }
     const int position = m_attempt.position;
     if (owned && state.answered) {
-        const Outcome outcome = m_actions.run(list, list.backLimit);
-        if (outcome == Outcome::Navigated || outcome == Outcome::Ended || m_ended ||
+        const Outcome outcome = m_navigator.actions().run(list, list.backLimit);
+        if (outcome == Outcome::Navigated || outcome == Outcome::Ended || m_attempt.ended ||
             m_attempt.position != position)
             return;
     }
-    if (m_ended || m_attempt.position != position)
+    if (m_attempt.ended || m_attempt.position != position)
         return;
-    goNext(owned && list.backLimit);
-}
-
-// ---- the respondent's side, for drivers ----
-
-Component* PlayerWindow::component(int section, bool band) const {
-    const Shown* shown = band ? m_band.get() : m_page.get();
-    return shown ? shown->bySection.value(section) : nullptr;
-}
-
-QLineEdit* PlayerWindow::lineEdit(int section) const {
-    return m_page ? m_page->edits.value(section).data() : nullptr;
-}
-
-QString PlayerWindow::shownText(int section, bool band) const {
-    if (auto* text = dynamic_cast<TextComponent*>(component(section, band)))
-        return text->caption();
-    return {};
-}
-
-bool PlayerWindow::isShown(int section, bool band) const {
-    Component* shown = component(section, band);
-    return shown && shown->isVisibleTo(const_cast<PlayerWindow*>(this));
-}
-
-void PlayerWindow::clickSection(int section, bool band) {
-    if (Component* target = component(section, band))
-        onCanvasPress(band ? m_bandCanvas : m_pageCanvas, target->geometry().center());
-}
-
-void PlayerWindow::clickAt(const QPoint& pagePoint) {
-    onCanvasPress(m_pageCanvas, pagePoint);
-}
-
-void PlayerWindow::typeInto(int section, const QString& text) {
-    QLineEdit* edit = lineEdit(section);
-    if (!edit)
-        return;
-    edit->setFocus();
-    edit->clear();
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(edit, &press);
-    }
-}
-
-void PlayerWindow::pressEnter(int section) {
-    if (QLineEdit* edit = lineEdit(section))
-        emit edit->returnPressed();
+    m_navigator.goNext(owned && list.backLimit);
 }
 
 } // namespace zl

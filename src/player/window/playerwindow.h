@@ -1,36 +1,27 @@
 #pragma once
 
-#include "platform/gui/dialogservice.h"
-#include "player/attempt/actionrunner.h"
+#include "player/attempt/attemptclocks.h"
+#include "player/attempt/attemptresults.h"
 #include "player/attempt/attemptstate.h"
-#include "player/attempt/pagefacts.h"
-#include "player/attempt/placeholders.h"
-#include "player/attempt/resultswriter.h"
 #include "player/run/playeroptions.h"
+#include "player/window/pagenavigator.h"
+#include "player/window/playerscreen.h"
+#include "player/window/shownpages.h"
 
-#include <QHash>
-#include <QMap>
-#include <QPointer>
 #include <QWidget>
-#include <memory>
-
-class QLabel;
-class QLineEdit;
-class QMenuBar;
-class QPushButton;
-class QAction;
 
 namespace zl {
 
 class ProjectSource;
-class Component;
-class PlayerCanvas;
-class PageView;
-class ControlBar;
 
-// The test window and the attempt it runs: the band, the page, the
-// control bar, the sequence of pages and everything the respondent does.
-class PlayerWindow : public QWidget, private ActionHost {
+// The test window: the band, the page and the control bar an attempt runs
+// on. The pages on screen, the moves between positions, the clocks and the
+// results are parts of their own; the window builds the screen, takes the
+// respondent's presses and answers, and wires the parts together.
+class PlayerWindow : public QWidget,
+                     private ClockHost,
+                     private ShownPagesHost,
+                     private NavigatorWindow {
     Q_OBJECT
 public:
     PlayerWindow(ProjectSource& source, const PlayerOptions& options, QWidget* parent = nullptr);
@@ -38,47 +29,10 @@ public:
 
     // Builds the sequence and enters its first position.
     void start();
-
-    // What a driver reads.
-    const Sequence& sequence() const { return m_attempt.sequence; }
-    int position() const { return m_attempt.position; }
-    int currentPage() const { return m_attempt.currentPage(); }
-    qint64 total() const;
-    qint64 maximum() const { return m_attempt.maximum; }
-    int percent() const;
-    QString grade() const { return m_grade; }
-    bool ended() const { return m_ended; }
-    int exitCode() const { return m_exitCode; }
-    QStringList resultFiles() const { return m_resultFiles; }
-    QStringList events() const { return m_events; }
-    QString keyboardLock() const { return m_keyboardLock; }
-    QWidget* pageCanvas() const;
-    QWidget* bandCanvas() const;
-    // The component of section `section` on the page (0: the band), null
-    // when the page on screen has none.
-    Component* component(int section, bool band = false) const;
-    QLineEdit* lineEdit(int section) const;
-    // The text a component shows now, and whether it shows.
-    QString shownText(int section, bool band = false) const;
-    bool isShown(int section, bool band = false) const;
-    QPushButton* answerButton() const;
-    QPushButton* nextButton() const;
-    QPushButton* finishButton() const;
-    QAction* interruptAction() const { return m_interruptAction; }
-    QLabel* statusLabel() const;
-    // The author's note in a preview; hidden when there is nothing to say.
-    QLabel* previewNote() const;
-    // The band, the page and the control bar as they show in the window.
-    PageView* view() const { return m_view; }
+    bool ended() const { return m_attempt.ended; }
+    int exitCode() const { return m_results.exitCode(); }
     // Where a video shows: over the page, as large as the page shows.
     QWidget* videoScreen();
-
-    // What a respondent does, as a driver does it.
-    void clickSection(int section, bool band = false);
-    void clickAt(const QPoint& pagePoint);
-    void typeInto(int section, const QString& text);
-    void pressEnter(int section);
-    void interrupt();
     // Ends without a question, as "Прервать тестирование" answered Yes does:
     // for a session that is ending, where no one can answer.
     void endInterrupted();
@@ -92,103 +46,55 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
 
+    // The parts, for a window that acts and looks on them as a respondent
+    // would.
+    const PlayerScreen& screen() const { return m_screen; }
+    const AttemptState& attempt() const { return m_attempt; }
+    const ShownPages& pages() const { return m_pages; }
+    const AttemptResults& results() const { return m_results; }
+
 private:
-    struct Shown; // a page on screen
-
     void buildWindow();
-    void enterPosition(int position);
-    void leaveCurrent(bool judgeInput);
-    LoadedPage loadNoting(int page);
-    void showPage(int page);
-    void showLoading(int total, int position);
-    void placeComponents(Shown& shown, QWidget* canvas);
-    QCursor answerCursor(const Shown& shown) const;
-    void emptyFields();
-    void restoreInput();
-    void refreshTexts();
-    void refreshClockTexts();
-    void refreshButtons();
-    void refreshBuiltInButtons();
-    void startTimers(const PlayerPageFacts& facts);
-    void scheduleList(const ActionList& list, qint64 ms, int position, int visit);
-    void stopTimers();
-    void startTestClock();
-    void stopTestClock();
-    qint64 testLimitSeconds() const;
-    qint64 testSpentSeconds() const;
-    void showTimeLeft();
-    void timeUp();
-    void scheduleClockTick();
-
-    // Navigation, as lists and the built-in buttons ask for it.
-    Outcome goNext(bool closeCurrent) override;
-    Outcome goBack(bool closeCurrent) override;
-    Outcome goTo(int target, bool closeCurrent) override;
-    void showMessage(const QString& text) override;
-    bool confirm(const QString& question) override;
-    int shownPosition() const override { return m_ended ? -1 : m_attempt.position; }
-    Outcome moveTo(int position, bool closeCurrent);
-    bool requiredFieldsFilled();
-    Answer tell(const QString& text, MessageIcon icon = MessageIcon::Information,
-                MessageButtons buttons = MessageButtons::Ok);
-    void refuse(const QString& what);
+    void loadSequence();
+    void interrupt();
 
     // Answers.
-    void answerEvent();
-    void judgeCurrent();
     void onCanvasPress(QWidget* canvas, const QPoint& point);
     void onAnswerClicked(int section);
     void onButtonClicked(int section, bool band);
-    void showMarks();
+    void answerEvent();
     bool readyToAnswer() const;
     bool pageHasWayForward() const;
-    const PlayerPageFacts& currentFacts() const { return m_attempt.currentFacts(); }
-    PositionState& current() { return m_attempt.current(); }
 
-    // The end.
-    void endAttempt(const QString& status, bool tellCompleted);
-    void writeResults(const QString& status);
-    AttemptResult resultOf(const QString& status) const;
-    PlaceholderValues placeholderValues() const;
+    // ClockHost
+    bool listRunning() const override;
+    void runTimerList(const ActionList& list) override;
+    void refreshClockTexts() override;
+    void showTimeLeft(qint64 seconds) override;
+    void timeUp() override;
+
+    // ShownPagesHost
+    PlaceholderValues placeholderValues() const override;
     void note(const QString& event) override;
-    void finish(int code);
+    void typedAnswerEdited(const QString& text) override;
+    void typedAnswerEntered() override;
+
+    // NavigatorWindow
+    void beep() override;
+    void tell(const QString& text, MessageIcon icon = MessageIcon::Information) override;
+    bool ask(const QString& question) override;
+    void finish(int code) override;
+    void refreshBuiltInButtons() override;
+    void showFinalMenu() override;
 
     ProjectSource& m_source;
     PlayerOptions m_options;
-    PlayerClock* m_clock;
+    PlayerScreen m_screen;
     AttemptState m_attempt;
-    ActionRunner m_actions;
-    QString m_grade;
-    QMap<QString, QString> m_fields;                  // name -> value
-    QMap<std::pair<int, int>, QString> m_fieldValues; // (page, section) -> value
-    QStringList m_fieldOrder;
-
-    std::unique_ptr<Shown> m_band;
-    std::unique_ptr<Shown> m_page;
-    PlayerPageFacts m_bandFacts;
-    PlayerCanvas* m_bandCanvas = nullptr;
-    PlayerCanvas* m_pageCanvas = nullptr;
-    ControlBar* m_bar = nullptr;
-    PageView* m_view = nullptr;
-    QMenuBar* m_menuBar = nullptr;
-    QAction* m_interruptAction = nullptr;
-
-    QList<int> m_timerIds;
-    int m_limitTimer = 0;
-    int m_tickTimer = 0;
-    qint64 m_testStartMs = -1;
-    qint64 m_testStopMs = -1;
-    qint64 m_visitStartMs = 0;
-    QDateTime m_started;
-    QDateTime m_finished;
-    int m_autoJumps = 0;
-    bool m_ended = false;
-    bool m_resultsWritten = false;
-    int m_exitCode = 0;
-    QString m_status;
-    QStringList m_resultFiles;
-    QStringList m_events;
-    QString m_keyboardLock = QStringLiteral("off");
+    AttemptClocks m_clocks;
+    ShownPages m_pages;
+    AttemptResults m_results;
+    PageNavigator m_navigator;
 };
 
 } // namespace zl
