@@ -3,9 +3,9 @@
 // to the next page, and the editor's build of the same page.
 #include "besttime.h"
 #include "player/playerfixture.h"
+#include "playerlaunch.h"
 
 #include "components/core/editorstate.h"
-#include "project/files/archiverunner.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -73,30 +73,23 @@ int main(int argc, char* argv[]) {
     const QString folder = builder.write();
     QTemporaryDir place;
     const QString file = place.filePath(QStringLiteral("bench.zlt"));
-    const ArchiveRunner archiver(QStringLiteral(ZL_PROGRAM_DIR), kDefaultArchivePassword);
-    if (!archiver.pack(file, folder, 1).ok()) {
+    if (!bench::packTestFile(folder, file)) {
         std::fprintf(stderr, "packing failed\n");
         return 1;
     }
     ScriptedDialogService::Scope dialogs;
-    QTemporaryDir results;
 
-    std::unique_ptr<ProjectSource> source;
-    std::unique_ptr<DrivenPlayer> window;
-    ManualClock clock;
-    PlayerOptions options;
-    options.clock = &clock;
-    options.seed = 1;
-    options.resultsFolder = results.path();
-    const double first = bench::bestOf(kRounds, [&] {
-        window.reset();
-        source = std::make_unique<ProjectSource>();
-        source->openFile(file, QStringLiteral(ZL_PROGRAM_DIR));
-        window = std::make_unique<DrivenPlayer>(*source, options);
-        window->show();
-        window->start();
-        QApplication::processEvents();
-    });
+    bench::PlayerLaunch player;
+    double first = 1e18;
+    for (int i = 0; i < kRounds; ++i) {
+        const std::optional<bench::PlayerStartTimes> times = player.start(file);
+        if (!times) {
+            std::fprintf(stderr, "the test did not open\n");
+            return 1;
+        }
+        first = std::min(first, times->total());
+    }
+    DrivenPlayer* window = player.window.get();
     double next = 1e18;
     for (int i = 0; i < kRounds * 4; ++i) {
         const int before = window->currentPage();
@@ -115,6 +108,5 @@ int main(int argc, char* argv[]) {
     std::printf("  start to first page shown, unpacking included: %8.1f ms (target 1000)\n", first);
     std::printf("  next page:                                      %8.1f ms (target 50)\n", next);
     std::printf("  editor's build of the same page:                %8.1f ms\n", editor);
-    window.reset();
     return 0;
 }
