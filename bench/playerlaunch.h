@@ -58,7 +58,7 @@ public:
         if (!opened)
             return std::nullopt;
         times.firstPage = bestOf(1, [&] {
-            window = std::make_unique<DrivenPlayer>(*source, m_options);
+            window = std::make_unique<test::DrivenPlayer>(*source, m_options);
             window->show();
             window->start();
             QApplication::processEvents();
@@ -67,7 +67,7 @@ public:
     }
 
     std::unique_ptr<ProjectSource> source;
-    std::unique_ptr<DrivenPlayer> window;
+    std::unique_ptr<test::DrivenPlayer> window;
 
 private:
     ManualClock m_clock;

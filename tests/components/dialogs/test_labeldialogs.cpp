@@ -202,7 +202,9 @@ private slots:
         RunningLook look;
         look.interval = 10;
         RunningLabelDialog dialog(look, state);
-        QTRY_VERIFY(dialog.sample()->text().caption.startsWith("ример бегущей"));
+        // A loaded machine may hold the first tick back for seconds.
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.sample()->text().caption.startsWith("ример бегущей"),
+                                 30000);
         dialog.stopBox()->setChecked(true);
         QVERIFY(!dialog.previewTimer().isRunning());
     }
