@@ -16,6 +16,7 @@ PageTabs::PageTabs(QWidget* parent) : QTabBar(parent), m_pageColor(wincolor::clB
     setDrawBase(false);
     setExpanding(false);
     setUsesScrollButtons(true);
+    setElideMode(Qt::ElideNone);
     setFont(QFont(QStringLiteral("Times New Roman"), 10));
 }
 
@@ -48,9 +49,28 @@ void PageTabs::setPageColor(int winColor) {
     update();
 }
 
+// The bar lays every tab out again for each tab added, so a size is measured
+// once per caption and looked up after that.
 QSize PageTabs::tabSizeHint(int index) const {
+    const QString caption = tabText(index);
+    const auto known = m_sizes.constFind(caption);
+    if (known != m_sizes.cend())
+        return *known;
     const QSize base = QTabBar::tabSizeHint(index);
-    return {qMax(base.width(), 28), qMax(base.height(), 22)};
+    const QSize size(qMax(base.width(), 28), qMax(base.height(), 22));
+    m_sizes.insert(caption, size);
+    return size;
+}
+
+// Captions are never elided, so the least size is the size.
+QSize PageTabs::minimumTabSizeHint(int index) const {
+    return tabSizeHint(index);
+}
+
+void PageTabs::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_sizes.clear();
+    QTabBar::changeEvent(event);
 }
 
 void PageTabs::paintEvent(QPaintEvent* event) {

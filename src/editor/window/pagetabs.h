@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QTabBar>
 #include <QVector>
 #include <optional>
@@ -30,11 +31,14 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     QSize tabSizeHint(int index) const override;
+    QSize minimumTabSizeHint(int index) const override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void paintMarks(QPainter& painter, const QRect& tab, const PageTabLook& look) const;
 
     QVector<PageTabLook> m_looks;
+    mutable QHash<QString, QSize> m_sizes; // tab size by caption
     int m_pageColor;
 };
 
