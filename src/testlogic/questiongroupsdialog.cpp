@@ -234,8 +234,9 @@ void QuestionGroupsDialog::refreshControls() {
 // number, which does not move while other pages join a group.
 void QuestionGroupsDialog::refreshFreePages() {
     m_freePages->clear();
+    const QList<int> numbers = m_project.displayNumbers();
     for (int page : freePages(m_project)) {
-        auto* item = new QListWidgetItem(QString::number(m_project.DisplayNumber(page)));
+        auto* item = new QListWidgetItem(QString::number(numbers[page]));
         item->setData(kPageRole, page);
         m_freePages->addItem(item);
     }
@@ -243,12 +244,12 @@ void QuestionGroupsDialog::refreshFreePages() {
 
 void QuestionGroupsDialog::refreshTree() {
     m_tree->clear();
+    const QList<int> numbers = m_project.displayNumbers();
     for (int g = 0; g < m_project.GroupCount; ++g) {
         auto* node = new QTreeWidgetItem(m_tree, {m_project.Groups[g].Name});
         node->setData(0, kGroupRole, g);
         for (int page : pagesOfGroup(m_project, g)) {
-            auto* child =
-                new QTreeWidgetItem(node, {QString::number(m_project.DisplayNumber(page))});
+            auto* child = new QTreeWidgetItem(node, {QString::number(numbers[page])});
             child->setData(0, kGroupRole, g);
             child->setData(0, kPageRole, page);
         }

@@ -95,7 +95,6 @@ void CompactAfterDelete(Project& project, int n) {
         PageRecord& record = questions.Pages[i];
         record = questions.Pages[j];
         record.Index = i;
-        record.Name = QString::number(project.DisplayNumber(i));
         if (record.Anchor > 0)
             record.Anchor = i;
         else if (record.Anchor == kFinalAnchor)
@@ -110,9 +109,7 @@ void MovePage(Project& project, const PageFolders& folders, int from, int to) {
     PageTable& questions = project.Questions;
     const int low = qMin(from, to);
     const int high = qMax(from, to);
-    QVector<int> displayBefore(high + 1);
-    for (int d = low; d <= high; ++d)
-        displayBefore[d] = project.DisplayNumber(d);
+    const QList<int> displayBefore = project.displayNumbers();
 
     folders.move(from, to);
     const PageRecord moved = questions.Pages[from];

@@ -19,7 +19,8 @@ int addPage(Project& project, const PageFolders& folders);
 // page clears Last; the placeholder table is left alone.
 void deletePage(Project& project, const PageFolders& folders, int n);
 
-// Closes the gap in the page records that deleting page n left.
+// Closes the gap in the page records that deleting page n left; the labels
+// are the next RefreshPageLabels' work.
 void CompactAfterDelete(Project& project, int n);
 
 // Moves page `from` to position `to`, records and folders.

@@ -32,17 +32,17 @@ void Project::newTest() {
 }
 
 int Project::DisplayNumber(int p) const {
-    if (!isPage(*this, p))
-        return 0;
-    const int group = Questions.Pages[p].Group;
-    const bool grouped = Questions.Pages[p].hasGroup();
-    int number = 0;
-    for (int i = 1; i <= p; ++i) {
-        const PageRecord& page = Questions.Pages[i];
-        if (grouped ? page.Group == group : !page.hasGroup())
-            ++number;
+    return isPage(*this, p) ? displayNumbers()[p] : 0;
+}
+
+QList<int> Project::displayNumbers() const {
+    QList<int> numbers(Questions.Count + 1, 0);
+    QHash<int, int> numbered; // group (-1 for none) -> its pages so far
+    for (int p = 1; p <= Questions.Count && p < Questions.Pages.size(); ++p) {
+        const PageRecord& page = Questions.Pages[p];
+        numbers[p] = ++numbered[page.hasGroup() ? page.Group : -1];
     }
-    return number;
+    return numbers;
 }
 
 void Project::RefreshPageLabels() {
@@ -50,12 +50,10 @@ void Project::RefreshPageLabels() {
         Groups[g].QParent = -1;
         Groups[g].Count = 0;
     }
-    // One pass: each page's display number is the count so far of pages
-    // sharing its group (or its being in none), as DisplayNumber counts it.
-    QHash<int, int> numbered; // group (-1 for none) -> pages numbered so far
+    const QList<int> numbers = displayNumbers();
     for (int p = 1; p <= Questions.Count && p < Questions.Pages.size(); ++p) {
         PageRecord& page = Questions.Pages[p];
-        page.Name = QString::number(++numbered[page.hasGroup() ? page.Group : -1]);
+        page.Name = QString::number(numbers[p]);
         QuestionGroup* group = groupOf(p);
         if (!group)
             continue;

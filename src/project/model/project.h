@@ -28,6 +28,9 @@ public:
     // The number of page p among the ungrouped pages, or among the pages of
     // its group, counting pages 1..p; 0 for a number that is no page.
     int DisplayNumber(int p) const;
+    // Every page's display number at once, by page number (slot 0 unused):
+    // the count so far of the pages sharing its group, or of ungrouped ones.
+    QList<int> displayNumbers() const;
 
     // Relabels every page by its display number; the first page of a group
     // takes the group's name and becomes the group's QParent. Each group's
