@@ -63,4 +63,15 @@ inline QString writeFailure(const QIODevice& out) {
     return out.errorString();
 }
 
+// Writes `bytes` as the whole of the file at `path`; empty on success, else
+// "<path>: <why>".
+inline QString writeWholeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return QStringLiteral("%1: %2").arg(path, file.errorString());
+    if (!writeAll(file, bytes))
+        return QStringLiteral("%1: %2").arg(path, writeFailure(file));
+    return QString();
+}
+
 } // namespace zl

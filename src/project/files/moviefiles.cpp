@@ -61,15 +61,9 @@ QByteArray readMovie(const QString& workingDirectory, const QString& name) {
 QString writeMovie(const QString& workingDirectory, const QString& name, const QByteArray& bytes) {
     if (!isMovieName(name))
         return QStringLiteral("%1: недопустимое имя ролика").arg(name);
-    const QString path = moviePath(workingDirectory, name);
     if (!QDir().mkpath(movieFolder(workingDirectory)))
         return QStringLiteral("%1: не удалось создать папку").arg(movieFolder(workingDirectory));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return QStringLiteral("%1: %2").arg(path, file.errorString());
-    if (!writeAll(file, bytes))
-        return QStringLiteral("%1: %2").arg(path, writeFailure(file));
-    return QString();
+    return writeWholeFile(moviePath(workingDirectory, name), bytes);
 }
 
 QString copyMovieOut(const QString& workingDirectory, const QString& name, const QString& folder) {

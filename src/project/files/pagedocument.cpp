@@ -13,21 +13,12 @@ namespace {
 const QString kStruct = QStringLiteral("struct.ini");
 const QString kSounds = QStringLiteral("sounds.ini");
 
-QString writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return QStringLiteral("%1: %2").arg(path, file.errorString());
-    if (!writeAll(file, bytes))
-        return QStringLiteral("%1: %2").arg(path, writeFailure(file));
-    return QString();
-}
-
 QString writeFiles(const QDir& folder, const PageDocument& page) {
-    QString error = writeFile(folder.filePath(kStruct), page.structIni.toBytes());
+    QString error = writeWholeFile(folder.filePath(kStruct), page.structIni.toBytes());
     if (error.isEmpty())
-        error = writeFile(folder.filePath(kSounds), page.soundsIni.toBytes());
+        error = writeWholeFile(folder.filePath(kSounds), page.soundsIni.toBytes());
     for (auto it = page.payloads.cbegin(); error.isEmpty() && it != page.payloads.cend(); ++it)
-        error = writeFile(folder.filePath(it.key()), it.value());
+        error = writeWholeFile(folder.filePath(it.key()), it.value());
     return error;
 }
 
