@@ -80,6 +80,61 @@ private slots:
         QCOMPARE(changed.looks().size(), after.size());
     }
 
+    static QVector<PageTabLook> numbered(int count) {
+        QVector<PageTabLook> looks;
+        for (int i = 1; i <= count; ++i)
+            looks.append({QString::number(i)});
+        return looks;
+    }
+
+    // A press on a tab makes it current and says so once; a press beside
+    // the tabs or on the current tab changes nothing.
+    void pressSelectsTheTabUnderThePointer() {
+        PageTabs tabs;
+        tabs.setLooks(numbered(5));
+        tabs.resize(600, 30);
+        QSignalSpy changed(&tabs, &PageTabs::currentChanged);
+        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(3).center());
+        QCOMPARE(tabs.currentIndex(), 3);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().first().toInt(), 3);
+        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(3).center());
+        QTest::mouseClick(&tabs, Qt::LeftButton, {}, QPoint(590, 5));
+        QCOMPARE(changed.size(), 1);
+    }
+
+    // Tabs that do not fit scroll: the current tab is brought into view and
+    // found under its own place; the wheel scrolls without changing it.
+    void theCurrentTabComesIntoView_data() {
+        QTest::addColumn<int>("current");
+        QTest::newRow("far right") << 499;
+        QTest::newRow("middle") << 250;
+        QTest::newRow("first") << 0;
+    }
+    void theCurrentTabComesIntoView() {
+        QFETCH(int, current);
+        PageTabs tabs;
+        tabs.setLooks(numbered(500));
+        tabs.resize(400, 30);
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+        tabs.setCurrentIndex(250);
+        tabs.setCurrentIndex(current);
+        const QRect rect = tabs.tabRect(current);
+        QVERIFY(rect.left() >= 0);
+        QVERIFY(rect.right() < 400);
+        QCOMPARE(tabs.tabAt(rect.center()), current);
+        QCOMPARE(tabs.tabAt(QPoint(rect.left() - 1, rect.center().y())), current - 1);
+
+        const int leftBefore = tabs.tabRect(current).left();
+        QWheelEvent wheel(QPointF(10, 10), tabs.mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, current == 0 ? -120 : 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&tabs, &wheel);
+        QVERIFY(tabs.tabRect(current).left() != leftBefore);
+        QCOMPARE(tabs.currentIndex(), current);
+    }
+
     void marks_data() {
         QTest::addColumn<bool>("anchored");
         QTest::addColumn<int>("groupColor"); // -1 for no group

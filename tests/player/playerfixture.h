@@ -191,7 +191,7 @@ public:
     const Sequence& sequence() const { return attempt().sequence; }
     int currentPage() const { return attempt().currentPage(); }
     qint64 total() const { return results().total(); }
-    qint64 maximum() const { return attempt().maximum; }
+    qint64 maximum() const { return results().maximum(); }
     int percent() const { return results().percent(); }
     QString grade() const { return pages().grade(); }
     QStringList events() const { return results().events(); }

@@ -94,6 +94,25 @@ private slots:
         QCOMPARE(finished.first().first().toInt(), 0);
     }
 
+    // Later pages are read only as they are needed; what the first page
+    // shows of them is the whole test all the same: a later page's field,
+    // and the test's maximum.
+    void firstPageSeesTheWholeTest() {
+        ProjectBuilder builder(3);
+        builder.label(1, QStringLiteral("[#Город#] из #MaxBalls#"));
+        builder.answer(2, 5);
+        TInput& field = builder.add<TInput>(3, QRect(10, 10, 150, 20));
+        field.setCaption(QStringLiteral("Город"));
+        builder.answer(3, 10);
+        PlayerDriver driver(builder);
+        QVERIFY(driver.opened);
+        DrivenPlayer& player = driver.run();
+
+        QCOMPARE(player.currentPage(), 1);
+        QCOMPARE(player.shownText(0), QStringLiteral("[] из 15"));
+        QCOMPARE(player.maximum(), 15);
+    }
+
     void respondentFieldsAcceptOnlyTheirKind_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("example");

@@ -264,6 +264,32 @@ private slots:
         QVERIFY(!remapTargets(ini, renumberingForMove(4, 1, 1)));
     }
 
+    // Deleting page 2 of 4: the bytes alone rule out the files whose
+    // targets all stay, and never one that `remapTargets` would change.
+    void filesWithoutMovedTargetsAreSkipped_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("mayHold");
+        QTest::newRow("no jumps") << QByteArray("[Page]\r\nName=1\r\n[0]\r\nType=TTextLabel\r\n")
+                                  << false;
+        QTest::newRow("targets before the page")
+            << QByteArray("[Page]\r\nTag=1\r\n[0]\r\nType=TTextAnswer\r\nTag=0\r\n") << false;
+        QTest::newRow("page's own jump to it") << QByteArray("[Page]\r\nTag=2\r\n") << true;
+        QTest::newRow("right list past it")
+            << QByteArray("[1]\r\nType=TChecked\r\nTagRight=4\r\n") << true;
+        QTest::newRow("spaced, lower case, no final line end")
+            << QByteArray("[1]\nType=TChecked\n  tagwrong = 3") << true;
+        QTest::newRow("not a number") << QByteArray("[Page]\r\nTag=x\r\n") << true;
+    }
+    void filesWithoutMovedTargetsAreSkipped() {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, mayHold);
+        const PageRenumbering newNumber = renumberingForDelete(4, 2);
+        QCOMPARE(mayHoldMovedTarget(file, newNumber), mayHold);
+        IniFile ini = IniFile::fromBytes(file);
+        if (remapTargets(ini, newNumber))
+            QVERIFY(mayHold);
+    }
+
     // Page operations rewrite the stored targets of every page file.
     void pageOperationsRemapTargets_data() {
         QTest::addColumn<QString>("operation");

@@ -64,8 +64,8 @@ PageManager::PageManager(MainWindow& form, PageStore& store)
 
     PageTabs* tabs = form.pageTabs();
     tabs->installEventFilter(this);
-    connect(tabs, &QTabBar::currentChanged, this, &PageManager::changePage);
-    connect(form.toolBars().pageList, &QComboBox::activated, tabs, &QTabBar::setCurrentIndex);
+    connect(tabs, &PageTabs::currentChanged, this, &PageManager::changePage);
+    connect(form.toolBars().pageList, &QComboBox::activated, tabs, &PageTabs::setCurrentIndex);
 
     MainActions& actions = form.actions();
     actions.addPage->setEnabled(true);

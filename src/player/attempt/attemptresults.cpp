@@ -51,6 +51,10 @@ qint64 AttemptResults::total() const {
     return m_attempt.total(m_source.project);
 }
 
+qint64 AttemptResults::maximum() const {
+    return m_attempt.testMaximum(m_source.project);
+}
+
 int AttemptResults::percent() const {
     return m_attempt.percent(m_source.project);
 }
@@ -61,7 +65,7 @@ PlaceholderValues AttemptResults::placeholderValues() const {
     values.now = m_options.clock->wallNow();
     values.questionNumber = m_attempt.questionNumber(project);
     values.questionCount = m_attempt.questionCount(project);
-    values.maxBalls = m_attempt.maximum;
+    values.maxBalls = maximum();
     values.nowBalls = total();
     const TestParameters& parameters = project.Parameters;
     values.testLimitSeconds = int(m_clocks.testLimitSeconds());
@@ -74,7 +78,7 @@ PlaceholderValues AttemptResults::placeholderValues() const {
     values.questionLimitSeconds = timerTimeOr(questionTime, m_shown.bandFacts());
     values.testName = parameters.NameOfTest;
     values.testComment = parameters.CommentOfTest;
-    values.fields = m_shown.fields();
+    values.fields = m_shown.placeholderFields();
     return values;
 }
 
@@ -148,7 +152,7 @@ AttemptResult AttemptResults::resultOf(const QString& status) const {
     r.timeLimitSeconds = m_clocks.testLimitSeconds();
     r.seed = m_options.seed;
     r.total = total();
-    r.maximum = m_attempt.maximum;
+    r.maximum = maximum();
     r.percent = percent();
     r.grade = m_shown.grade();
     r.fullScreen = project.Parameters.TestFullScreen;

@@ -25,6 +25,9 @@ public:
     // The respondent's fields: name -> value, and the names as the
     // respondent met them.
     virtual const QMap<QString, QString>& fields() const = 0;
+    // What a field's placeholder shows: the fields above, and every other
+    // field of the attempt empty.
+    virtual QMap<QString, QString> placeholderFields() const = 0;
     virtual const QStringList& fieldOrder() const = 0;
     // What the final page's grade label shows; empty before it.
     virtual QString grade() const = 0;
@@ -41,6 +44,7 @@ public:
 
     void markStarted();
     qint64 total() const;
+    qint64 maximum() const;
     int percent() const;
     PlaceholderValues placeholderValues() const;
 

@@ -70,16 +70,53 @@ void describeAnswer(const PlayerPageFacts& facts, const PositionState& state, Po
 
 } // namespace
 
-void AttemptState::begin(const Project& project, const Sequence& pages,
-                         QList<PlayerPageFacts> pageFacts) {
+void AttemptState::begin(const Sequence& pages, PageFactsReader read) {
     sequence = pages;
-    facts = std::move(pageFacts);
     states = QList<PositionState>(sequence.pages.size());
-    maximum = 0;
-    for (qsizetype i = 0; i < sequence.pages.size(); ++i) {
-        states[i].maximum = pageMaximum(facts.at(i), project.Questions.Pages.at(sequence.pages[i]));
-        maximum += states[i].maximum;
+    m_read = std::move(read);
+    m_facts = QList<std::optional<PlayerPageFacts>>(sequence.pages.size());
+    m_firstUnread = 0;
+}
+
+const PlayerPageFacts& AttemptState::factsAt(qsizetype position) const {
+    std::optional<PlayerPageFacts>& facts = m_facts[position];
+    if (!facts)
+        facts = m_read(sequence.pages.at(position));
+    return *facts;
+}
+
+bool AttemptState::readMoreFacts(int pages) const {
+    for (; m_firstUnread < m_facts.size() && pages > 0; ++m_firstUnread) {
+        if (!m_facts.at(m_firstUnread)) {
+            factsAt(m_firstUnread);
+            --pages;
+        }
     }
+    return m_firstUnread < m_facts.size();
+}
+
+void AttemptState::readAllFacts() const {
+    readMoreFacts(int(m_facts.size()));
+}
+
+qint64 AttemptState::maximumAt(const Project& project, qsizetype position) const {
+    return pageMaximum(factsAt(position), project.Questions.Pages.at(sequence.pages.at(position)));
+}
+
+qint64 AttemptState::testMaximum(const Project& project) const {
+    readAllFacts();
+    qint64 maximum = 0;
+    for (qsizetype i = 0; i < sequence.pages.size(); ++i)
+        maximum += maximumAt(project, i);
+    return maximum;
+}
+
+QStringList AttemptState::fieldNames() const {
+    readAllFacts();
+    QStringList names;
+    for (const std::optional<PlayerPageFacts>& facts : std::as_const(m_facts))
+        names.append(facts->fields);
+    return names;
 }
 
 bool AttemptState::onFinal() const {
@@ -111,7 +148,7 @@ qint64 AttemptState::total(const Project& project) const {
 }
 
 int AttemptState::percent(const Project& project) const {
-    return percentOf(total(project), maximum);
+    return percentOf(total(project), testMaximum(project));
 }
 
 int AttemptState::questionCount(const Project& project) const {
@@ -151,7 +188,7 @@ QList<PositionResult> AttemptState::positionResults(const Project& project, int*
     for (qsizetype i = 0; i < sequence.pages.size(); ++i) {
         const int page = sequence.pages[i];
         const PositionState& state = states[i];
-        const PlayerPageFacts& pageFacts = facts[i];
+        const PlayerPageFacts& pageFacts = factsAt(i);
         PositionResult p;
         p.page = page;
         p.role = page == sequence.roles.start            ? QStringLiteral("start")
@@ -169,7 +206,7 @@ QList<PositionResult> AttemptState::positionResults(const Project& project, int*
         p.visits = state.visits;
         p.seconds = state.ms / 1000;
         p.kind = kindName(pageFacts.kind);
-        p.maximum = state.maximum;
+        p.maximum = maximumAt(project, i);
         p.closed = closed.contains(page);
         p.raw = state.answered ? state.verdict.raw : 0;
         p.score = state.counted ? pageScore(project.Questions.Pages.at(page), p.raw) : 0;

@@ -7,6 +7,8 @@
 
 #include <QList>
 #include <QSet>
+#include <functional>
+#include <optional>
 
 namespace zl {
 
@@ -21,29 +23,42 @@ struct PositionState {
     bool changed = false;
     Verdict verdict;
     PageInput input;
-    qint64 maximum = 0;
 };
+
+// Reads what the player needs to know of one page from its files.
+using PageFactsReader = std::function<PlayerPageFacts(int page)>;
 
 // The attempt as the respondent moves through it, apart from any screen:
 // the sequence with what is known of its pages, where the respondent is and
 // has been, the pages closed, and what was given at each position.
+//
+// A page's facts are read when they are first needed, so the first page
+// shows without reading a large test whole; what needs every page (the
+// test's maximum, the fields' names) reads the rest then.
 struct AttemptState {
     Sequence sequence;
-    QList<PlayerPageFacts> facts; // by position
-    QList<PositionState> states;  // by position
-    QList<int> history;           // positions as they were shown
-    QSet<int> closed;             // pages
+    QList<PositionState> states; // by position
+    QList<int> history;          // positions as they were shown
+    QSet<int> closed;            // pages
     int position = -1;
-    qint64 maximum = 0;
     bool ended = false; // the run is over: nothing more happens in it
 
-    // Takes the sequence and the facts of its pages, each page's maximum
-    // counted into the attempt's.
-    void begin(const Project& project, const Sequence& pages, QList<PlayerPageFacts> pageFacts);
+    // Takes the sequence and where its pages' facts come from.
+    void begin(const Sequence& pages, PageFactsReader read);
+
+    const PlayerPageFacts& factsAt(qsizetype position) const;
+    // Reads the facts of up to `pages` positions not read yet; false once
+    // every position's are known.
+    bool readMoreFacts(int pages) const;
+    // The most the page at the position can score, and the whole test.
+    qint64 maximumAt(const Project& project, qsizetype position) const;
+    qint64 testMaximum(const Project& project) const;
+    // The names of the input fields on every page of the attempt.
+    QStringList fieldNames() const;
 
     int currentPage() const { return sequence.pages.value(position); }
     bool onFinal() const;
-    const PlayerPageFacts& currentFacts() const { return facts.at(position); }
+    const PlayerPageFacts& currentFacts() const { return factsAt(position); }
     PositionState& current() { return states[position]; }
     const PositionState& current() const { return states.at(position); }
 
@@ -68,6 +83,13 @@ struct AttemptState {
     // The positions as the results record them.
     QList<PositionResult> positionResults(const Project& project, int* questions,
                                           int* answered) const;
+
+private:
+    void readAllFacts() const;
+
+    PageFactsReader m_read;
+    mutable QList<std::optional<PlayerPageFacts>> m_facts; // by position
+    mutable qsizetype m_firstUnread = 0;                   // every position before it is read
 };
 
 } // namespace zl

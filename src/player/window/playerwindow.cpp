@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -146,10 +147,11 @@ void PlayerWindow::start() {
         return;
     }
     m_navigator.enterPosition(0);
+    readRemainingFacts();
 }
 
 // The preview shows the pages in order from the author's page; a run draws
-// them. Each page's facts are known before any is shown.
+// them. A page's facts are read from its files when first needed.
 void PlayerWindow::loadSequence() {
     const Project& project = m_source.project;
     Sequence sequence;
@@ -159,14 +161,21 @@ void PlayerWindow::loadSequence() {
         AttemptRandom random(m_options.seed);
         sequence = buildSequence(project, random);
     }
-    QList<PlayerPageFacts> facts;
-    for (int page : std::as_const(sequence.pages)) {
-        LoadedPage loaded = loadPage(pageFolderOf(m_source.folder, page), page);
-        if (!loaded.facts.versionOk)
+    m_attempt.begin(sequence, [this](int page) {
+        PlayerPageFacts facts = loadPage(pageFolderOf(m_source.folder, page), page).facts;
+        if (!facts.versionOk)
             note(QStringLiteral("Page %1 empty: no page file").arg(page));
-        facts.append(std::move(loaded.facts));
-    }
-    m_attempt.begin(project, sequence, std::move(facts));
+        return facts;
+    });
+}
+
+// The pages the respondent has not reached are read a few at a time while
+// the window waits for input, so a large test's first page shows at once
+// and nothing later waits for the whole test to be read.
+void PlayerWindow::readRemainingFacts() {
+    constexpr int kPagesAtOnce = 20;
+    if (m_attempt.readMoreFacts(kPagesAtOnce))
+        QTimer::singleShot(0, this, &PlayerWindow::readRemainingFacts);
 }
 
 bool PlayerWindow::event(QEvent* event) {

@@ -56,6 +56,7 @@ protected:
 private:
     void buildWindow();
     void loadSequence();
+    void readRemainingFacts();
     void interrupt();
 
     // Answers.

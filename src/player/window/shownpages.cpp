@@ -24,6 +24,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <optional>
 
 namespace zl {
 namespace {
@@ -65,22 +66,20 @@ void ShownPages::showBand() {
     m_band = std::make_unique<ShownPage>();
     m_band->loaded = loadNoting(0);
     m_bandFacts = m_band->loaded.facts;
-    emptyFields();
     placeComponents(*m_band, m_screen.band);
 }
 
 // Every field of the attempt's pages has a value from the start, so the
 // placeholder of a field the respondent never typed into shows empty.
-void ShownPages::emptyFields() {
-    const auto empty = [this](const PlayerPageFacts& facts) {
-        for (const QString& name : facts.fields) {
-            if (!m_fields.contains(name))
-                m_fields.insert(name, QString());
+QMap<QString, QString> ShownPages::placeholderFields() const {
+    QMap<QString, QString> fields = m_fields;
+    for (const QStringList& names : {m_bandFacts.fields, m_attempt.fieldNames()}) {
+        for (const QString& name : names) {
+            if (!fields.contains(name))
+                fields.insert(name, QString());
         }
-    };
-    empty(m_bandFacts);
-    for (const PlayerPageFacts& facts : std::as_const(m_attempt.facts))
-        empty(facts);
+    }
+    return fields;
 }
 
 // Nothing the respondent could do about a lost picture: its area stays
@@ -248,7 +247,9 @@ void ShownPages::showMarks() {
 }
 
 void ShownPages::refreshTexts() {
-    const PlaceholderValues values = m_host.placeholderValues();
+    // The values are worked out only for a text that holds a placeholder:
+    // some of them read every page of the test.
+    std::optional<PlaceholderValues> values;
     for (ShownPage* shown : {m_band.get(), m_page.get()}) {
         if (!shown)
             continue;
@@ -258,7 +259,10 @@ void ShownPages::refreshTexts() {
             // sample text the respondent never sees, not even as a hint.
             if (!text || dynamic_cast<TInput*>(text) || dynamic_cast<TEditAnswer*>(text))
                 continue;
-            const QString substituted = substitutePlaceholders(it.value(), values);
+            if (!values && it.value().contains(QLatin1Char('#')))
+                values = m_host.placeholderValues();
+            const QString substituted =
+                values ? substitutePlaceholders(it.value(), *values) : it.value();
             if (text->caption() != substituted)
                 text->setCaption(substituted);
         }
@@ -278,18 +282,27 @@ void ShownPages::refreshClockTexts() {
 }
 
 void ShownPages::refreshButtons() {
-    const qint64 points = m_attempt.total(m_source.project);
-    const int percentage = m_attempt.percent(m_source.project);
+    // The percentage needs the whole test's maximum: a page without
+    // buttons does not read every page for it.
+    std::optional<std::pair<qint64, int>> score;
+    const auto scoreNow = [&] {
+        if (!score)
+            score = {m_attempt.total(m_source.project), m_attempt.percent(m_source.project)};
+        return *score;
+    };
     for (ShownPage* shown : {m_band.get(), m_page.get()}) {
         if (!shown)
             continue;
         for (Component* component : std::as_const(shown->bySection)) {
-            if (auto* button = dynamic_cast<TUniversalButton*>(component))
+            if (auto* button = dynamic_cast<TUniversalButton*>(component)) {
+                const auto [points, percentage] = scoreNow();
                 showWhole(button, conditionHolds(button->scoreCondition(), points, percentage));
+            }
         }
     }
     if (!m_attempt.onFinal() || !m_page)
         return;
+    const auto [points, percentage] = scoreNow();
     m_grade.clear();
     const PlaceholderValues values = m_host.placeholderValues();
     QList<int> sections = m_page->bySection.keys();

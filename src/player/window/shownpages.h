@@ -82,12 +82,12 @@ public:
 
     const PlayerPageFacts& bandFacts() const override { return m_bandFacts; }
     const QMap<QString, QString>& fields() const override { return m_fields; }
+    QMap<QString, QString> placeholderFields() const override;
     const QStringList& fieldOrder() const override { return m_fieldOrder; }
     QString grade() const override { return m_grade; }
 
 private:
     LoadedPage loadNoting(int page);
-    void emptyFields();
     void placeComponents(ShownPage& shown, QWidget* canvas);
     void addLine(ShownPage& shown, int section, TextComponent* box, QWidget* canvas);
     void showLoading(int total, int position);

@@ -4,6 +4,7 @@
 #include "platform/inifile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace zl {
@@ -53,14 +54,19 @@ void PageFolders::move(int from, int to) const {
     rename(kTemp, QString::number(to));
 }
 
-void PageFolders::changePageFiles(int lastPage, const std::function<bool(IniFile&)>& change) const {
+void PageFolders::changePageFiles(int lastPage, const std::function<bool(IniFile&)>& change,
+                                  const std::function<bool(const QByteArray&)>& mayChange) const {
     for (int page = 0; page <= lastPage; ++page) {
         const QString path = QDir(folderOf(page)).filePath(QStringLiteral("struct.ini"));
-        if (!QFileInfo(path).isFile())
+        QFile file(path);
+        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
             continue;
-        IniFile ini(path);
+        const QByteArray bytes = file.readAll();
+        if (mayChange && !mayChange(bytes))
+            continue;
+        IniFile ini = IniFile::fromBytes(bytes);
         if (change(ini))
-            ini.save();
+            ini.saveAs(path);
     }
 }
 

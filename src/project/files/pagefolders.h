@@ -32,7 +32,10 @@ public:
 
     // Hands the struct.ini of each page 0..lastPage that has one, the header
     // band's included, to `change`, and saves each file it reports changed.
-    void changePageFiles(int lastPage, const std::function<bool(IniFile&)>& change) const;
+    // When given, `mayChange` sees each file's bytes first: a file it turns
+    // down is neither parsed nor written.
+    void changePageFiles(int lastPage, const std::function<bool(IniFile&)>& change,
+                         const std::function<bool(const QByteArray&)>& mayChange = {}) const;
 
 private:
     QString m_question;

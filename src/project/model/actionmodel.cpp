@@ -258,4 +258,23 @@ bool remapTargets(IniFile& structIni, const PageRenumbering& newNumber) {
     return changed;
 }
 
+bool mayHoldMovedTarget(const QByteArray& structIni, const PageRenumbering& newNumber) {
+    qsizetype start = 0;
+    while (start < structIni.size()) {
+        qsizetype end = structIni.indexOf('\n', start);
+        if (end < 0)
+            end = structIni.size();
+        const QByteArray line = structIni.sliced(start, end - start).trimmed();
+        start = end + 1;
+        const qsizetype equals = line.indexOf('=');
+        if (equals < 0 || !line.first(equals).trimmed().toLower().startsWith("tag"))
+            continue;
+        bool isNumber = false;
+        const int target = line.sliced(equals + 1).trimmed().toInt(&isNumber);
+        if (!isNumber || remapTarget(target, newNumber) != target)
+            return true;
+    }
+    return false;
+}
+
 } // namespace zl

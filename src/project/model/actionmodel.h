@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -85,5 +86,11 @@ PageRenumbering renumberingForDelete(int count, int n);
 // `Tag` keys mean something else and are left alone. Returns whether any
 // target changed.
 bool remapTargets(IniFile& structIni, const PageRenumbering& newNumber);
+
+// Whether the bytes of a struct.ini may hold a target the renumbering
+// moves: some `Tag…` key names such a page. Most pages hold no jump, and
+// looking at the bytes costs far less than reading the file; a false
+// answer is certain, a true one is for `remapTargets` to settle.
+bool mayHoldMovedTarget(const QByteArray& structIni, const PageRenumbering& newNumber);
 
 } // namespace zl

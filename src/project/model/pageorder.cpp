@@ -48,7 +48,9 @@ void renumberPageFiles(const Project& project, const PageFolders& folders, int f
 // follows the pages to their new numbers, or a jump would silently lead to
 // whichever page now has the old number.
 void remapJumpTargets(const PageFolders& folders, int count, const PageRenumbering& newNumber) {
-    folders.changePageFiles(count, [&](IniFile& ini) { return remapTargets(ini, newNumber); });
+    folders.changePageFiles(
+        count, [&](IniFile& ini) { return remapTargets(ini, newNumber); },
+        [&](const QByteArray& bytes) { return mayHoldMovedTarget(bytes, newNumber); });
 }
 
 } // namespace
