@@ -14,6 +14,8 @@
 // pages fitted by least squares on 100, 1000 and 3000 pages.
 // Usage: bench_scale [rounds]   (default 3; the best of the rounds counts;
 // 1000 pages take at most 2 rounds and 3000 pages one)
+//        bench_scale --write PAGES FILE   writes such a test of PAGES pages
+// (without groups) to FILE and ends, to try the editor and player on it.
 // Run it with QT_QPA_PLATFORM=offscreen where there is no display.
 
 #include "besttime.h"
@@ -298,6 +300,10 @@ void printTargets(const char* title, const Series& series) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--write") {
+        writeTestFile(std::max(1, QByteArray(argv[2]).toInt()), false, QString::fromLocal8Bit(argv[3]));
+        return 0;
+    }
     const int rounds = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 3;
     QTemporaryDir scratch;
     const Series plain = benchVariant(false, scratch.path(), rounds);

@@ -57,9 +57,9 @@ void PageFolders::move(int from, int to) const {
 void PageFolders::changePageFiles(int lastPage, const std::function<bool(IniFile&)>& change,
                                   const std::function<bool(const QByteArray&)>& mayChange) const {
     for (int page = 0; page <= lastPage; ++page) {
-        const QString path = QDir(folderOf(page)).filePath(QStringLiteral("struct.ini"));
-        QFile file(path);
-        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        const QString path = folderOf(page) + QStringLiteral("/struct.ini");
+        QFile file(path); // a folder of that name does not open
+        if (!file.open(QIODevice::ReadOnly))
             continue;
         const QByteArray bytes = file.readAll();
         if (mayChange && !mayChange(bytes))

@@ -259,15 +259,18 @@ bool remapTargets(IniFile& structIni, const PageRenumbering& newNumber) {
 }
 
 bool mayHoldMovedTarget(const QByteArray& structIni, const PageRenumbering& newNumber) {
+    const QByteArrayView bytes(structIni);
     qsizetype start = 0;
-    while (start < structIni.size()) {
-        qsizetype end = structIni.indexOf('\n', start);
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
         if (end < 0)
-            end = structIni.size();
-        const QByteArray line = structIni.sliced(start, end - start).trimmed();
+            end = bytes.size();
+        const QByteArrayView line = bytes.sliced(start, end - start).trimmed();
         start = end + 1;
+        if (line.size() < 4 || qstrnicmp(line.data(), "tag", 3) != 0)
+            continue;
         const qsizetype equals = line.indexOf('=');
-        if (equals < 0 || !line.first(equals).trimmed().toLower().startsWith("tag"))
+        if (equals < 0)
             continue;
         bool isNumber = false;
         const int target = line.sliced(equals + 1).trimmed().toInt(&isNumber);
