@@ -3,6 +3,8 @@
 #include "project/model/pagekinds.h"
 #include "project/model/project.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace zl {
@@ -128,6 +130,14 @@ std::optional<PlacementRule> applyStep(const RuleStep& step, const QList<Compone
 }
 
 } // namespace
+
+bool placeableOnBand(ComponentType type) {
+    using T = ComponentType;
+    static constexpr T kPageOnly[] = {
+        T::TextAnswer, T::ImageAnswer, T::FormulaAnswer, T::EditAnswer, T::Checked, T::Number,
+        T::MyPointer,  T::Anchor,      T::Description,   T::Group,      T::Input};
+    return std::find(std::begin(kPageOnly), std::end(kPageOnly), type) == std::end(kPageOnly);
+}
 
 PageFacts pageFactsOf(const Project& project) {
     return {isStartPage(project, project.CurrentPage), isFinalPage(project, project.CurrentPage)};

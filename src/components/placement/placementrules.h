@@ -45,6 +45,11 @@ struct PageFacts {
 // nor the final page.
 PageFacts pageFactsOf(const Project& project);
 
+// Whether a component of the type may go on the header and footer band:
+// answers, choice groups, the pointer and the page roles that mark a page
+// (anchor, description, grouping) and input fields belong to pages only.
+bool placeableOnBand(ComponentType type);
+
 // The rule that refuses a new component of type `placed` on a page holding
 // components of the types `page`, in page order; nothing when it may go there.
 std::optional<PlacementRule> placementRefusal(const QList<ComponentType>& page,

@@ -54,6 +54,13 @@ void PageCanvas::paintEvent(QPaintEvent*) {
     // The canvas border, so the page edge shows on a background of the same colour.
     painter.setPen(QColor(128, 128, 128));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (!m_caption.isEmpty())
+        painter.drawText(rect(), Qt::AlignCenter, m_caption);
+}
+
+void PageCanvas::setCaption(const QString& caption) {
+    m_caption = caption;
+    update();
 }
 
 void PageCanvas::resizeEvent(QResizeEvent* event) {

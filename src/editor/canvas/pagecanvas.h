@@ -22,6 +22,10 @@ public:
     void setCanvasSize(QSize size);
     bool headerMode() const { return m_headerMode; }
     void setHeaderMode(bool on) { m_headerMode = on; }
+    // Drawn in the middle of the canvas, under the components: "Колонтитул"
+    // while the band is edited.
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption);
 
 signals:
     void resized(QSize size);
@@ -33,6 +37,7 @@ protected:
 private:
     int m_winColor;
     bool m_headerMode = false;
+    QString m_caption;
 };
 
 } // namespace zl

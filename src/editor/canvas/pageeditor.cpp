@@ -381,6 +381,8 @@ void PageEditor::canvasMouseDown(QMouseEvent* event) {
     }
     if (right && !left) {
         m_selection.clear();
+        // The band has no actions of its own.
+        m_canvasMenu->entry(QStringLiteral("Действия"))->setVisible(!m_canvas->headerMode());
         m_canvasMenu->popup(event->globalPosition().toPoint());
     }
 }

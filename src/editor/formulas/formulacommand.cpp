@@ -85,11 +85,7 @@ void FormulaCommand::serverAnswered() {
 }
 
 void FormulaCommand::enableFormulaTools(bool enabled) {
-    MainActions& actions = m_form.actions();
-    for (const QString& type : {QStringLiteral("TFormula"), QStringLiteral("TFormulaAnswer")}) {
-        actions.paletteTools.value(type)->setEnabled(enabled);
-        actions.componentMenuEntries.value(type)->setEnabled(enabled);
-    }
+    m_form.setEquationServerPresent(enabled);
 }
 
 } // namespace zl

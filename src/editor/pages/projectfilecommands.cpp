@@ -155,6 +155,7 @@ void ProjectFileCommands::failOpen(const QString& message, bool error) {
 void ProjectFileCommands::showOpenedProject() {
     Project& project = m_form.project();
     const PageGeometry& geometry = project.Geometry;
+    m_form.setBandEditing(false);
     m_form.canvas()->setWinColor(geometry.Color);
     m_form.canvas()->setCanvasSize(QSize(geometry.Width, geometry.Height));
     m_form.pageTabs()->setPageColor(geometry.Color);

@@ -2,6 +2,7 @@
 
 #include "components/core/componentfactory.h"
 #include "components/core/editorstate.h"
+#include "components/placement/placementrules.h"
 #include "editor/canvas/componentdeleter.h"
 #include "editor/canvas/pagecanvas.h"
 #include "editor/canvas/pageeditor.h"
@@ -15,6 +16,7 @@
 #include "editor/commands/testparametercommands.h"
 #include "editor/commands/textcommand.h"
 #include "editor/formulas/formulacommand.h"
+#include "editor/pages/bandediting.h"
 #include "editor/pages/pagemanager.h"
 #include "editor/pages/pagestore.h"
 #include "editor/pages/projectfilecommands.h"
@@ -139,6 +141,7 @@ void MainWindow::createMenus() {
     QHash<QString, QMenu*> submenus;
     for (const char16_t* name : {u"Надписи", u"Ответы", u"Разное"})
         submenus.insert(QString::fromUtf16(name), components->addMenu(QString::fromUtf16(name)));
+    m_answersMenu = submenus.value(QStringLiteral("Ответы"));
     for (const PaletteTool& tool : kPaletteTools) {
         submenus.value(QString::fromUtf16(tool.submenu))
             ->addAction(a.componentMenuEntries.value(QString::fromLatin1(tool.typeName)));
@@ -192,6 +195,7 @@ void MainWindow::createPageCommands() {
     m_pageStore = std::make_unique<PageStore>(*this, m_editorState, *m_progress);
     m_pageManager = new PageManager(*this, *m_pageStore);
     m_fileCommands = new ProjectFileCommands(*this, *m_pageStore, *m_pageManager, *m_progress);
+    new BandEditing(*this, *m_pageStore, *m_pageManager);
     auto* deleter = new ComponentDeleter(*this);
     auto* pageRoles = new PageRoleCommands(*this, *deleter);
     new ComponentSettings(*this, *pageRoles);
@@ -259,15 +263,46 @@ bool MainWindow::serverPresentFor(const QString& typeName) const {
     return true;
 }
 
+void MainWindow::setEquationServerPresent(bool present) {
+    m_servers.equation = present;
+    refreshToolAvailability();
+}
+
 void MainWindow::refreshToolAvailability() {
     MainActions& a = *m_actions;
     for (const PaletteTool& tool : kPaletteTools) {
         const QString type = QString::fromLatin1(tool.typeName);
-        const bool available = componentClassBuilt(type) && serverPresentFor(type);
+        const std::optional<ComponentType> known = componentTypeNamed(type);
+        const bool available = componentClassBuilt(type) && serverPresentFor(type) &&
+                               (!m_bandEditing || (known && placeableOnBand(*known)));
         a.paletteTools.value(type)->setEnabled(available);
         a.componentMenuEntries.value(type)->setEnabled(available);
     }
     a.exportExcel->setEnabled(false); // the export comes with its own dialog
+}
+
+// Another project takes the canvas: the band of the one left goes with it.
+void MainWindow::leaveBandUnsaved() {
+    if (!m_bandEditing)
+        return;
+    setBandEditing(false);
+    m_canvas->setCanvasSize(QSize(m_canvas->width(), m_project.Geometry.Height));
+}
+
+void MainWindow::setBandEditing(bool on) {
+    m_bandEditing = on;
+    {
+        const QSignalBlocker blocker(m_actions->bandEdit);
+        m_actions->bandEdit->setChecked(on);
+    }
+    refreshToolAvailability();
+    m_answersMenu->setEnabled(!on);
+    m_toolBars->pageList->setEnabled(!on);
+    m_actions->addPage->setEnabled(!on);
+    m_actions->deletePage->setEnabled(!on);
+    m_canvas->setHeaderMode(on);
+    m_canvas->setCaption(on ? QStringLiteral("Колонтитул") : QString());
+    m_tabs->setVisible(!on);
 }
 
 void MainWindow::readProgramSettings() {
@@ -523,6 +558,7 @@ void MainWindow::newTest() {
     if (!askToSaveChanges())
         return;
     m_pageStore->clearCanvas();
+    leaveBandUnsaved();
     resetWorkingDirectory();
     m_project.newTest();
     m_project.FileName.clear();

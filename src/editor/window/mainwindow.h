@@ -81,6 +81,18 @@ public:
     // The close query: false when the author chose to stay.
     bool askToSaveChanges();
     bool serverPresentFor(const QString& typeName) const;
+    // The equation server found working or gone since start.
+    void setEquationServerPresent(bool present);
+
+    // The header and footer band on the canvas ("Правка колонтитула"
+    // checked): the tools and commands of pages only are unavailable, the
+    // page tabs hidden and the canvas captioned "Колонтитул". The pages on
+    // the canvas are the caller's.
+    bool bandEditing() const { return m_bandEditing; }
+    void setBandEditing(bool on);
+    // Back to the pages without saving the band, for a project replacing
+    // the one on the canvas.
+    void leaveBandUnsaved();
     void showProjectTables();
     void resetWorkingDirectory();
     void updateCaption();
@@ -134,6 +146,8 @@ private:
     ProgramSettings m_settings;
     ProjectSaver m_saveProject;
     ObjectServers m_servers;
+    bool m_bandEditing = false;
+    QMenu* m_answersMenu = nullptr;
     EditorState m_editorState;
 
     std::unique_ptr<ProgressDisplay> m_progress;
