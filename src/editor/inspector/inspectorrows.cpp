@@ -66,11 +66,14 @@ InspectorView inspectorView(const InspectedObject& object) {
     allowEditing(object, view);
     const EditingControls& controls = object.controls;
     view.fontButtonEnabled = controls.font;
-    view.fill = {controls.fillColor, object.fillColor};
-    view.fontColor = {controls.fontColor, object.fontColor};
-    view.transparency = {controls.transparency, object.transparent};
-    view.wordWrap = {controls.wordWrap, object.wordWrap};
-    view.autoSize = {controls.autoSize, object.autoSize};
+    // The look of one object; several show none.
+    const bool one = object.kind == K::Component || object.kind == K::Page;
+    const auto own = [one](const auto& value) { return one ? value : std::nullopt; };
+    view.fill = {controls.fillColor, own(object.fillColor)};
+    view.fontColor = {controls.fontColor, own(object.fontColor)};
+    view.transparency = {controls.transparency, own(object.transparent)};
+    view.wordWrap = {controls.wordWrap, own(object.wordWrap)};
+    view.autoSize = {controls.autoSize, own(object.autoSize)};
     return view;
 }
 

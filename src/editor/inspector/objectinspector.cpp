@@ -223,7 +223,7 @@ void ObjectInspector::refresh() {
             field->commitTypedEntry();
     }
     takeTargets();
-    show(inspectorView(inspected()));
+    showView(inspectorView(inspected()));
 }
 
 InspectedObject ObjectInspector::inspected() const {
@@ -271,7 +271,7 @@ void ObjectInspector::takeTargets() {
     }
 }
 
-void ObjectInspector::show(const InspectorView& view) {
+void ObjectInspector::showView(const InspectorView& view) {
     for (int i = 0; i < kInspectorRowCount; ++i) {
         if (NumberField* field = m_numbers[i]) {
             field->showValue(typedNumber(view.texts[i]));

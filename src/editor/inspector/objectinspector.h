@@ -67,7 +67,7 @@ private:
 
     InspectedObject inspected() const;
     void takeTargets();
-    void show(const InspectorView& view);
+    void showView(const InspectorView& view);
     void showPanel(QToolButton* panel, const ColorPanel& look);
     void showPair(InspectorRow row, const SwitchPair& pair);
 
