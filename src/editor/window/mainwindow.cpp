@@ -348,6 +348,8 @@ void MainWindow::startupLoad() {
     m_tabs->setPageColor(m_project.Geometry.Color);
     m_canvas->setCanvasSize(QSize(m_project.Geometry.Width, m_project.Geometry.Height));
     applyWindowPlacement();
+    // The page is the current object until the author picks another.
+    m_pageEditor->makeCanvasCurrent();
     m_inspector->applyPlace(m_settings.inspector);
     auto* fonts = new FontFamilyLoader(this);
     connect(fonts, &FontFamilyLoader::loaded, this, &MainWindow::showFontNames);

@@ -273,6 +273,12 @@ private slots:
         QCOMPARE(panelsShown, panels);
     }
 
+    void thePageIsCurrentFromTheStart() {
+        QCOMPARE(page->form->editorState().currentObject(), page->canvas());
+        QCOMPARE(inspector().rowText(R::Width), QString::number(page->canvas()->width()));
+        QCOMPARE(enabledControls(*page->form), QStringLiteral("01000000011"));
+    }
+
     void thePageShowsItsSizeOnly() {
         add(T::TextLabel, QRect(30, 40, 120, 40));
         makeCurrent(page->editor().components().first());
