@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -76,6 +77,7 @@ QWidget* makeCell(std::initializer_list<QWidget*> widgets) {
     row->setSpacing(0);
     for (QWidget* widget : widgets)
         row->addWidget(widget);
+    row->addStretch();
     return cell;
 }
 
@@ -296,6 +298,11 @@ void ObjectInspector::showView(const InspectorView& view) {
 void ObjectInspector::showPanel(QToolButton* panel, const ColorPanel& look) {
     QPixmap swatch(kSwatchSize);
     swatch.fill(look.color ? toQColor(*look.color) : QColor(Qt::transparent));
+    // Framed, so that a colour like the window's still shows as a panel.
+    QPainter painter(&swatch);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
+    painter.end();
     panel->setIcon(swatch);
     panel->setVisible(look.shown);
 }
