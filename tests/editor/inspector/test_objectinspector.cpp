@@ -178,7 +178,7 @@ private slots:
         Component* label = add(T::TextLabel, QRect(8, 8, 100, 30));
         Component* timer = add(T::QTimer, QRect(8, 100, 40, 40));
         selectBoth(timer, label);
-        // The value box as for several (Part of the scoring), every formatting
+        // The value box as the scoring sets it up for several, every formatting
         // control, and neither settings, actions nor condition.
         QCOMPARE(enabledControls(*page->form), QStringLiteral("11111111000"));
     }
