@@ -19,13 +19,16 @@
 
 namespace zl::test {
 
-// A program folder and a data folder of the test's own, with settings
-// that are not a first run, so the editor starts without a box.
+// A program folder, a data folder and a temporary folder of the test's own,
+// with settings that are not a first run, so the editor starts without a
+// box. Tests that run at the same time never see each other's packages and
+// working folders.
 class EditorHome {
 public:
     EditorHome() {
         qputenv("ZELANTO_HOME", m_home.path().toUtf8());
         qputenv("XDG_DATA_HOME", m_data.path().toUtf8());
+        qputenv("XDG_RUNTIME_DIR", m_runtime.path().toUtf8());
         QDir().mkpath(m_home.filePath("Config"));
         IniFile settings(m_home.filePath("Config/Config.INI"));
         settings.writeInteger("Zelanto", "Version", 2);
@@ -41,6 +44,7 @@ public:
 private:
     QTemporaryDir m_home;
     QTemporaryDir m_data;
+    QTemporaryDir m_runtime; // made for its owner alone
 };
 
 // Drops the form's working directory with it, as closing the editor would.

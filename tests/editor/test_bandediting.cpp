@@ -11,6 +11,7 @@
 #include "platform/inifile.h"
 
 #include <QComboBox>
+#include <QToolBar>
 #include <QMenuBar>
 #include <QtTest>
 
@@ -87,6 +88,9 @@ private slots:
         QCOMPARE(page.canvas()->caption(), QStringLiteral("Колонтитул"));
         QVERIFY(page.canvas()->headerMode());
         QVERIFY(form.pageTabs()->isHidden());
+        QAction* pageActions =
+            form.toolBars().redakt->findChild<QAction*>(QStringLiteral("ToolButtonActions"));
+        QVERIFY(!pageActions->isEnabled());
         page.canvas()->setCanvasSize(QSize(page.canvas()->width(), 250));
         QCOMPARE(page.canvas()->height(), 200); // the band is at most 200 high
         form.project().Geometry.HeaderHeight = 120;
@@ -101,6 +105,7 @@ private slots:
         QVERIFY(page.canvas()->caption().isEmpty());
         QVERIFY(!page.canvas()->headerMode());
         QVERIFY(form.pageTabs()->isVisible());
+        QVERIFY(pageActions->isEnabled());
         QCOMPARE(form.project().Geometry.HeaderHeight, 120);
         const IniFile settings(form.settingsFilePath());
         QCOMPARE(settings.readInteger("General", "MyPanelHeight", 0), pageHeight);

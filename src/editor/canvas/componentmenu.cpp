@@ -100,13 +100,20 @@ void ComponentMenu::setShown(const QString& caption, bool shown) {
     entry(caption)->setVisible(shown);
 }
 
+bool ComponentMenu::offers(const Subject& subject, const QString& caption) {
+    const auto row = std::find_if(std::begin(kRows), std::end(kRows),
+                                  [&subject](const MenuRow& r) { return r.type == subject.type; });
+    const auto column =
+        std::find_if(kTypedEntries.begin(), kTypedEntries.end(),
+                     [&caption](const char16_t* entry) { return caption == QStringView(entry); });
+    return row != std::end(kRows) && column != kTypedEntries.end() &&
+           cellShows(row->cells[column - kTypedEntries.begin()], subject);
+}
+
 void ComponentMenu::showFor(const Subject& subject) {
-    for (const MenuRow& row : kRows) {
-        if (row.type != subject.type)
-            continue;
-        for (size_t column = 0; column < kTypedEntries.size(); ++column)
-            setShown(QString::fromUtf16(kTypedEntries[column]),
-                     cellShows(row.cells[column], subject));
+    for (const char16_t* entry : kTypedEntries) {
+        const QString caption = QString::fromUtf16(entry);
+        setShown(caption, offers(subject, caption));
     }
     setShown(QStringLiteral("Копировать"), true);
     setShown(QStringLiteral("Вырезать"), true);

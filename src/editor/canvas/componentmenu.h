@@ -35,6 +35,10 @@ public:
     const QList<QAction*>& alignmentEntries() const { return m_alignments; }
     QMenu* alignmentSubmenu() const { return m_alignmentMenu; }
 
+    // Whether the menu shows the entry for a single selected component; the
+    // editing toolbar offers "Настройка", "Действия" and "Условие" alike.
+    static bool offers(const Subject& subject, const QString& caption);
+
     void showFor(const Subject& subject);
     void showForSeveral();
     void showForSample(Sample sample);

@@ -55,6 +55,13 @@ QRect spanned(const QPoint& from, const QPoint& to) {
                  QSize(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())));
 }
 
+// Where a block of this size may stand: wholly on the canvas, and at its top
+// left corner where it is larger.
+QPoint keptOnCanvas(const QPoint& topLeft, const QSize& size, const QSize& canvas) {
+    return QPoint(std::max(std::min(topLeft.x(), canvas.width() - size.width()), 0),
+                  std::max(std::min(topLeft.y(), canvas.height() - size.height()), 0));
+}
+
 // A mouse-resized extent: the pointer's position on the grid, at least the
 // minimum on the grid, and never past the canvas edge.
 int resizedExtent(int pointer, int current, int minimum, int room, int step) {
@@ -293,20 +300,18 @@ void PageEditor::makeCanvasCurrent() {
 }
 
 void PageEditor::chooseObject(const QString& displayName) {
-    if (displayName == kPageBackgroundEntry) {
-        deselectAll();
+    deselectAll();
+    const QString name = ComponentNameOf(displayName);
+    const auto chosen = std::find_if(m_page.begin(), m_page.end(), [&name](Component* component) {
+        return component->componentName() == name;
+    });
+    // "Фон", or an entry whose component is gone: the page.
+    if (name.isEmpty() || chosen == m_page.end()) {
         makeCanvasCurrent();
         return;
     }
-    const QString name = ComponentNameOf(displayName);
-    for (Component* component : m_page) {
-        if (component->componentName() != name)
-            continue;
-        deselectAll();
-        component->setSelect(true);
-        rebuildSelection();
-        return;
-    }
+    (*chosen)->setSelect(true);
+    rebuildSelection();
 }
 
 // ---- Status bar ----
@@ -501,12 +506,33 @@ void PageEditor::resizeCanvas(const QPoint& pointer) {
         size.setWidth(pointer.x());
     if (shape == Qt::SizeVerCursor || shape == Qt::SizeFDiagCursor)
         size.setHeight(pointer.y());
-    m_canvas->setCanvasSize(size);
+    setCanvasSize(size);
     m_band = QRect(m_band.topLeft(), QSize(0, 0));
+}
+
+void PageEditor::setCanvasSize(const QSize& size) {
+    m_canvas->setCanvasSize(size);
     if (m_canvas->headerMode())
         m_project.Geometry.HeaderHeight = m_canvas->height();
     else
         m_project.Geometry.Height = m_canvas->height();
+}
+
+void PageEditor::moveOnCanvas(Component& component, const QPoint& topLeft) {
+    const QSize size = component.bounds().size();
+    component.setBounds(QRect(keptOnCanvas(topLeft, size, m_canvas->size()), size));
+}
+
+void PageEditor::resizeOnCanvas(Component& component, const QSize& size) {
+    const ProgramSettings::General& g = m_settings.general;
+    const QRect bounds = component.bounds();
+    // A typed size is taken as typed, off the grid.
+    constexpr int kNoGrid = 1;
+    const QSize limited(resizedExtent(size.width(), bounds.width(), g.minWidth,
+                                      m_canvas->width() - bounds.left(), kNoGrid),
+                        resizedExtent(size.height(), bounds.height(), g.minHeight,
+                                      m_canvas->height() - bounds.top(), kNoGrid));
+    component.setBounds(QRect(bounds.topLeft(), limited));
 }
 
 void PageEditor::finishCanvasResize() {
@@ -596,11 +622,9 @@ void PageEditor::dragSelection(const QPoint& pointer) {
     const QRect box = m_selection.box();
     const QPoint grab = m_state.insertionPoint();
     const int step = gridStep();
-    int left = GridPainter::snap(box.left() + pointer.x() - grab.x(), step);
-    int top = GridPainter::snap(box.top() + pointer.y() - grab.y(), step);
-    top = std::min(top, m_canvas->height() - box.height());
-    left = std::min(left, m_canvas->width() - box.width());
-    moveBoxTo(QPoint(std::max(left, 0), std::max(top, 0)));
+    const QPoint snapped(GridPainter::snap(box.left() + pointer.x() - grab.x(), step),
+                         GridPainter::snap(box.top() + pointer.y() - grab.y(), step));
+    moveBoxTo(keptOnCanvas(snapped, box.size(), m_canvas->size()));
 }
 
 void PageEditor::resizeByMouse(Component& component, const QPoint& pointer) {
@@ -637,16 +661,20 @@ void PageEditor::offerResizeZones(Component& component, const ComponentMouse& mo
 void PageEditor::openComponentMenu(Component& component, const QPoint& pos) {
     hideContours();
     if (m_selection.count() == 1) {
-        ComponentMenu::Subject subject;
-        subject.type = component.type();
-        subject.onFinalPage = isFinalPage(m_project, m_project.CurrentPage);
-        if (const auto* answer = dynamic_cast<const ChoiceAnswer*>(&component))
-            subject.answerType = answer->answerType();
-        m_menu->showFor(subject);
+        m_menu->showFor(menuSubject(component));
     } else {
         m_menu->showForSeveral();
     }
     m_menu->popup(component.mapToGlobal(pos));
+}
+
+ComponentMenu::Subject PageEditor::menuSubject(const Component& component) const {
+    ComponentMenu::Subject subject;
+    subject.type = component.type();
+    subject.onFinalPage = isFinalPage(m_project, m_project.CurrentPage);
+    if (const auto* answer = dynamic_cast<const ChoiceAnswer*>(&component))
+        subject.answerType = answer->answerType();
+    return subject;
 }
 
 void PageEditor::openByDoubleClick(Component& component, Qt::KeyboardModifiers modifiers) {

@@ -2,6 +2,7 @@
 
 #include "components/core/componenthost.h"
 #include "components/core/componenttypes.h"
+#include "editor/canvas/componentmenu.h"
 #include "editor/canvas/componentplacer.h"
 #include "editor/canvas/editorcommands.h"
 #include "editor/canvas/selectionlist.h"
@@ -19,7 +20,6 @@ class QMouseEvent;
 namespace zl {
 
 class CommandMenu;
-class ComponentMenu;
 class EditorState;
 class GridPainter;
 class MainActions;
@@ -76,6 +76,21 @@ public:
     // Moves the selection so that its box's corner goes to `topLeft`.
     void moveBoxTo(const QPoint& topLeft);
     void makeCanvasCurrent();
+    // An entry of the object lists: "Фон" makes the page current, a
+    // component's display name selects it alone.
+    void chooseObject(const QString& displayName);
+    // What the component menu and the editing toolbar offer depends on.
+    ComponentMenu::Subject menuSubject(const Component& component) const;
+
+    // The canvas takes the size within its limits (the band's while the
+    // header and footer band is edited), and the project keeps its height as
+    // the page height or the band's.
+    void setCanvasSize(const QSize& size);
+    // Typed sizes and places, limited as a drag limits them: the component
+    // moves with its size and stays wholly on the canvas; it takes a size of
+    // at least the smallest size that ends at the canvas edge at most.
+    void moveOnCanvas(Component& component, const QPoint& topLeft);
+    void resizeOnCanvas(Component& component, const QSize& size);
 
     // The component menu's "Компоненты" placement: a component of the
     // default size at the insertion point.
@@ -152,7 +167,6 @@ private:
 
     void showPointer(const QPoint& canvasPos);
     void showInObjectList();
-    void chooseObject(const QString& displayName);
     void bringForward();
     void sendBack();
 

@@ -61,20 +61,12 @@ ActionCommands::ActionCommands(MainWindow& form) : QObject(&form), m_form(form) 
     offerToolbarButton();
 }
 
-// The toolbar button follows the current object: offered for the list
-// owners, and for the page outside the header and footer.
+// The toolbar offers the button for the list owners, and for the page
+// outside the header and footer.
 void ActionCommands::offerToolbarButton() {
-    QAction* button =
-        m_form.toolBars().redakt->findChild<QAction*>(QStringLiteral("ToolButtonActions"));
-    if (!button)
-        return;
-    connect(button, &QAction::triggered, this, &ActionCommands::editCurrent);
-    connect(&m_form.editorState(), &EditorState::currentObjectChanged, this,
-            [this, button](QObject* object) {
-                Component* component = m_form.pageEditor().currentComponent();
-                const bool onPage = object == m_form.canvas() && m_form.project().CurrentPage > 0;
-                button->setEnabled(onPage || (component && ownsActionList(*component)));
-            });
+    if (QAction* button =
+            m_form.toolBars().redakt->findChild<QAction*>(QStringLiteral("ToolButtonActions")))
+        connect(button, &QAction::triggered, this, &ActionCommands::editCurrent);
 }
 
 void ActionCommands::editCurrent() {

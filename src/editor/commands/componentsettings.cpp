@@ -35,27 +35,6 @@ bool confirmed(QDialog& dialog) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool hasSettingsDialog(ComponentType type) {
-    using T = ComponentType;
-    switch (type) {
-    case T::ExtTextLabel:
-    case T::ScrollTextLabel:
-    case T::Anchor:
-    case T::Group:
-    case T::EditAnswer:
-    case T::Input:
-    case T::TextAnswer:
-    case T::ImageAnswer:
-    case T::FormulaAnswer:
-    case T::Checked:
-    case T::Number:
-    case T::MyBevel:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 ComponentSettings::ComponentSettings(MainWindow& form, PageRoleCommands& pageRoles)
@@ -65,15 +44,9 @@ ComponentSettings::ComponentSettings(MainWindow& form, PageRoleCommands& pageRol
 }
 
 void ComponentSettings::offerToolbarButton() {
-    QAction* button =
-        m_form.toolBars().redakt->findChild<QAction*>(QStringLiteral("ToolButtonSettings"));
-    if (!button)
-        return;
-    connect(button, &QAction::triggered, this, &ComponentSettings::openCurrent);
-    connect(&m_form.editorState(), &EditorState::currentObjectChanged, this, [this, button] {
-        const Component* component = m_form.pageEditor().currentComponent();
-        button->setEnabled(component && hasSettingsDialog(component->type()));
-    });
+    if (QAction* button =
+            m_form.toolBars().redakt->findChild<QAction*>(QStringLiteral("ToolButtonSettings")))
+        connect(button, &QAction::triggered, this, &ComponentSettings::openCurrent);
 }
 
 void ComponentSettings::openCurrent() {

@@ -29,8 +29,8 @@ public:
 
 private:
     void openCurrent();
-    // The editing toolbar's "Индивидуальная настройка компонента" follows
-    // the current object: offered for the components that have settings.
+    // The editing toolbar's "Индивидуальная настройка компонента" runs the
+    // command; the toolbar offers it as the component menu offers "Настройка".
     void offerToolbarButton();
     // A right-button press on the dialog's sample opens the component menu
     // with the entries that style the sample.

@@ -38,14 +38,10 @@ ConditionCommands::ConditionCommands(MainWindow& form) : QObject(&form), m_form(
 }
 
 void ConditionCommands::offerToolbarButton() {
-    QAction* button =
-        m_form.toolBars().redakt->findChild<QAction*>(QStringLiteral("ToolButtonCondition"));
-    if (!button)
-        return;
-    connect(button, &QAction::triggered, this,
-            [this] { m_form.pageEditor().commands().run(EditorCommand::Condition); });
-    connect(&m_form.editorState(), &EditorState::currentObjectChanged, this,
-            [this, button] { button->setEnabled(offered()); });
+    if (QAction* button =
+            m_form.toolBars().redakt->findChild<QAction*>(QStringLiteral("ToolButtonCondition")))
+        connect(button, &QAction::triggered, this,
+                [this] { m_form.pageEditor().commands().run(EditorCommand::Condition); });
 }
 
 // The header and footer band is no page and has no condition.

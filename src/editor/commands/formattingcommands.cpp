@@ -112,12 +112,12 @@ FormattingCommands::FormattingCommands(MainWindow& form)
     registerCommands();
     connectToolBar();
     watchFontSizeKeys();
-    connect(&m_editor, &PageEditor::selectionChanged, this, &FormattingCommands::refreshToolBar);
+    connect(&m_editor, &PageEditor::selectionChanged, this, &FormattingCommands::showCurrentLook);
     connect(&m_editor, &PageEditor::currentComponentEdited, this,
             &FormattingCommands::showCurrentLook);
     connect(&form.editorState(), &EditorState::currentObjectChanged, this,
-            &FormattingCommands::refreshToolBar);
-    refreshToolBar();
+            &FormattingCommands::showCurrentLook);
+    showCurrentLook();
 }
 
 bool FormattingCommands::isUsableFontSize(const QString& text) {
@@ -233,6 +233,24 @@ std::optional<int> FormattingCommands::currentFillColor() const {
         return formula->bgColor();
     if (const std::optional<LabelText> current = currentText())
         return current->color;
+    return std::nullopt;
+}
+
+std::optional<bool> FormattingCommands::currentSwitch(FormatProperty property) const {
+    if (const std::optional<LabelText> current = currentText())
+        return switchOf(*current, property);
+    if (property == P::WordWrap)
+        return std::nullopt;
+    const auto pictureSwitch = [property](const auto& picture) {
+        return property == P::Transparency ? picture.transparent() : picture.autoSize();
+    };
+    const Component* component = m_editor.currentComponent();
+    if (const auto* answer = qobject_cast<const TImageAnswer*>(component))
+        return pictureSwitch(*answer);
+    if (const auto* picture = qobject_cast<const TImageLabel*>(component))
+        return pictureSwitch(*picture);
+    if (const auto* formula = dynamic_cast<const FormulaHolder*>(component))
+        return pictureSwitch(*formula);
     return std::nullopt;
 }
 
@@ -390,55 +408,18 @@ QAction* FormattingCommands::menuToggle(FormatProperty property) const {
     return menu.entry(QStringLiteral("Авторазмер"));
 }
 
-void FormattingCommands::refreshToolBar() {
-    enableControls();
-    showCurrentLook();
-}
-
-// Until the inspector decides it per current object, a control is enabled
-// when the current object or any selected component takes its property.
-void FormattingCommands::enableControls() {
-    QList<ComponentType> types;
-    for (const Component* component : selectedComponents())
-        types.append(component->type());
-    if (const Component* current = m_editor.currentComponent())
-        types.append(current->type());
-    const bool sample = currentSample() != nullptr;
-    const auto applies = [&](FormatProperty property) {
-        return sample || std::any_of(types.begin(), types.end(), [property](ComponentType type) {
-                   return supportsFormat(type, property);
-               });
-    };
-    MainToolBars& bars = m_form.toolBars();
-    const bool font = applies(P::Font);
-    for (QWidget* control :
-         {static_cast<QWidget*>(bars.fontNames), static_cast<QWidget*>(bars.fontSizes)})
-        control->setEnabled(font);
-    for (QAction* button : {bars.bold, bars.italic, bars.underline})
-        button->setEnabled(font);
-    bars.alignmentButton->setEnabled(applies(P::Alignment) || applies(P::FlashPosition));
-    bars.fontColor->setEnabled(applies(P::FontColor));
-    bars.fillColor->setEnabled(canvasIsCurrent() || applies(P::FillColor));
-    for (FormatProperty property : kSwitches)
-        toggleButton(property)->setEnabled(applies(property));
-}
-
 void FormattingCommands::showCurrentLook() {
     const std::optional<LabelText> current = currentText();
     if (!current || selectedComponents().size() > 1) {
-        const auto showSwitches = [this](bool transparent, bool autoSize) {
-            for (QAction* toggle : {toggleButton(P::Transparency), menuToggle(P::Transparency)})
-                toggle->setChecked(transparent);
-            for (QAction* toggle : {toggleButton(P::AutoSize), menuToggle(P::AutoSize)})
-                toggle->setChecked(autoSize);
-        };
-        const Component* component = m_editor.currentComponent();
-        if (const auto* answer = qobject_cast<const TImageAnswer*>(component))
-            showSwitches(answer->transparent(), answer->autoSize());
-        else if (const auto* picture = qobject_cast<const TImageLabel*>(component))
-            showSwitches(picture->transparent(), picture->autoSize());
-        else if (const auto* formula = dynamic_cast<const FormulaHolder*>(component))
-            showSwitches(formula->transparent(), formula->autoSize());
+        // A picture's switches, which no text holds.
+        if (current)
+            return;
+        for (FormatProperty property : kSwitches) {
+            if (const std::optional<bool> on = currentSwitch(property)) {
+                toggleButton(property)->setChecked(*on);
+                menuToggle(property)->setChecked(*on);
+            }
+        }
         return;
     }
     MainToolBars& bars = m_form.toolBars();

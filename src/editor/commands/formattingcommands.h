@@ -42,6 +42,18 @@ public:
     // typed on the way to a size, leave the fonts alone.
     static bool isUsableFontSize(const QString& text);
 
+    // The current object's look, which the toolbar and the inspector show.
+    // The text (its font, alignment and switches) of a text component or
+    // sample; none for other objects.
+    std::optional<LabelText> currentText() const;
+    // The current object's own colours, Windows colour values; none for an
+    // object without them.
+    std::optional<int> currentFontColor() const;
+    std::optional<int> currentFillColor() const;
+    // Transparency, word wrap or autosize of the current object; none where
+    // it has no such switch.
+    std::optional<bool> currentSwitch(FormatProperty property) const;
+
 private:
     void registerCommands();
     void connectToolBar();
@@ -55,22 +67,14 @@ private:
     QList<Component*> selectedComponents() const;
     TextPart* currentSample() const;
     bool canvasIsCurrent() const;
-    // The font or colours that a dialog starts from: the current object's.
-    std::optional<LabelText> currentText() const;
-    // The current object's own colours, Windows colour values; none for an
-    // object without them.
-    std::optional<int> currentFontColor() const;
-    std::optional<int> currentFillColor() const;
     // A colour dialog starts from the current object's own colour, and from
     // the colour it held last when several components are selected or the
     // current object has none.
     QColor dialogColor(const std::optional<int>& own) const;
     void setPageColor(int winColor);
 
-    // The editing toolbar follows the current object: which controls apply,
-    // and the current text's font, styles, alignment and switches.
-    void refreshToolBar();
-    void enableControls();
+    // The editing toolbar shows the current text's font, styles, alignment
+    // and switches.
     void showCurrentLook();
     void showAlignment(int entry);
     QAction* toggleButton(FormatProperty property) const;

@@ -57,12 +57,12 @@ void BandEditing::leaveBand() {
     }
     writeHeightSetting(QStringLiteral("ColontHeight"));
     m_store.clearCanvas();
+    const int page = std::clamp(project.PageBeforeBand, 1, project.Questions.Count);
+    project.CurrentPage = page;
     m_form.setBandEditing(false);
     PageCanvas* canvas = m_form.canvas();
     canvas->setCanvasSize(QSize(canvas->width(), project.Geometry.Height));
     m_form.pageTabs()->setFixedWidth(canvas->width());
-    const int page = std::clamp(project.PageBeforeBand, 1, project.Questions.Count);
-    project.CurrentPage = page;
     m_pages.SelectPage(page - 1);
 }
 

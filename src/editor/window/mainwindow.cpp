@@ -16,6 +16,8 @@
 #include "editor/commands/testparametercommands.h"
 #include "editor/commands/textcommand.h"
 #include "editor/formulas/formulacommand.h"
+#include "editor/inspector/editingtoolbarstate.h"
+#include "editor/inspector/objectinspector.h"
 #include "editor/pages/bandediting.h"
 #include "editor/pages/pagemanager.h"
 #include "editor/pages/pagestore.h"
@@ -199,14 +201,18 @@ void MainWindow::createPageCommands() {
     auto* deleter = new ComponentDeleter(*this);
     auto* pageRoles = new PageRoleCommands(*this, *deleter);
     new ComponentSettings(*this, *pageRoles);
-    new FormattingCommands(*this);
+    auto* formatting = new FormattingCommands(*this);
     auto* text = new TextCommand(*this);
     new LoadCommand(*this);
     new FormulaCommand(*this, [text] { text->editSelection(); });
-    new ScoringCommands(*this);
+    auto* scoring = new ScoringCommands(*this);
     new ActionCommands(*this);
     new ConditionCommands(*this);
     new TestParameterCommands(*this);
+    // After the commands, whose set-up for the current object (the value
+    // box) the inspector shows.
+    m_editingToolBar = new EditingToolBarState(*this);
+    m_inspector = new ObjectInspector(*this, *formatting, *scoring, *m_editingToolBar);
     m_outputHost = std::make_unique<MainWindowOutputHost>(*this);
     new TestPreview(*m_outputHost);
     new CompileCommand(*m_outputHost);
@@ -303,6 +309,7 @@ void MainWindow::setBandEditing(bool on) {
     m_canvas->setHeaderMode(on);
     m_canvas->setCaption(on ? QStringLiteral("Колонтитул") : QString());
     m_tabs->setVisible(!on);
+    m_editingToolBar->refresh(); // the band has no page actions or condition
 }
 
 void MainWindow::readProgramSettings() {
@@ -377,6 +384,9 @@ void MainWindow::startupLoad() {
     m_tabs->setPageColor(m_project.Geometry.Color);
     m_canvas->setCanvasSize(QSize(m_project.Geometry.Width, m_project.Geometry.Height));
     applyWindowPlacement();
+    // The page is the current object until the author picks another.
+    m_pageEditor->makeCanvasCurrent();
+    m_inspector->applyPlace(m_settings.inspector);
     auto* fonts = new FontFamilyLoader(this);
     connect(fonts, &FontFamilyLoader::loaded, this, &MainWindow::showFontNames);
     fonts->start();
@@ -474,6 +484,7 @@ void MainWindow::collectSettings() {
         w.state = isMinimized() ? ProgramSettings::WindowState::Minimized
                                 : ProgramSettings::WindowState::Normal;
     }
+    m_settings.inspector = m_inspector->place();
     for (QToolBar* toolbar : m_toolBars->inSettingsOrder()) {
         ProgramSettings::PanelPlace& placement = placementOf(toolbar);
         placement.visible = toolbar->isVisibleTo(this);
@@ -542,7 +553,8 @@ void MainWindow::fillToolbarMenu(QMenu* menu) {
     }
     QAction* inspector = menu->addAction(QStringLiteral("Инспектор объектов"));
     inspector->setCheckable(true);
-    inspector->setEnabled(false); // the inspector window comes with its own feature
+    inspector->setChecked(m_inspector->isVisible());
+    connect(inspector, &QAction::triggered, m_inspector, &QWidget::setVisible);
 }
 
 void MainWindow::startProgram(ExternalProgram kind, const QString& configured) {

@@ -18,11 +18,13 @@ class QToolBar;
 
 namespace zl {
 
+class EditingToolBarState;
 class EditorState;
 class IniFile;
 class MainActions;
 class MainToolBars;
 class MainWindowOutputHost;
+class ObjectInspector;
 class PageManager;
 class PageStore;
 class ProgressDisplay;
@@ -77,6 +79,10 @@ public:
     PageStore& pageStore() { return *m_pageStore; }
     PageManager& pageManager() { return *m_pageManager; }
     ProjectFileCommands& fileCommands() { return *m_fileCommands; }
+    // Which editing toolbar controls the current object takes; refreshed by
+    // the normal rules after any mode that changed them.
+    EditingToolBarState& editingToolBar() { return *m_editingToolBar; }
+    ObjectInspector& inspector() { return *m_inspector; }
 
     // The close query: false when the author chose to stay.
     bool askToSaveChanges();
@@ -152,8 +158,10 @@ private:
 
     std::unique_ptr<ProgressDisplay> m_progress;
     std::unique_ptr<PageStore> m_pageStore;
-    PageManager* m_pageManager = nullptr;          // owned as a child
-    ProjectFileCommands* m_fileCommands = nullptr; // owned as a child
+    PageManager* m_pageManager = nullptr;            // owned as a child
+    ProjectFileCommands* m_fileCommands = nullptr;   // owned as a child
+    EditingToolBarState* m_editingToolBar = nullptr; // owned as a child
+    ObjectInspector* m_inspector = nullptr;          // a tool window of this one
     // What the preview and the compile are given of this window.
     std::unique_ptr<MainWindowOutputHost> m_outputHost;
     std::unique_ptr<MainActions> m_actions;
