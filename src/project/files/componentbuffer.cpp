@@ -219,8 +219,10 @@ BufferWrite writeComponentBuffer(const QString& exchangeFolder, const CopiedComp
     if (!buffer.saveAs(bufferPath(exchangeFolder)))
         return {QString(), buffer.errorString()};
     // Only now that the new buffer is in place do the old one's files go.
-    deleteFiles(exchangeFolder,
-                filesNamedBy(previous, exchangeFolder) - filesNamedBy(buffer, exchangeFolder));
+    QSet<QString> written(copied.payloads.keyBegin(), copied.payloads.keyEnd());
+    for (const QString& name : movieFilesOf(buffer) + sounds)
+        written.insert(name);
+    deleteFiles(exchangeFolder, filesNamedBy(previous, exchangeFolder) - written);
     return {token, QString()};
 }
 
