@@ -108,8 +108,10 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("random");
-        QTest::newRow("grouped page") << 2 << 1 << "Вторая" << "0";
-        QTest::newRow("page of no group") << 3 << -1 << "" << "";
+        QTest::newRow("grouped page") << 2 << 1 << "Вторая"
+                                      << "0";
+        QTest::newRow("page of no group") << 3 << -1 << ""
+                                          << "";
     }
     void groupingCarriesItsGroup() {
         QFETCH(int, page);
@@ -135,10 +137,10 @@ private slots:
         // A later section's picture is no payload of the first.
         writeFile(folders.inExchange("10.png"), "TEN");
 
-        const std::optional<ComponentBuffer> buffer = ComponentBuffer::open(folders.exchange, token);
+        const std::optional<ComponentBuffer> buffer =
+            ComponentBuffer::open(folders.exchange, token);
         QVERIFY(buffer);
-        QCOMPARE(buffer->sections(),
-                 QList<SectionType>({{1, "TImageLabel"}, {2, "TTextLabel"}}));
+        QCOMPARE(buffer->sections(), QList<SectionType>({{1, "TImageLabel"}, {2, "TTextLabel"}}));
         QCOMPARE(buffer->missingSections(), 0);
         QCOMPARE(buffer->source(), folders.working);
         QCOMPARE(buffer->payloadsOf(1), (QMap<QString, QByteArray>{{"1.bmp", "BMP"}}));
@@ -195,7 +197,8 @@ private slots:
         QCOMPARE(readActionBuffer(folders.exchange), QStringList({"Next", "ShowГотово"}));
 
         QVERIFY(writeActionBuffer(folders.exchange, {"Back"}, &error));
-        const std::optional<ComponentBuffer> buffer = ComponentBuffer::open(folders.exchange, token);
+        const std::optional<ComponentBuffer> buffer =
+            ComponentBuffer::open(folders.exchange, token);
         QVERIFY(buffer);
         QCOMPARE(buffer->sections(), QList<SectionType>({{1, "TTextLabel"}}));
     }
@@ -210,8 +213,8 @@ private slots:
             << "5" << QList<int>{1, 3} << QList<int>{1, 3} << 3;
         QTest::newRow("more sections than counted")
             << "1" << QList<int>{1, 2} << QList<int>{1} << 0;
-        QTest::newRow("a huge count") << "2147483647" << QList<int>{1} << QList<int>{1}
-                                      << 2147483645;
+        QTest::newRow("a huge count")
+            << "2147483647" << QList<int>{1} << QList<int>{1} << 2147483645;
         QTest::newRow("a negative count") << "-4" << QList<int>{1} << QList<int>{} << 0;
         QTest::newRow("no count") << "" << QList<int>{1} << QList<int>{} << 0;
         QTest::newRow("section 0 and a named one")
@@ -306,11 +309,11 @@ private slots:
         CopiedComponents copied = copiedOf({"TImageLabel"});
         copied.payloads.insert("1.png", "PNG");
         QVERIFY(QDir(folders.exchange).mkdir("1.png")); // no file can be written there
-        const BufferWrite failed =
-            writeComponentBuffer(folders.exchange, copied, folders.source());
+        const BufferWrite failed = writeComponentBuffer(folders.exchange, copied, folders.source());
         QVERIFY(!failed.ok());
         QVERIFY(failed.error.contains("1.png"));
-        const std::optional<ComponentBuffer> buffer = ComponentBuffer::open(folders.exchange, token);
+        const std::optional<ComponentBuffer> buffer =
+            ComponentBuffer::open(folders.exchange, token);
         QVERIFY(buffer);
         QCOMPARE(buffer->sections(), QList<SectionType>({{1, "TTextLabel"}}));
     }
