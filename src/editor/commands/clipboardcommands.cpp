@@ -114,15 +114,31 @@ ClipboardCommands::ClipboardCommands(MainWindow& form, ComponentDeleter& deleter
 }
 
 bool ClipboardCommands::copySelection() {
-    const PageEditor& editor = m_form.pageEditor();
-    const QVector<SelectionRecord>& records = editor.selection().records();
-    if (records.isEmpty())
+    if (m_form.pageEditor().selection().count() == 0)
         return false;
     const FolderResult exchange = exchangeFolder(m_form.folders().temporary);
     if (!exchange.ok()) {
         DialogService::instance().error(m_form.canvas(), exchange.error);
         return false;
     }
+    const BufferWrite written = writeComponentBuffer(
+        exchange.path, copiedSelection(), {&m_form.project(), m_form.workingDirectory()});
+    if (!written.ok()) {
+        DialogService::instance().error(m_form.canvas(), kCopyFailed + written.error);
+        return false;
+    }
+    auto* marker = new QMimeData;
+    marker->setText(QString::fromUtf16(kComponentsMarker));
+    marker->setData(QString::fromLatin1(kBufferTokenFormat), written.token.toLatin1());
+    QGuiApplication::clipboard()->setMimeData(marker);
+    return true;
+}
+
+// The selected components as the page file holds them, in selection order,
+// each placed by its selection record.
+CopiedComponents ClipboardCommands::copiedSelection() const {
+    const PageEditor& editor = m_form.pageEditor();
+    const QVector<SelectionRecord>& records = editor.selection().records();
     CopiedComponents copied;
     copied.count = int(records.size());
     SectionContext context = m_form.pageStore().sectionContext();
@@ -135,17 +151,7 @@ bool ClipboardCommands::copySelection() {
         copied.sections.writeInteger(section, QStringLiteral("Left"), record.left);
         copied.sections.writeInteger(section, QStringLiteral("Top"), record.top);
     }
-    const BufferWrite written =
-        writeComponentBuffer(exchange.path, copied, {&m_form.project(), m_form.workingDirectory()});
-    if (!written.ok()) {
-        DialogService::instance().error(m_form.canvas(), kCopyFailed + written.error);
-        return false;
-    }
-    auto* marker = new QMimeData;
-    marker->setText(QString::fromUtf16(kComponentsMarker));
-    marker->setData(QString::fromLatin1(kBufferTokenFormat), written.token.toLatin1());
-    QGuiApplication::clipboard()->setMimeData(marker);
-    return true;
+    return copied;
 }
 
 // A selection that could not be copied stays on the page.

@@ -15,6 +15,7 @@ namespace zl {
 
 class Component;
 class ComponentBuffer;
+struct CopiedComponents;
 class ComponentDeleter;
 class MainWindow;
 struct SectionType;
@@ -40,6 +41,7 @@ private:
     enum class SectionOutcome { Pasted, Refused, Damaged };
     using PastedList = QList<QPointer<Component>>;
 
+    CopiedComponents copiedSelection() const;
     void keepInsertionPointOnCanvas() const;
     void pasteText(QString text, const QMimeData& data);
     void pastePicture(const QImage& picture);
