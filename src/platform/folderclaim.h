@@ -24,4 +24,13 @@ std::unique_ptr<QLockFile> claimFolder(const QString& folder);
 // file, or with one it cannot read, is kept. Returns how many were deleted.
 int removeAbandonedFolders(const QString& parent, const QRegularExpression& name);
 
+// A folder that several running programs of the user share (the editors'
+// exchange folder) is shared by each through a lock file of its own in it,
+// held while the program runs. Null when the lock file cannot be made.
+std::unique_ptr<QLockFile> claimShare(const QString& folder);
+
+// Whether a running program still holds a share of the folder. The lock
+// files of programs that no longer run are removed on the way.
+bool isShared(const QString& folder);
+
 } // namespace zl

@@ -1,11 +1,11 @@
 #include "testlogic/actioncontext.h"
 
-#include <QDir>
+#include "project/files/soundimport.h"
 
 namespace zl {
 
 QString ActionContext::soundsFolder() const {
-    return QDir(workingDirectory).filePath(QStringLiteral("Sounds"));
+    return zl::soundsFolder(workingDirectory);
 }
 
 } // namespace zl

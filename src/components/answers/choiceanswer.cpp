@@ -87,11 +87,15 @@ void ChoiceAnswer::setMarkVisible(bool visible) {
 
 void ChoiceAnswer::takeNewAnswerDefaults(const NewAnswerKind& kind, int balls,
                                          const QStringList& actions) {
+    takeAnswerKind(kind);
+    setBalls(balls);
+    m_actions.actions = actions.mid(0, ActionList::kSlots);
+}
+
+void ChoiceAnswer::takeAnswerKind(const NewAnswerKind& kind) {
     setAnswerType(kind.answerType);
     setMarkVisible(kind.markVisible);
     setSequence(kind.sequence);
-    setBalls(balls);
-    m_actions.actions = actions.mid(0, ActionList::kSlots);
 }
 
 void ChoiceAnswer::layoutAnswerParts(const QRect& inner, const QRect& content,

@@ -47,6 +47,8 @@ public:
     // What a newly placed answer takes: the kind of answer its page asks
     // for, the default points and a copy of the default action list.
     void takeNewAnswerDefaults(const NewAnswerKind& kind, int balls, const QStringList& actions);
+    // The kind of answer its page asks for, and its number there.
+    void takeAnswerKind(const NewAnswerKind& kind);
 
     MarkPart* pointsLabel() const { return m_points; }
     MarkPart* markLabel() const { return m_mark; }

@@ -55,6 +55,29 @@ void placeInput(TInput& input, const PlacementDefaults& defaults, const Placemen
 
 } // namespace
 
+void applyPastedDefaults(Component& component, const PlacementPage& page) {
+    using T = ComponentType;
+    switch (component.type()) {
+    case T::TextAnswer:
+    case T::ImageAnswer:
+    case T::FormulaAnswer:
+        return dynamic_cast<ChoiceAnswer&>(component).takeAnswerKind(answerKindOf(page.components));
+    case T::Checked:
+    case T::Number:
+        return static_cast<ChoiceGroup&>(component).SetVisibleMark(page.components);
+    case T::Anchor:
+        return placeAnchor(static_cast<TAnchor&>(component), page);
+    case T::Input:
+        if (page.project) {
+            const auto& input = static_cast<const TInput&>(component);
+            keepInputPlaceholder(*page.project, input.caption(), input.typeInput());
+        }
+        return;
+    default:
+        return;
+    }
+}
+
 void applyPlacementDefaults(Component& component, const PlacementDefaults& defaults,
                             const PlacementPage& page) {
     using T = ComponentType;

@@ -64,6 +64,13 @@ struct PlacementPage {
 void applyPlacementDefaults(Component& component, const PlacementDefaults& defaults,
                             const PlacementPage& page = {});
 
+// Gives a component brought onto the page from the clipboard what the page
+// asks of it, as placement does: an answer its kind and number, a choice
+// group its mark on the page's answers, an anchor its place, an input field
+// its placeholder when the table holds none of its name. Its look and
+// everything else it carries stay as they came.
+void applyPastedDefaults(Component& component, const PlacementPage& page);
+
 // The bounds moved onto a page of `page` size as far as they fit there,
 // their size kept: bounds wider or higher than the page start at its left or
 // top edge.

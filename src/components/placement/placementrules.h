@@ -39,6 +39,7 @@ QString placementMessage(PlacementRule rule);
 struct PageFacts {
     bool startPage = false;
     bool finalPage = false;
+    bool headerBand = false; // the header and footer band is being edited
 };
 
 // The facts of the page being edited; the header band is neither the start
@@ -54,6 +55,13 @@ bool placeableOnBand(ComponentType type);
 // components of the types `page`, in page order; nothing when it may go there.
 std::optional<PlacementRule> placementRefusal(const QList<ComponentType>& page,
                                               const PageFacts& facts, ComponentType placed);
+
+// The message that refuses a pasted component of type `pasted` on a page
+// holding components of the types `page`, in page order; nothing when it may
+// go there. A paste tests the header band itself, and its rules differ from
+// placement's in their wording and some details.
+std::optional<QString> pasteRefusal(const QList<ComponentType>& page, const PageFacts& facts,
+                                    ComponentType pasted);
 
 // A component already on the page, as far as a new answer cares.
 struct PageComponent {

@@ -10,6 +10,11 @@ Placeholder entryFor(const QString& fieldName, ScriptKind kind) {
     return {inputPlaceholderName(fieldName), inputPlaceholderCaption(fieldName), kind};
 }
 
+// Digits-only fields give numbers, the others texts.
+ScriptKind scriptKindOf(int fieldKind) {
+    return fieldKind == TInput::kDigits ? ScriptKind::Number : ScriptKind::Text;
+}
+
 void append(Project& project, const Placeholder& entry) {
     ++project.ScriptCount;
     project.Scripts.resize(project.ScriptCount + 2);
@@ -39,12 +44,16 @@ int findInputPlaceholder(const Project& project, const QString& fieldName) {
 
 void renameInputPlaceholder(Project& project, const QString& oldName, const QString& newName,
                             int kind) {
-    const Placeholder entry =
-        entryFor(newName, kind == TInput::kDigits ? ScriptKind::Number : ScriptKind::Text);
+    const Placeholder entry = entryFor(newName, scriptKindOf(kind));
     if (const int found = findInputPlaceholder(project, oldName))
         project.Scripts[found] = entry;
     else
         append(project, entry);
+}
+
+void keepInputPlaceholder(Project& project, const QString& fieldName, int kind) {
+    if (!findInputPlaceholder(project, fieldName))
+        append(project, entryFor(fieldName, scriptKindOf(kind)));
 }
 
 FieldNameFault checkFieldName(const Project& project, const QString& oldName,

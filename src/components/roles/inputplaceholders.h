@@ -16,6 +16,10 @@ QString inputPlaceholderCaption(const QString& fieldName);
 // The entry of a field just placed: a number until its settings say otherwise.
 void addInputPlaceholder(Project& project, const QString& fieldName);
 
+// A field brought from elsewhere (the clipboard) keeps the entry of its
+// name that the table holds; without one, an entry is added for its kind.
+void keepInputPlaceholder(Project& project, const QString& fieldName, int kind);
+
 // After the field's settings are confirmed: the entry of the old name takes
 // the new name, or a new entry is added when there is none. Digits-only
 // fields give numbers, the others texts.

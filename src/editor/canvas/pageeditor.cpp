@@ -211,6 +211,13 @@ Component* PageEditor::addComponent(std::unique_ptr<Component> component) {
     return added;
 }
 
+Component* PageEditor::addPasted(std::unique_ptr<Component> component) {
+    Component* pasted = addComponent(std::move(component));
+    pasted->setSelect(true);
+    emit componentPlaced(pasted);
+    return pasted;
+}
+
 void PageEditor::removeComponent(Component* component) {
     if (m_state.currentObject() == component)
         makeCanvasCurrent();

@@ -53,6 +53,9 @@ public:
     // the canvas at the end of the page order, wired to the editor and listed
     // in the object lists.
     Component* addComponent(std::unique_ptr<Component> component);
+    // Adds a component the clipboard made, selected, and tells of it as of
+    // one the author placed: an anchor may then clear the page.
+    Component* addPasted(std::unique_ptr<Component> component);
     // Frees one component of the page and takes it out of the object lists.
     void removeComponent(Component* component);
     // Frees every component of the page and empties the object lists.

@@ -70,6 +70,10 @@ SectionContext PageStore::sectionContext() const {
     return context;
 }
 
+bool PageStore::canRead(ComponentType type) const {
+    return readsWithoutServer(type) || m_form.serverPresentFor(componentTypeInfo(type).typeName);
+}
+
 QString PageStore::folderOf(int n) const {
     return PageFolders(m_form.workingDirectory()).folderOf(n);
 }
@@ -172,11 +176,8 @@ void PageStore::LoadPage(int n) {
         return;
     }
     m_actions = content.actions;
-    PageComponents page = buildPageComponents(
-        content, document, &m_state, sectionContext(), [this](ComponentType type) {
-            return readsWithoutServer(type) ||
-                   m_form.serverPresentFor(componentTypeInfo(type).typeName);
-        });
+    PageComponents page = buildPageComponents(content, document, &m_state, sectionContext(),
+                                              [this](ComponentType type) { return canRead(type); });
     for (qsizetype i = 0; i < page.incomplete.size(); ++i)
         DialogService::instance().beep();
     m_kept = page.kept;

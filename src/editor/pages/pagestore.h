@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/core/componenttypes.h"
 #include "components/storage/componentsection.h"
 #include "editor/pages/keptsnapshots.h"
 #include "project/files/pagefile.h"
@@ -49,6 +50,9 @@ public:
     const KeptSnapshots& keptSnapshots() const { return m_keptSnapshots; }
 
     SectionContext sectionContext() const;
+    // Whether a component of the type can be read here: its object server is
+    // installed, or it needs none to be shown.
+    bool canRead(ComponentType type) const;
     QString folderOf(int n) const;
 
 private:

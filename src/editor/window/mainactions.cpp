@@ -52,8 +52,14 @@ MainActions::MainActions(QObject* owner) : m_owner(owner) {
     giveStandardKeys(fileExit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     editCut = make(QStringLiteral("Вырезать"), "ActionCut", false);
+    editCut->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
     editCopy = make(QStringLiteral("Копировать"), "ActionCopy", false);
+    editCopy->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
     editPaste = make(QStringLiteral("Вставить"), "ActionPaste", false);
+    editPaste->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
     editSelectAll = make(QStringLiteral("Выделить все"), "ActionSelectAll", false,
                          QKeySequence(Qt::CTRL | Qt::Key_A));
     editDeselectAll = make(QStringLiteral("Убрать выделение"), "ActionDeselectAll", false);
@@ -61,7 +67,7 @@ MainActions::MainActions(QObject* owner) : m_owner(owner) {
         make(QStringLiteral("Удалить"), "ActionDelete", false, QKeySequence(Qt::Key_Delete));
     // Wherever the focus is in the main window, but not in other windows. A
     // text field being edited takes these keys for its own text first.
-    for (QAction* action : {editSelectAll, editDelete})
+    for (QAction* action : {editSelectAll, editDelete, editCut, editCopy, editPaste})
         action->setShortcutContext(Qt::WindowShortcut);
 
     preferences = make(QStringLiteral("Параметры..."), "N10", false);

@@ -7,6 +7,7 @@
 #include "editor/canvas/pagecanvas.h"
 #include "editor/canvas/pageeditor.h"
 #include "editor/commands/actioncommands.h"
+#include "editor/commands/clipboardcommands.h"
 #include "editor/commands/componentsettings.h"
 #include "editor/commands/conditioncommands.h"
 #include "editor/commands/formattingcommands.h"
@@ -33,6 +34,7 @@
 #include "output/testpreview.h"
 #include "platform/externalprograms.h"
 #include "platform/filetyperegistration.h"
+#include "platform/folderclaim.h"
 #include "platform/folders.h"
 #include "platform/gui/dialogservice.h"
 #include "platform/gui/fontfamilyloader.h"
@@ -45,6 +47,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -200,6 +203,7 @@ void MainWindow::createPageCommands() {
     new BandEditing(*this, *m_pageStore, *m_pageManager);
     auto* deleter = new ComponentDeleter(*this);
     auto* pageRoles = new PageRoleCommands(*this, *deleter);
+    new ClipboardCommands(*this, *deleter);
     new ComponentSettings(*this, *pageRoles);
     auto* formatting = new FormattingCommands(*this);
     auto* text = new TextCommand(*this);
@@ -231,7 +235,9 @@ void MainWindow::prepareFolders() {
     resetWorkingDirectory();
     const FolderResult exchange = exchangeFolder(m_folders.temporary);
     m_exchangeDirectory = exchange.path;
-    if (!exchange.ok())
+    if (exchange.ok())
+        m_exchangeShare = claimShare(m_exchangeDirectory);
+    else
         DialogService::instance().error(this, exchange.error);
 }
 
@@ -500,7 +506,10 @@ void MainWindow::shutdown() {
     collectSettings();
     writeSettingsFile([this](IniFile& ini) { m_settings.write(ini); });
     DeleteTree(m_workingDirectory, true);
-    DeleteTree(m_exchangeDirectory, true);
+    // Another editor of the user may still copy and paste through it.
+    m_exchangeShare.reset();
+    if (!isShared(m_exchangeDirectory))
+        DeleteTree(m_exchangeDirectory, true);
 }
 
 QString MainWindow::settingsFilePath() const {

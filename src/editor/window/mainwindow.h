@@ -12,6 +12,7 @@
 #include <memory>
 
 class QLabel;
+class QLockFile;
 class QMenu;
 class QScrollArea;
 class QToolBar;
@@ -147,6 +148,9 @@ private:
     EditorFolders m_folders;
     QString m_workingDirectory;
     QString m_exchangeDirectory;
+    // This editor's share of the exchange folder, which the last editor of
+    // the user to close deletes.
+    std::unique_ptr<QLockFile> m_exchangeShare;
     QString m_startProject;
     Project m_project;
     ProgramSettings m_settings;

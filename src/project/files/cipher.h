@@ -13,6 +13,10 @@ inline constexpr quint16 kTextKey = 0x5C3E;
 inline constexpr quint16 kKeyMultiplier = 0x9E37;
 inline constexpr quint16 kKeyAddend = 0x2B71;
 
+// The longest text the cipher holds, in bytes: the player counts lengths in
+// 16 bits.
+inline constexpr int kMaxCipherTextLength = 65535;
+
 // Turns bytes into a single-line text of Base64 alphabet characters without
 // padding: 2, 3 or 4 characters for every 1, 2 or 3 bytes.
 QByteArray Encipher(const QByteArray& plain, quint16 key = kTextKey);

@@ -19,6 +19,8 @@ QString moviePath(const QString& workingDirectory, const QString& name) {
     return QDir(movieFolder(workingDirectory)).filePath(name + kMovieSuffix);
 }
 
+} // namespace
+
 QStringList namedMoviesOf(const IniFile& page) {
     QStringList names;
     for (const QString& section : page.sections()) {
@@ -27,8 +29,6 @@ QStringList namedMoviesOf(const IniFile& page) {
     }
     return names;
 }
-
-} // namespace
 
 QString movieFolder(const QString& workingDirectory) {
     return QDir(workingDirectory).filePath(QStringLiteral("Flash"));

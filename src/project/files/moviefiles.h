@@ -7,6 +7,8 @@
 
 namespace zl {
 
+class IniFile;
+
 // The Flash movies of a project live in its working directory's `Flash`
 // folder, one file `<name>.swf` per component, the name being the
 // component's `RandomName`: a decimal number below 99999999.
@@ -48,6 +50,10 @@ QString pasteMovieIn(const QString& folder, const QString& name, const QString& 
 // The movie names that the Flash components of pages 0 to `pageCount` hold,
 // as their page files store them; the file of `skippedPage` is not read.
 QStringList namedMovies(const QString& workingDirectory, int pageCount, int skippedPage = -1);
+
+// The movie names that the Flash sections of a page file or a clipboard
+// buffer hold, as stored.
+QStringList namedMoviesOf(const IniFile& page);
 
 // Deletes the movie of that name; nothing for a name that names no movie.
 void removeMovie(const QString& workingDirectory, const QString& name);

@@ -37,13 +37,8 @@ QStringList soundsOf(const IniFile& ini, int page, int componentCount) {
     QStringList sounds;
     for (const QString& action : readActions(ini, page).actions)
         listSoundOf(action, sounds);
-    for (int i = 0; i < componentCount; ++i) {
-        const QString section = QString::number(i);
-        for (const QString& key : ini.keys(section)) {
-            if (isActionKey(key))
-                listSoundOf(ini.readString(section, key), sounds);
-        }
-    }
+    for (int i = 0; i < componentCount; ++i)
+        sounds += playedSounds(ini, QString::number(i));
     return sounds;
 }
 
@@ -58,15 +53,14 @@ QString typeNameOf(const IniFile& ini, int index) {
                           QStringLiteral("Unknown"));
 }
 
-// The indexes below `count` that name a section of the file, in order. The
-// walk goes over the sections the file holds, so a damaged count costs
+// The walk goes over the sections the file holds, so a damaged count costs
 // nothing.
-QList<int> componentSections(const IniFile& ini, int count) {
+QList<int> componentSections(const IniFile& ini, int first, int end) {
     QList<int> indexes;
     for (const QString& name : ini.sections()) {
         bool number = false;
         const int index = name.toInt(&number);
-        if (number && index >= 0 && index < count && name == QString::number(index))
+        if (number && index >= first && index < end && name == QString::number(index))
             indexes.append(index);
     }
     std::sort(indexes.begin(), indexes.end());
@@ -145,10 +139,25 @@ PageContent readPage(int page, const PageDocument& document) {
         return content;
     content.versionOk = true;
     content.actions = readActions(ini, page);
-    const int count = ini.readInteger(kInfo, QStringLiteral("AllComponents"), 0);
-    for (const int index : componentSections(ini, count))
-        content.sections.append({index, typeNameOf(ini, index)});
+    content.sections =
+        sectionTypes(ini, 0, ini.readInteger(kInfo, QStringLiteral("AllComponents"), 0));
     return content;
+}
+
+QList<SectionType> sectionTypes(const IniFile& ini, int first, int end) {
+    QList<SectionType> sections;
+    for (const int index : componentSections(ini, first, end))
+        sections.append({index, typeNameOf(ini, index)});
+    return sections;
+}
+
+QStringList playedSounds(const IniFile& ini, const QString& section) {
+    QStringList sounds;
+    for (const QString& key : ini.keys(section)) {
+        if (isActionKey(key))
+            listSoundOf(ini.readString(section, key), sounds);
+    }
+    return sounds;
 }
 
 StoredSection keptSection(const PageDocument& document, int index) {

@@ -88,6 +88,14 @@ struct PageContent {
 
 PageContent readPage(int page, const PageDocument& document);
 
+// The sections from index `first` up to below `end` that the file holds, in
+// index order, with their types.
+QList<SectionType> sectionTypes(const IniFile& ini, int first, int end);
+
+// The sounds that the "Play" entries of a section's action lists name, in
+// the order of its keys.
+QStringList playedSounds(const IniFile& ini, const QString& section);
+
 // Section `index` of the document whole, with its payload files.
 StoredSection keptSection(const PageDocument& document, int index);
 

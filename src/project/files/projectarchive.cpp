@@ -1,6 +1,7 @@
 #include "project/files/projectarchive.h"
 
 #include "platform/inifile.h"
+#include "project/files/soundimport.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,10 +24,6 @@ const QByteArray kMarkerTail = QByteArrayLiteral("\x1a\x07\x00");
 const QByteArray kEndBlockTail = QByteArrayLiteral("\x7b\x00\x40\x07\x00");
 const QByteArray kArchiveSignature = QByteArrayLiteral("Rar!");
 constexpr int kEndBlockSize = 7;
-
-QString soundsFolder(const QString& workingDirectory) {
-    return QDir(workingDirectory).filePath(QStringLiteral("Sounds"));
-}
 
 bool writeSignature(const QString& path) {
     QFile file(path);

@@ -68,6 +68,10 @@ bool copyInto(const QString& sourcePath, const QDir& folder, const QString& name
 
 } // namespace
 
+QString soundsFolder(const QString& workingDirectory) {
+    return QDir(workingDirectory).filePath(QStringLiteral("Sounds"));
+}
+
 QString findSound(const QString& soundsFolder, const QString& name) {
     const QDir folder(soundsFolder);
     const QString existing = existingName(folder, name);

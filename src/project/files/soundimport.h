@@ -4,6 +4,9 @@
 
 namespace zl {
 
+// The project's sound files: the working directory's `Sounds` folder.
+QString soundsFolder(const QString& workingDirectory);
+
 // A sound file taken into the project's `Sounds` folder: the name the "Play"
 // action stores, or why it could not be taken.
 struct SoundImport {

@@ -49,4 +49,14 @@ QStringList readActionBuffer(const QString& exchangeFolder) {
     return actions;
 }
 
+void keepActionBuffer(const IniFile& from, IniFile& to) {
+    QStringList keys{kAllActions};
+    for (int k = 1; k <= kMaxActions; ++k)
+        keys.append(QString::number(k));
+    for (const QString& key : keys) {
+        if (from.valueExists(kInfo, key))
+            to.writeString(kInfo, key, from.readString(kInfo, key));
+    }
+}
+
 } // namespace zl

@@ -5,6 +5,8 @@
 
 namespace zl {
 
+class IniFile;
+
 // The clipboard text that says the exchange folder's Buffer.ini holds an
 // action list.
 inline constexpr char16_t kActionsMarker[] = u"#ActionsInBufferZelanto";
@@ -18,5 +20,10 @@ bool writeActionBuffer(const QString& exchangeFolder, const QStringList& actions
 // The list the buffer holds: at most nine entries; empty entries are left
 // out, as a list has no gaps.
 QStringList readActionBuffer(const QString& exchangeFolder);
+
+// Carries the action clipboard's keys from a buffer file into the one that
+// replaces it, so that a copy of components does not take the copied
+// actions away.
+void keepActionBuffer(const IniFile& from, IniFile& to);
 
 } // namespace zl

@@ -98,15 +98,15 @@ bool relabelList(IniFile& ini, const QString& section, const ListKeys& keys,
     return changed;
 }
 
-bool remapKey(IniFile& ini, const QString& section, const QString& key,
-              const PageRenumbering& newNumber) {
+bool mapKey(IniFile& ini, const QString& section, const QString& key,
+            const std::function<int(int)>& newTarget) {
     if (!ini.valueExists(section, key))
         return false;
     const int target = ini.readInteger(section, key, 0);
-    const int remapped = remapTarget(target, newNumber);
-    if (remapped == target)
+    const int mapped = newTarget(target);
+    if (mapped == target)
         return false;
-    ini.writeInteger(section, key, remapped);
+    ini.writeInteger(section, key, mapped);
     return true;
 }
 
@@ -249,11 +249,16 @@ PageRenumbering renumberingForDelete(int count, int n) {
 }
 
 bool remapTargets(IniFile& structIni, const PageRenumbering& newNumber) {
-    bool changed = remapKey(structIni, QStringLiteral("Page"), QStringLiteral("Tag"), newNumber);
+    return mapTargets(structIni,
+                      [&newNumber](int target) { return remapTarget(target, newNumber); });
+}
+
+bool mapTargets(IniFile& structIni, const std::function<int(int target)>& newTarget) {
+    bool changed = mapKey(structIni, QStringLiteral("Page"), QStringLiteral("Tag"), newTarget);
     for (const QString& section : structIni.sections()) {
         const QString type = structIni.readString(section, QStringLiteral("Type"));
         for (QLatin1StringView key : targetKeysOf(type))
-            changed |= remapKey(structIni, section, key, newNumber);
+            changed |= mapKey(structIni, section, key, newTarget);
     }
     return changed;
 }

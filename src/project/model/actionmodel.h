@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace zl {
 
@@ -86,6 +87,10 @@ PageRenumbering renumberingForDelete(int count, int n);
 // `Tag` keys mean something else and are left alone. Returns whether any
 // target changed.
 bool remapTargets(IniFile& structIni, const PageRenumbering& newNumber);
+
+// The same with any change of target: each stored target t becomes
+// newTarget(t). Returns whether any target changed.
+bool mapTargets(IniFile& structIni, const std::function<int(int target)>& newTarget);
 
 // Whether the bytes of a struct.ini may hold a target the renumbering
 // moves: some `Tag…` key names such a page. Most pages hold no jump, and

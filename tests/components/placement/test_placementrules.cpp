@@ -199,6 +199,53 @@ private slots:
         }
     }
 
+    // Where a paste's rules differ from placement's: the band is tested
+    // first, a pointer counts against a typed answer, a grouping may go on
+    // the final page, and a timer on the band.
+    void pasteRefusal_data() {
+        QTest::addColumn<QList<ComponentType>>("page");
+        QTest::addColumn<PageFacts>("facts");
+        QTest::addColumn<ComponentType>("pasted");
+        QTest::addColumn<QString>("expected");
+
+        const PageFacts band{false, false, true};
+        const QString otherAnswers = "Данная страница содержит ответы другого типа!";
+        QTest::newRow("answer on the band beside a description")
+            << QList<ComponentType>{T::Description} << band << T::TextAnswer
+            << "На колонтитул добавить компонент \"Ответ\" невозможно!";
+        QTest::newRow("the first component decides")
+            << QList<ComponentType>{T::MyPointer, T::Description} << kQuestionPage << T::EditAnswer
+            << "Невозможно объединить данный тип ответа!";
+        QTest::newRow("the first scan before the second")
+            << QList<ComponentType>{T::TextAnswer, T::EditAnswer} << kQuestionPage << T::EditAnswer
+            << "Компонент \"Редактируемый ответ\" уже присутствует!";
+        QTest::newRow("the second scan before the page test")
+            << QList<ComponentType>{T::TextAnswer} << kFinalPage << T::MyPointer << otherAnswers;
+        QTest::newRow("grouping on the final page")
+            << QList<ComponentType>{} << kFinalPage << T::Group << QString();
+        QTest::newRow("timer on the band")
+            << QList<ComponentType>{} << band << T::QTimer << QString();
+        QTest::newRow("input field on the start page")
+            << QList<ComponentType>{} << kStartPage << T::Input << QString();
+        QTest::newRow("label on the band")
+            << QList<ComponentType>{T::Description} << band << T::TextLabel << QString();
+    }
+    void pasteRefusal() {
+        QFETCH(QList<ComponentType>, page);
+        QFETCH(PageFacts, facts);
+        QFETCH(ComponentType, pasted);
+        QFETCH(QString, expected);
+        QCOMPARE(zl::pasteRefusal(page, facts, pasted).value_or(QString()), expected);
+    }
+
+    // The band is neither the start nor the final page, and placement never
+    // tests it.
+    void bandFacts() {
+        const PageFacts facts = headerFacts(5);
+        QVERIFY(facts.headerBand && !facts.startPage && !facts.finalPage);
+        QVERIFY(!placementRefusal({}, facts, T::TextAnswer));
+    }
+
     void messages_data() {
         QTest::addColumn<PlacementRule>("rule");
         QTest::addColumn<QString>("text");
