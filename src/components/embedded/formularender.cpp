@@ -1,6 +1,7 @@
 #include "components/embedded/formularender.h"
 
-#include <QBuffer>
+#include "platform/gui/guiconvert.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -32,11 +33,7 @@ QImage renderFormula(const QByteArray& svg, const QSize& size, const QColor& ink
 }
 
 QByteArray bitmapBytes(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
+    return encodedImage(image, "BMP");
 }
 
 } // namespace zl

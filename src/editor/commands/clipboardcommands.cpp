@@ -28,7 +28,6 @@
 #include "project/model/questiongroups.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -66,14 +65,6 @@ FontSpec firstCharacterFont(const QMimeData& data, const QFont& windowFont) {
     if (format.foreground().style() != Qt::NoBrush)
         font.color = toWinColor(format.foreground().color());
     return font;
-}
-
-QByteArray pngBytes(const QImage& picture) {
-    QByteArray bytes;
-    QBuffer device(&bytes);
-    device.open(QIODevice::WriteOnly);
-    picture.save(&device, "PNG");
-    return bytes;
 }
 
 QList<ComponentType> typesOf(const QList<Component*>& page) {
@@ -212,7 +203,7 @@ void ClipboardCommands::pastePicture(const QImage& picture) {
         return;
     std::unique_ptr<Component> image = placedComponent(ComponentType::ImageLabel);
     static_cast<TImageLabel&>(*image).loadPictureData(QStringLiteral("clipboard.png"),
-                                                      pngBytes(picture));
+                                                      encodedImage(picture, "PNG"));
     selectPasted({m_form.pageEditor().addPasted(std::move(image))});
 }
 

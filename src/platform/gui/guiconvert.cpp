@@ -1,6 +1,8 @@
 #include "platform/gui/guiconvert.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPalette>
 
 namespace zl {
@@ -11,18 +13,30 @@ namespace {
 QColor systemColor(int index) {
     const QPalette palette = QGuiApplication::palette();
     switch (index) {
-    case 5: return palette.color(QPalette::Base);             // clWindow
-    case 8: return palette.color(QPalette::Text);             // clWindowText
-    case 13: return palette.color(QPalette::Highlight);       // clHighlight
-    case 14: return palette.color(QPalette::HighlightedText); // clHighlightText
-    case 18: return palette.color(QPalette::ButtonText);      // clBtnText
-    case 7: return palette.color(QPalette::WindowText);       // clMenuText
-    case 4: return palette.color(QPalette::Window);           // clMenu
-    case 24: return palette.color(QPalette::ToolTipBase);     // clInfoBk
-    case 23: return palette.color(QPalette::ToolTipText);     // clInfoText
-    case 16: return palette.color(QPalette::Dark);            // clBtnShadow
-    case 20: return palette.color(QPalette::Light);           // clBtnHighlight
-    default: return palette.color(QPalette::Button);          // clBtnFace and the rest
+    case 5:
+        return palette.color(QPalette::Base); // clWindow
+    case 8:
+        return palette.color(QPalette::Text); // clWindowText
+    case 13:
+        return palette.color(QPalette::Highlight); // clHighlight
+    case 14:
+        return palette.color(QPalette::HighlightedText); // clHighlightText
+    case 18:
+        return palette.color(QPalette::ButtonText); // clBtnText
+    case 7:
+        return palette.color(QPalette::WindowText); // clMenuText
+    case 4:
+        return palette.color(QPalette::Window); // clMenu
+    case 24:
+        return palette.color(QPalette::ToolTipBase); // clInfoBk
+    case 23:
+        return palette.color(QPalette::ToolTipText); // clInfoText
+    case 16:
+        return palette.color(QPalette::Dark); // clBtnShadow
+    case 20:
+        return palette.color(QPalette::Light); // clBtnHighlight
+    default:
+        return palette.color(QPalette::Button); // clBtnFace and the rest
     }
 }
 
@@ -71,12 +85,20 @@ void installFontSubstitutes() {
                            QStringLiteral("Nimbus Sans")};
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
     QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
-    QFont::insertSubstitutions(
-        QStringLiteral("Times New Roman"),
-        {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"), QStringLiteral("Nimbus Roman")});
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
+                                QStringLiteral("Nimbus Roman")});
     QFont::insertSubstitutions(QStringLiteral("Courier New"),
                                {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine"),
                                 QStringLiteral("Nimbus Mono PS")});
+}
+
+QByteArray encodedImage(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer device(&bytes);
+    device.open(QIODevice::WriteOnly);
+    image.save(&device, format);
+    return bytes;
 }
 
 } // namespace zl

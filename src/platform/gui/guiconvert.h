@@ -2,8 +2,11 @@
 
 #include "platform/fontspec.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
+
+class QImage;
 
 namespace zl {
 
@@ -23,5 +26,8 @@ FontSpec toFontSpec(const QFont& font, const FontSpec& base = FontSpec());
 // metric-compatible twin stands in, so that captions keep the width the
 // author laid them out for instead of taking a wider fallback.
 void installFontSubstitutes();
+
+// The picture as a file of the format ("BMP", "PNG") holds it.
+QByteArray encodedImage(const QImage& image, const char* format);
 
 } // namespace zl
