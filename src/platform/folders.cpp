@@ -91,6 +91,14 @@ FolderResult configFolder() {
     return failure(QStringLiteral("Невозможно создать папку настроек \"%1\"!"), user);
 }
 
+QStringList samplePictureRoots() {
+    const FolderResult settings = configFolder();
+    QStringList roots;
+    if (settings.ok())
+        roots << settings.path;
+    return roots << programDirectory();
+}
+
 FolderResult temporaryFolder() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (isUsableRuntimeFolder(runtime))

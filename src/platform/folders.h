@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace zl {
@@ -23,6 +24,11 @@ QString programDirectory();
 // written (a portable install, the build tree); otherwise the user's own
 // `$XDG_CONFIG_HOME/zelanto/Config`. Created when missing.
 FolderResult configFolder();
+
+// Where sample pictures are looked for, each holding a `Samples` folder: the
+// settings folder, where the author's own samples go, then the program
+// directory with the shipped ones.
+QStringList samplePictureRoots();
 
 // A temporary folder only this user can enter: $XDG_RUNTIME_DIR when it is
 // set and private, otherwise `<system temporary folder>/zelanto-<uid>`, made

@@ -12,6 +12,7 @@ const QString kZelanto = QStringLiteral("Zelanto");
 const QString kGeneral = QStringLiteral("General");
 const QString kInputText = QStringLiteral("InputText");
 const QString kTestGeneral = QStringLiteral("TestGeneral");
+constexpr int kLargestSize = 32767;
 
 // Reads keys into the fields given to it; a field keeps its value (the
 // default) when its key is missing or unreadable.
@@ -117,11 +118,12 @@ template <typename W, typename Picture> void walkPicture(W& w, Picture& picture)
 
 template <typename W, typename Self> void walkGeneral(W& w, Self& s) {
     w.section(kGeneral);
-    w.value(QStringLiteral("MinWidth"), s.general.minWidth);
-    w.value(QStringLiteral("MinHeight"), s.general.minHeight);
+    // A size or border of 0 would make components that cannot be grabbed.
+    w.clamped(QStringLiteral("MinWidth"), s.general.minWidth, 1, kLargestSize);
+    w.clamped(QStringLiteral("MinHeight"), s.general.minHeight, 1, kLargestSize);
     w.value(QStringLiteral("DefWidth"), s.general.defWidth);
     w.value(QStringLiteral("DefHeight"), s.general.defHeight);
-    w.value(QStringLiteral("Delta"), s.general.delta);
+    w.clamped(QStringLiteral("Delta"), s.general.delta, 1, kLargestSize);
     w.value(QStringLiteral("Setka"), s.general.setka);
     w.value(QStringLiteral("Ball"), s.general.ball);
     w.value(QStringLiteral("DoubleBuffered"), s.general.doubleBuffered);

@@ -65,8 +65,8 @@ private slots:
             << 10 << 100 << QPoint(13, 27) << QPoint(18, 80) << QRect(10, 20, 100, 30);
         QTest::newRow("default width on the grid")
             << 8 << 100 << QPoint(13, 27) << QPoint(13, 27) << QRect(13, 27, 96, 24);
-        QTest::newRow("default width below the grid step")
-            << 10 << 5 << QPoint(13, 27) << QPoint(13, 27) << QRect(13, 27, 0, 30);
+        QTest::newRow("default width below the grid step: the minimum width")
+            << 10 << 5 << QPoint(13, 27) << QPoint(13, 27) << QRect(13, 27, 10, 30);
         QTest::newRow("grid step 1 keeps the band")
             << 1 << 100 << QPoint(13, 27) << QPoint(58, 40) << QRect(13, 27, 45, 13);
     }
@@ -233,7 +233,7 @@ private slots:
     }
     void theProgramDirectoryHoldsSamplePictures() {
         QFETCH(QString, baseName);
-        const QString found = samplePicture(ZL_PROGRAM_DIR, baseName);
+        const QString found = samplePicture({ZL_PROGRAM_DIR}, baseName);
         QCOMPARE(found, QStringLiteral(ZL_PROGRAM_DIR "/Samples/") + baseName + ".png");
         QVERIFY(!QImage(found).isNull());
     }

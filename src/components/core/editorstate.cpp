@@ -18,6 +18,11 @@ void EditorState::setCurrentObject(QObject* object) {
     emit currentObjectChanged(object);
 }
 
+void EditorState::giveBackCurrentObject(QObject* object) {
+    m_currentObject = object;
+    emit currentObjectChanged(object);
+}
+
 void EditorState::addObjectListEntry(const QString& displayName) {
     const int row = m_objectList.rowCount();
     m_objectList.insertRows(row, 1);

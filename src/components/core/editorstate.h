@@ -33,6 +33,10 @@ public:
     // null once that object is gone.
     QObject* currentObject() const { return m_currentObject; }
     void setCurrentObject(QObject* object);
+    // Makes the object current again after a window that showed other
+    // objects closes: the panels hear of it even when it is the object
+    // that was current before.
+    void giveBackCurrentObject(QObject* object);
 
     // "Фон" followed by one display name per component. The object list of
     // the main window and the inspector's list both show this one model, so

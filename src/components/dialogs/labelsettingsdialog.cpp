@@ -43,7 +43,7 @@ void LabelSettingsDialog::showEvent(QShowEvent* event) {
 }
 
 void LabelSettingsDialog::hideEvent(QHideEvent* event) {
-    m_state.setCurrentObject(m_remembered);
+    m_state.giveBackCurrentObject(m_remembered);
     QDialog::hideEvent(event);
 }
 

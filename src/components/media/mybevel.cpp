@@ -26,6 +26,14 @@ std::optional<int> valueOfCode(const Codes& codes, int code) {
     return std::nullopt;
 }
 
+std::optional<int> codeOfValue(const Codes& codes, int value) {
+    for (const auto& [fileCode, held] : codes) {
+        if (held == value)
+            return fileCode;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 TMyBevel::TMyBevel(EditorState* editor)
@@ -65,6 +73,14 @@ std::optional<TMyBevel::Shape> TMyBevel::shapeOfCode(int code) {
 std::optional<TMyBevel::Style> TMyBevel::styleOfCode(int code) {
     const std::optional<int> value = valueOfCode(styleCodes(), code);
     return value ? std::optional<Style>(Style(*value)) : std::nullopt;
+}
+
+std::optional<int> TMyBevel::codeOfShape(Shape shape) {
+    return codeOfValue(shapeCodes(), int(shape));
+}
+
+std::optional<int> TMyBevel::codeOfStyle(Style style) {
+    return codeOfValue(styleCodes(), int(style));
 }
 
 void TMyBevel::applyDefaults(Shape shape, Style style) {

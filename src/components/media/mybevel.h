@@ -26,6 +26,8 @@ public:
     // line (a spacer has none); 1 lowered, 2 raised.
     static std::optional<Shape> shapeOfCode(int code);
     static std::optional<Style> styleOfCode(int code);
+    static std::optional<int> codeOfShape(Shape shape);
+    static std::optional<int> codeOfStyle(Style style);
 
     // The frame sample's shape and style.
     void applyDefaults(Shape shape, Style style);

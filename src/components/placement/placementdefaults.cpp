@@ -141,16 +141,20 @@ QRect keptOnPage(const QRect& bounds, const QSize& page) {
     return kept;
 }
 
-QString samplePicture(const QString& programDirectory, const QString& baseName) {
-    QString found;
-    for (const char* extension :
-         {".bmp", ".gif", ".jpg", ".jpeg", ".ico", ".emf", ".wmf", ".png"}) {
-        const QString path =
-            programDirectory + QStringLiteral("/Samples/") + baseName + QLatin1String(extension);
-        if (QFileInfo::exists(path))
-            found = path;
+QString samplePicture(const QStringList& roots, const QString& baseName) {
+    for (const QString& root : roots) {
+        QString found;
+        for (const char* extension :
+             {".bmp", ".gif", ".jpg", ".jpeg", ".ico", ".emf", ".wmf", ".png"}) {
+            const QString path =
+                root + QStringLiteral("/Samples/") + baseName + QLatin1String(extension);
+            if (QFileInfo::exists(path))
+                found = path;
+        }
+        if (!found.isEmpty())
+            return found;
     }
-    return found;
+    return {};
 }
 
 } // namespace zl

@@ -77,8 +77,9 @@ void applyPastedDefaults(Component& component, const PlacementPage& page);
 QRect keptOnPage(const QRect& bounds, const QSize& page);
 
 // The sample picture of `baseName` ("Image", "ImageAnswer") in the Samples
-// folder: of the .bmp, .gif, .jpg, .jpeg, .ico, .emf, .wmf and .png files the
-// last that exists; empty when none does.
-QString samplePicture(const QString& programDirectory, const QString& baseName);
+// folder of the first of `roots` that holds one: of its .bmp, .gif, .jpg,
+// .jpeg, .ico, .emf, .wmf and .png files the last that exists; empty when no
+// root holds one.
+QString samplePicture(const QStringList& roots, const QString& baseName);
 
 } // namespace zl

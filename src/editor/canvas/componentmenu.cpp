@@ -41,6 +41,30 @@ const MenuRow kRows[] = {
     {T::Flash, "+-----------"},
 };
 
+// The preferences' samples, in the same columns: each offers the commands
+// that change what a new component of its kind takes.
+const MenuRow kSampleRows[] = {
+    {T::TextLabel, "-++++-+++---"},       {T::ExtTextLabel, "-++++-++++--"},
+    {T::ScrollTextLabel, "-+++--+--+--"}, {T::ImageLabel, "+-----+-+---"},
+    {T::ImageAnswer, "+-----+-+-+-"},     {T::Formula, "------+-+---"},
+    {T::FormulaAnswer, "------+-+-+-"},   {T::TextAnswer, "-++++-+++-+-"},
+    {T::UniversalButton, "-++++-+++-+-"}, {T::EditAnswer, "--+---------"},
+    {T::Input, "--+---------"},           {T::MyBevel, "---------+--"},
+};
+
+template <std::size_t N> const MenuRow* rowOf(const MenuRow (&rows)[N], ComponentType type) {
+    const auto row = std::find_if(std::begin(rows), std::end(rows),
+                                  [type](const MenuRow& r) { return r.type == type; });
+    return row == std::end(rows) ? nullptr : row;
+}
+
+int typedColumn(const QString& caption) {
+    const auto column =
+        std::find_if(kTypedEntries.begin(), kTypedEntries.end(),
+                     [&caption](const char16_t* entry) { return caption == QStringView(entry); });
+    return column == kTypedEntries.end() ? -1 : int(column - kTypedEntries.begin());
+}
+
 bool cellShows(char cell, const ComponentMenu::Subject& subject) {
     switch (cell) {
     case '+':
@@ -101,13 +125,15 @@ void ComponentMenu::setShown(const QString& caption, bool shown) {
 }
 
 bool ComponentMenu::offers(const Subject& subject, const QString& caption) {
-    const auto row = std::find_if(std::begin(kRows), std::end(kRows),
-                                  [&subject](const MenuRow& r) { return r.type == subject.type; });
-    const auto column =
-        std::find_if(kTypedEntries.begin(), kTypedEntries.end(),
-                     [&caption](const char16_t* entry) { return caption == QStringView(entry); });
-    return row != std::end(kRows) && column != kTypedEntries.end() &&
-           cellShows(row->cells[column - kTypedEntries.begin()], subject);
+    const MenuRow* row = rowOf(kRows, subject.type);
+    const int column = typedColumn(caption);
+    return row && column >= 0 && cellShows(row->cells[column], subject);
+}
+
+bool ComponentMenu::offersForSample(ComponentType type, const QString& caption) {
+    const MenuRow* row = rowOf(kSampleRows, type);
+    const int column = typedColumn(caption);
+    return row && column >= 0 && row->cells[column] == '+';
 }
 
 void ComponentMenu::showFor(const Subject& subject) {
@@ -119,6 +145,16 @@ void ComponentMenu::showFor(const Subject& subject) {
     setShown(QStringLiteral("Вырезать"), true);
     setShown(QStringLiteral("Удалить"), true);
     setShown(QStringLiteral("Удалить все"), false);
+    enableAvailable();
+}
+
+void ComponentMenu::showForPreferenceSample(ComponentType type) {
+    for (const char16_t* entry : kTypedEntries) {
+        const QString caption = QString::fromUtf16(entry);
+        setShown(caption, offersForSample(type, caption));
+    }
+    for (const char16_t* entry : {u"Копировать", u"Вырезать", u"Удалить", u"Удалить все"})
+        setShown(QString::fromUtf16(entry), false);
     enableAvailable();
 }
 

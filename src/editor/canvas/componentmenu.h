@@ -38,10 +38,13 @@ public:
     // Whether the menu shows the entry for a single selected component; the
     // editing toolbar offers "Настройка", "Действия" and "Условие" alike.
     static bool offers(const Subject& subject, const QString& caption);
+    // Whether the menu shows the entry for a sample of the preferences.
+    static bool offersForSample(ComponentType type, const QString& caption);
 
     void showFor(const Subject& subject);
     void showForSeveral();
     void showForSample(Sample sample);
+    void showForPreferenceSample(ComponentType type);
 
 private:
     void setShown(const QString& caption, bool shown);

@@ -3,12 +3,11 @@
 #include "components/core/component.h"
 #include "components/core/componentfactory.h"
 #include "components/core/editorstate.h"
-#include "components/media/mybevel.h"
 #include "components/placement/placementdefaults.h"
 #include "editor/canvas/gridpainter.h"
-#include "platform/folders.h"
 #include "project/model/project.h"
 #include "shell/programsettings.h"
+#include "shell/samplelooks.h"
 
 namespace zl {
 namespace {
@@ -24,76 +23,6 @@ bool takesPositionOnly(ComponentType type) {
     default:
         return false;
     }
-}
-
-TextAlignment alignmentOf(ProgramSettings::Alignment alignment) {
-    switch (alignment) {
-    case ProgramSettings::Alignment::Right:
-        return TextAlignment::taRightJustify;
-    case ProgramSettings::Alignment::Center:
-        return TextAlignment::taCenter;
-    case ProgramSettings::Alignment::Left:
-        break;
-    }
-    return TextAlignment::taLeftJustify;
-}
-
-TextLayout layoutOf(ProgramSettings::Layout layout) {
-    switch (layout) {
-    case ProgramSettings::Layout::Center:
-        return TextLayout::tlCenter;
-    case ProgramSettings::Layout::Bottom:
-        return TextLayout::tlBottom;
-    case ProgramSettings::Layout::Top:
-        break;
-    }
-    return TextLayout::tlTop;
-}
-
-LabelSample labelSampleOf(const ProgramSettings::LabelSample& sample) {
-    LabelSample label;
-    label.caption = sample.caption;
-    label.arrangement = {sample.autoSize, sample.wordWrap, sample.transparent,
-                         alignmentOf(sample.alignment), layoutOf(sample.layout)};
-    label.color = sample.color;
-    label.font = sample.font;
-    return label;
-}
-
-PlacementDefaults placementDefaultsOf(const ProgramSettings& settings) {
-    PlacementDefaults defaults;
-    defaults.textLabel = labelSampleOf(settings.textLabel);
-    const auto& flashing = settings.extTextLabel;
-    defaults.extTextLabel = labelSampleOf(flashing.label);
-    defaults.flashing = {flashing.interval, flashing.firstColor, flashing.firstBackground,
-                         flashing.secondColor, flashing.secondBackground};
-    const auto& running = settings.scrollTextLabel;
-    defaults.running = {running.text, running.transparent, running.color, running.font,
-                        running.interval};
-    defaults.ball = settings.general.ball;
-    defaults.textAnswer = labelSampleOf(settings.textAnswer);
-    defaults.textAnswerActions = settings.textAnswerActions;
-    defaults.imageLabelAutoSize = settings.imageLabel.autoSize;
-    defaults.imageLabelTransparent = settings.imageLabel.transparent;
-    defaults.imageLabelPicture = samplePicture(programDirectory(), QStringLiteral("Image"));
-    defaults.bevelShape =
-        TMyBevel::shapeOfCode(int(settings.bevel.shape)).value_or(defaults.bevelShape);
-    defaults.bevelStyle =
-        TMyBevel::styleOfCode(int(settings.bevel.style)).value_or(defaults.bevelStyle);
-    defaults.imageAnswerAutoSize = settings.imageAnswer.autoSize;
-    defaults.imageAnswerTransparent = settings.imageAnswer.transparent;
-    defaults.imageAnswerPicture = samplePicture(programDirectory(), QStringLiteral("ImageAnswer"));
-    defaults.imageAnswerActions = settings.imageAnswerActions;
-    defaults.formulaAutoSize = settings.formula.autoSize;
-    defaults.formulaTransparent = settings.formula.transparent;
-    defaults.formulaAnswerAutoSize = settings.formulaAnswer.autoSize;
-    defaults.formulaAnswerTransparent = settings.formulaAnswer.transparent;
-    defaults.formulaAnswerActions = settings.formulaAnswerActions;
-    defaults.universalButton = labelSampleOf(settings.universalButton);
-    defaults.universalButtonActions = settings.universalButtonActions;
-    defaults.editAnswer = settings.editAnswer;
-    defaults.input = settings.input;
-    return defaults;
 }
 
 } // namespace
@@ -119,7 +48,8 @@ QSize ComponentPlacer::placedSize(const QSize& pending) const {
     if (pending.width() >= g.minWidth && pending.height() >= g.minHeight)
         return pending;
     const int step = GridPainter::usableStep(g.setka);
-    return {GridPainter::snap(g.defWidth, step), GridPainter::snap(g.defHeight, step)};
+    return {std::max(GridPainter::snap(g.defWidth, step), g.minWidth),
+            std::max(GridPainter::snap(g.defHeight, step), g.minHeight)};
 }
 
 std::unique_ptr<Component> ComponentPlacer::create(ComponentType type, const QSize& pending,

@@ -192,6 +192,20 @@ Component* PageEditor::currentComponent() const {
     return qobject_cast<Component*>(m_state.currentObject());
 }
 
+Component* PageEditor::currentSample() const {
+    Component* current = currentComponent();
+    return current && current->host() != this ? current : nullptr;
+}
+
+QList<Component*> PageEditor::targets() const {
+    if (Component* sample = currentSample())
+        return {sample};
+    QList<Component*> selected;
+    for (const SelectionRecord& record : m_selection.records())
+        selected.append(m_page.at(record.index));
+    return selected;
+}
+
 Component* PageEditor::addComponent(std::unique_ptr<Component> component) {
     Component* added = component.release();
     added->PlaceOnPanel(m_canvas);
@@ -288,6 +302,11 @@ void PageEditor::computeBox(bool showContours) {
         return;
     for (const SelectionRecord& record : m_selection.records())
         m_page[record.index]->setContourVisible(true);
+}
+
+void PageEditor::refreshSelectionDisplay() {
+    hideContours();
+    computeBox();
 }
 
 void PageEditor::hideContours() {

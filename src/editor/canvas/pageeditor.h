@@ -64,8 +64,17 @@ public:
     const SelectionList& selection() const { return m_selection; }
     QSize pendingSize() const { return m_pendingSize; }
     // The component that is the current object, null when it is the canvas
-    // or a preferences sample.
+    // or a label sample of a settings dialog. A preferences sample is a
+    // component too, but not one of the page's.
     Component* currentComponent() const;
+    // A component of the preferences' samples, which the formatting and
+    // settings commands style in place of the page's components.
+    Component* currentSample() const;
+    // What the commands that change components act on: the current
+    // preferences sample alone, else the selected components.
+    QList<Component*> targets() const;
+    // The panels show the current sample's change, as a page component's.
+    void noteSampleEdited() { showCurrentEditedSoon(); }
 
     void deselectAll();
     // "Выделить все": every component overlapping the canvas.
@@ -76,6 +85,8 @@ public:
     // The box around the selection; with the contour setting on it shows the
     // move contours of the selected components.
     void computeBox(bool showContours = true);
+    // The selection shown again after the contour setting changed.
+    void refreshSelectionDisplay();
     // Moves the selection so that its box's corner goes to `topLeft`.
     void moveBoxTo(const QPoint& topLeft);
     void makeCanvasCurrent();

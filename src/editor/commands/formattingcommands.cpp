@@ -6,6 +6,7 @@
 #include "components/core/editorstate.h"
 #include "components/core/textcomponent.h"
 #include "components/embedded/formulaholder.h"
+#include "components/labels/exttextlabel.h"
 #include "components/media/flash.h"
 #include "components/media/imagelabel.h"
 #include "components/parts/textpart.h"
@@ -195,13 +196,10 @@ void FormattingCommands::watchFontSizeKeys() {
 // ---- What the commands act on ----
 
 QList<Component*> FormattingCommands::selectedComponents() const {
-    QList<Component*> selected;
-    for (const SelectionRecord& record : m_editor.selection().records())
-        selected.append(m_editor.components().at(record.index));
-    return selected;
+    return m_editor.targets();
 }
 
-TextPart* FormattingCommands::currentSample() const {
+TextPart* FormattingCommands::currentLabelSample() const {
     return qobject_cast<TextPart*>(m_form.editorState().currentObject());
 }
 
@@ -210,7 +208,7 @@ bool FormattingCommands::canvasIsCurrent() const {
 }
 
 std::optional<LabelText> FormattingCommands::currentText() const {
-    if (const TextPart* sample = currentSample())
+    if (const TextPart* sample = currentLabelSample())
         return sample->text();
     if (const auto* text = qobject_cast<const TextComponent*>(m_editor.currentComponent()))
         return text->text();
@@ -261,7 +259,7 @@ QColor FormattingCommands::dialogColor(const std::optional<int>& own) const {
 }
 
 void FormattingCommands::editTexts(FormatProperty property, const TextEdit& edit) {
-    if (TextPart* sample = currentSample()) {
+    if (TextPart* sample = currentLabelSample()) {
         LabelText text = sample->text();
         // The samples are labels.
         edit(text, ComponentType::TextLabel);
@@ -287,7 +285,7 @@ void FormattingCommands::applyAlignment(int entry) {
         text.alignment = chosen.alignment;
         text.layout = chosen.layout;
     });
-    if (currentSample())
+    if (currentLabelSample())
         return;
     for (Component* component : selectedComponents()) {
         if (auto* flash = qobject_cast<TFlash*>(component))
@@ -334,8 +332,12 @@ void FormattingCommands::chooseFontColor() {
     m_lastColor = *chosen;
     const int color = toWinColor(*chosen);
     editTexts(P::FontColor, [color](LabelText& text, ComponentType) { text.font.color = color; });
-    if (currentSample())
+    if (currentLabelSample())
         return;
+    // The flashing sample may be showing its second pair: the colour is the
+    // one it stands still in.
+    if (auto* flashing = qobject_cast<TExtTextLabel*>(m_editor.currentSample()))
+        flashing->setFirstPair({color, flashing->firstPair().background});
     for (Component* component : selectedComponents()) {
         if (auto* formula = dynamic_cast<FormulaHolder*>(component))
             formula->setFontColor(color);
@@ -355,8 +357,10 @@ void FormattingCommands::chooseFillColor() {
         return;
     }
     editTexts(P::FillColor, [color](LabelText& text, ComponentType) { text.color = color; });
-    if (currentSample())
+    if (currentLabelSample())
         return;
+    if (auto* flashing = qobject_cast<TExtTextLabel*>(m_editor.currentSample()))
+        flashing->setFirstPair({flashing->firstPair().text, color});
     for (Component* component : selectedComponents()) {
         if (auto* pointer = qobject_cast<TMyPointer*>(component))
             pointer->setColor(color);
@@ -376,7 +380,7 @@ void FormattingCommands::applyToggle(FormatProperty property, bool on) {
     menuToggle(property)->setChecked(on);
     editTexts(property,
               [property, on](LabelText& text, ComponentType) { setSwitch(text, property, on); });
-    if (currentSample())
+    if (currentLabelSample())
         return;
     for (Component* component : selectedComponents()) {
         if (auto* formula = dynamic_cast<FormulaHolder*>(component))
@@ -443,7 +447,7 @@ void FormattingCommands::showAlignment(int entry) {
     menu.alignmentEntries()[entry]->setChecked(true);
     const QIcon icon = bars.alignmentEntries[entry]->icon();
     menu.alignmentSubmenu()->setIcon(icon);
-    if (!currentSample())
+    if (!currentLabelSample())
         bars.alignmentButton->setIcon(icon);
 }
 

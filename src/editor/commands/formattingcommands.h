@@ -65,7 +65,7 @@ private:
     using TextEdit = std::function<void(LabelText&, ComponentType)>;
     void editTexts(FormatProperty property, const TextEdit& edit);
     QList<Component*> selectedComponents() const;
-    TextPart* currentSample() const;
+    TextPart* currentLabelSample() const;
     bool canvasIsCurrent() const;
     // A colour dialog starts from the current object's own colour, and from
     // the colour it held last when several components are selected or the

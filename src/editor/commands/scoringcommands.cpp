@@ -80,7 +80,9 @@ void ScoringCommands::setUpValueBox() {
         setUpForSeveral();
         return;
     }
-    const Component* current = editor.currentComponent();
+    // A preferences sample has no points of its own: new answers take the
+    // default points from the preferences.
+    const Component* current = editor.currentSample() ? nullptr : editor.currentComponent();
     const std::optional<ValueBoxSetup> setup = current ? setupFor(*current) : std::nullopt;
     if (!setup) {
         box->setEnabled(false);

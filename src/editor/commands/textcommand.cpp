@@ -47,8 +47,8 @@ TextCommand::TextCommand(MainWindow& form) : QObject(&form), m_form(form) {
 QList<TextComponent*> TextCommand::selectedTexts() const {
     const PageEditor& editor = m_form.pageEditor();
     QList<TextComponent*> texts;
-    for (const SelectionRecord& record : editor.selection().records()) {
-        auto* text = qobject_cast<TextComponent*>(editor.components().at(record.index));
+    for (Component* target : editor.targets()) {
+        auto* text = qobject_cast<TextComponent*>(target);
         if (text && showsEditableText(text->type()))
             texts.append(text);
     }

@@ -32,13 +32,22 @@ EditingControls forComponent(const ComponentMenu::Subject& subject) {
     return controls;
 }
 
+EditingControls forPreferenceSample(ComponentType type) {
+    EditingControls controls = forComponent({.type = type});
+    controls.settings = ComponentMenu::offersForSample(type, QStringLiteral("Настройка"));
+    controls.actions = ComponentMenu::offersForSample(type, QStringLiteral("Действия"));
+    controls.condition = false;
+    return controls;
+}
+
 } // namespace
 
 EditingControls editingControlsFor(const CurrentObjectFacts& facts) {
     using K = CurrentObjectFacts::Kind;
     switch (facts.kind) {
     case K::Component:
-        return forComponent(facts.component);
+        return facts.preferenceSample ? forPreferenceSample(facts.component.type)
+                                      : forComponent(facts.component);
     case K::Several:
     case K::Sample:
         return allFormatting();

@@ -33,6 +33,10 @@ struct CurrentObjectFacts {
     };
     Kind kind = Kind::Nothing;
     ComponentMenu::Subject component; // of Kind::Component
+    // The component is a sample of the preferences: it stands for the look
+    // new components take, so it has no points, no condition and no place
+    // of its own, and the commands its sample menu offers.
+    bool preferenceSample = false;
     // The page on the canvas has a record of the page table: false while the
     // header and footer band is edited, which has no actions and no condition.
     bool pageHasRecord = true;

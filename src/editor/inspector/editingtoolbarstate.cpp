@@ -47,6 +47,10 @@ CurrentObjectFacts EditingToolBarState::currentFacts() const {
     CurrentObjectFacts facts;
     if (qobject_cast<const TextPart*>(current)) {
         facts.kind = K::Sample;
+    } else if (const Component* sample = editor.currentSample()) {
+        facts.kind = K::Component;
+        facts.component = editor.menuSubject(*sample);
+        facts.preferenceSample = true;
     } else if (editor.selection().count() > 1) {
         facts.kind = K::Several;
     } else if (const Component* component = editor.currentComponent()) {

@@ -36,10 +36,10 @@ void allowEditing(const InspectedObject& object, InspectorView& view) {
     const bool components = object.kind == K::Component || object.kind == K::Several;
     const bool sized = object.kind == K::Page || object.kind == K::Several ||
                        (object.kind == K::Component && !object.sizesItself);
-    allow(R::Top, components);
-    allow(R::Left, components);
-    allow(R::Width, sized);
-    allow(R::Height, sized);
+    allow(R::Top, components && !object.placeFixed);
+    allow(R::Left, components && !object.placeFixed);
+    allow(R::Width, sized && !object.placeFixed);
+    allow(R::Height, sized && !object.placeFixed);
     allow(R::Alignment, components && object.controls.alignment);
     allow(R::Value, components && object.valueEditable);
 }

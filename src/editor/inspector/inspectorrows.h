@@ -49,6 +49,8 @@ struct InspectedObject {
     // Points or time; the value box takes a new one while it is enabled.
     std::optional<int> value;
     bool valueEditable = false;
+    // A preferences sample, whose place and size are the window's.
+    bool placeFixed = false;
     EditingControls controls;
 };
 

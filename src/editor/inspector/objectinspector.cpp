@@ -233,6 +233,7 @@ InspectedObject ObjectInspector::inspected() const {
     object.kind = m_toolBarState.facts().kind;
     object.controls = m_toolBarState.controls();
     object.valueEditable = m_form.toolBars().valueBox->isEnabled();
+    object.placeFixed = m_toolBarState.facts().preferenceSample;
     if (object.kind == K::Page) {
         object.bounds = m_form.canvas()->rect();
         object.fillColor = m_form.canvas()->winColor();

@@ -70,7 +70,7 @@ MainActions::MainActions(QObject* owner) : m_owner(owner) {
     for (QAction* action : {editSelectAll, editDelete, editCut, editCopy, editPaste})
         action->setShortcutContext(Qt::WindowShortcut);
 
-    preferences = make(QStringLiteral("Параметры..."), "N10", false);
+    preferences = make(QStringLiteral("Параметры..."), "N10", true);
     testSettings = make(QStringLiteral("Настройка теста..."), "ActionTestSettings", false);
     maxPoints = make(QStringLiteral("Рассчитать максимальное кол-во баллов за текущий вопрос"),
                      "ActionMaxPoints", false);

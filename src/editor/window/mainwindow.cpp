@@ -40,6 +40,7 @@
 #include "platform/gui/fontfamilyloader.h"
 #include "platform/inifile.h"
 #include "platform/objectservers.h"
+#include "shell/preferencesdialog.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -187,6 +188,7 @@ void MainWindow::connectCommands() {
     connect(a.fileExit, &QAction::triggered, this, &QWidget::close);
     connect(a.fileNew, &QAction::triggered, this, &MainWindow::newTest);
     connect(a.fullScreen, &QAction::toggled, this, &MainWindow::setFullScreen);
+    connect(a.preferences, &QAction::triggered, this, [this] { PreferencesDialog(*this).exec(); });
     connect(a.programPaint, &QAction::triggered, this,
             [this] { startProgram(ExternalProgram::Paint, m_settings.programs.paint); });
     connect(a.programCalculator, &QAction::triggered, this,
