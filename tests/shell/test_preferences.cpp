@@ -1,3 +1,4 @@
+#include "components/answers/imageanswer.h"
 #include "components/answers/textanswer.h"
 #include "components/labels/exttextlabel.h"
 #include "components/labels/scrolltextlabel.h"
@@ -457,7 +458,51 @@ private slots:
                  QString());
     }
 
+    // A picture loaded into a picture sample is the sample picture of new
+    // pictures once OK is pressed, kept in the settings folder; "Отмена"
+    // leaves the samples as they were.
+    void aLoadedSamplePictureServesNewPictures_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("baseName");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("picture") << int(T::ImageLabel) << "Image" << true;
+        QTest::newRow("picture answer") << int(T::ImageAnswer) << "ImageAnswer" << true;
+        QTest::newRow("cancelled") << int(T::ImageLabel) << "Image" << false;
+    }
+    void aLoadedSamplePictureServesNewPictures() {
+        QFETCH(int, type);
+        QFETCH(QString, baseName);
+        QFETCH(bool, kept);
+        PageFixture page;
+        QImage picture(12, 9, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        const QString chosen = QDir(page.form->folders().temporary).filePath("chosen.PNG");
+        QVERIFY(picture.save(chosen, "PNG"));
+        const QByteArray bytes = fileBytes(chosen);
+        {
+            OpenPreferences prefs(page);
+            prefs.choose(ComponentType(type));
+            page.dialogs().fileAnswers.enqueue(chosen);
+            page.editor().commands().run(EditorCommand::Load);
+            kept ? prefs.dialog.accept() : prefs.dialog.reject();
+        }
+        const QString sample = page.form->folders().config + "/Samples/" + baseName + ".png";
+        QCOMPARE(QFile::exists(sample), kept);
+        if (kept)
+            QCOMPARE(fileBytes(sample), bytes);
+        Component* placed = page.place(ComponentType(type), {50, 50}, {51, 51});
+        const QByteArray shown = type == int(T::ImageLabel)
+                                     ? static_cast<TImageLabel*>(placed)->pictureData()
+                                     : static_cast<TImageAnswer*>(placed)->pictureData();
+        QCOMPARE(shown == bytes, kept);
+    }
+
 private:
+    static QByteArray fileBytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     static QStringList changedSections(const IniFile& before, const IniFile& after) {
         QStringList changed;
         for (const QString& section : after.sections()) {

@@ -141,14 +141,18 @@ QRect keptOnPage(const QRect& bounds, const QSize& page) {
     return kept;
 }
 
+const QStringList& samplePictureExtensions() {
+    static const QStringList extensions{".bmp", ".gif", ".jpg", ".jpeg",
+                                        ".ico", ".emf", ".wmf", ".png"};
+    return extensions;
+}
+
 QString samplePicture(const QStringList& roots, const QString& baseName) {
     for (const QString& root : roots) {
         QString found;
-        for (const char* extension :
-             {".bmp", ".gif", ".jpg", ".jpeg", ".ico", ".emf", ".wmf", ".png"}) {
-            const QString path =
-                root + QStringLiteral("/Samples/") + baseName + QLatin1String(extension);
-            if (QFileInfo::exists(path))
+        for (const QString& extension : samplePictureExtensions()) {
+            const QString path = root + QStringLiteral("/Samples/") + baseName + extension;
+            if (QFileInfo(path).isFile())
                 found = path;
         }
         if (!found.isEmpty())

@@ -81,5 +81,7 @@ QRect keptOnPage(const QRect& bounds, const QSize& page);
 // .jpeg, .ico, .emf, .wmf and .png files the last that exists; empty when no
 // root holds one.
 QString samplePicture(const QStringList& roots, const QString& baseName);
+// The extensions a sample picture may have, in the order they are looked for.
+const QStringList& samplePictureExtensions();
 
 } // namespace zl
