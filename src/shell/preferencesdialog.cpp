@@ -194,6 +194,7 @@ QWidget* PreferencesDialog::createGeneralPage() {
     left->addLayout(form);
     left->addLayout(checks);
     left->addWidget(createCompression(group));
+    left->addStretch();
     auto* columns = new QHBoxLayout(group);
     columns->addLayout(left, 3);
     columns->addWidget(m_help, 2);
@@ -230,7 +231,7 @@ QCheckBox* PreferencesDialog::addCheck(QWidget* parent, const char* name, const 
     return check;
 }
 
-QSlider* PreferencesDialog::createCompression(QWidget* parent) {
+QWidget* PreferencesDialog::createCompression(QWidget* parent) {
     auto* box = new QWidget(parent);
     auto* slider = new QSlider(Qt::Horizontal, box);
     slider->setObjectName(QStringLiteral("TrackBar"));
@@ -248,7 +249,7 @@ QSlider* PreferencesDialog::createCompression(QWidget* parent) {
     layout->addWidget(slider, 1, 1);
     layout->addWidget(new QLabel(QStringLiteral("макс."), box), 1, 2);
     offerHelp(slider, [] { return kCompressionHelp; });
-    return slider;
+    return box;
 }
 
 void PreferencesDialog::offerHelp(QWidget* control, std::function<QString()> text) {

@@ -8,7 +8,6 @@
 
 class QCheckBox;
 class QLabel;
-class QSlider;
 class QSpinBox;
 
 namespace zl {
@@ -48,7 +47,8 @@ private:
     QWidget* createGeneralPage();
     QSpinBox* addSpin(QWidget* parent, const char* name, int low, int high, int& value);
     QCheckBox* addCheck(QWidget* parent, const char* name, const QString& caption, bool& value);
-    QSlider* createCompression(QWidget* parent);
+    // The track bar of the compression level with its caption and ends.
+    QWidget* createCompression(QWidget* parent);
     void offerHelp(QWidget* control, std::function<QString()> text);
     // Grids of 7 pixels and less are not drawn, so they cannot be shown.
     void followGridSize();

@@ -1,5 +1,6 @@
 #include "platform/gui/dialogservice.h"
 
+#include "platform/gui/guiconvert.h"
 #include "platform/gui/textquerydialog.h"
 
 #include <QApplication>
@@ -155,7 +156,7 @@ QString QtDialogService::folderName(QWidget* parent, const QString& caption,
 
 std::optional<QFont> QtDialogService::font(QWidget* parent, const QFont& initial) {
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initial, parent);
+    const QFont chosen = QFontDialog::getFont(&ok, withStyleName(initial), parent);
     return ok ? std::optional<QFont>(chosen) : std::nullopt;
 }
 

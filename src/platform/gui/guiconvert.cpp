@@ -1,6 +1,8 @@
 #include "platform/gui/guiconvert.h"
 
 #include <QBuffer>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
@@ -78,6 +80,19 @@ FontSpec toFontSpec(const QFont& font, const FontSpec& base) {
     spec.underline = font.underline();
     spec.strikeOut = font.strikeOut();
     return spec;
+}
+
+QFont withStyleName(const QFont& font) {
+    QFont named = font;
+    const QString family = QFontInfo(font).family();
+    for (const QString& style : QFontDatabase::styles(family)) {
+        if (QFontDatabase::bold(family, style) == font.bold() &&
+            QFontDatabase::italic(family, style) == font.italic()) {
+            named.setStyleName(style);
+            break;
+        }
+    }
+    return named;
 }
 
 void installFontSubstitutes() {

@@ -21,6 +21,11 @@ int pixelSizeFromPoints(int points);
 QFont toQFont(const FontSpec& spec);
 // Keeps spec's colour and charset, which QFont does not carry.
 FontSpec toFontSpec(const QFont& font, const FontSpec& base = FontSpec());
+// The font with the style name its family gives its weight and slant
+// ("Regular", "Bold Italic"). The font dialog selects the style by that
+// name; without it the dialog marks the family's first style, and OK would
+// turn a plain font bold and italic.
+QFont withStyleName(const QFont& font);
 
 // Pages name the fonts of Windows. Where a family is not installed its
 // metric-compatible twin stands in, so that captions keep the width the

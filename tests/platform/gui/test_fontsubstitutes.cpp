@@ -30,6 +30,28 @@ private slots:
         QCOMPARE(QFontInfo(toQFont(spec)).family(), twin);
     }
 
+    // The font dialog starts on the style the font has, not on the family's
+    // first style.
+    void theFontDialogStartsOnTheFontsStyle_data() {
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<QString>("style");
+        QTest::newRow("plain") << false << false << "Regular";
+        QTest::newRow("bold") << true << false << "Bold";
+        QTest::newRow("italic") << false << true << "Italic";
+        QTest::newRow("bold italic") << true << true << "Bold Italic";
+    }
+    void theFontDialogStartsOnTheFontsStyle() {
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(QString, style);
+        FontSpec spec;
+        spec.name = QStringLiteral("Liberation Sans");
+        spec.bold = bold;
+        spec.italic = italic;
+        QCOMPARE(withStyleName(toQFont(spec)).styleName(), style);
+    }
+
     // The anchor's widest bar is 140 pixels, laid out for the default font.
     void theFinalPageBarTextFitsItsBar() {
         const QFontMetrics metrics(toQFont(FontSpec()));
