@@ -8,6 +8,7 @@
 #include "components/parts/textpart.h"
 #include "components/roles/universalbutton.h"
 #include "editor/canvas/gridpainter.h"
+#include "editor/editorfixture.h"
 #include "editor/pagefixture.h"
 #include "editor/window/maintoolbars.h"
 #include "platform/gui/guiconvert.h"
@@ -498,11 +499,6 @@ private slots:
     }
 
 private:
-    static QByteArray fileBytes(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     static QStringList changedSections(const IniFile& before, const IniFile& after) {
         QStringList changed;
         for (const QString& section : after.sections()) {
