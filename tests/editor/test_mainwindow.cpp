@@ -490,6 +490,7 @@ private slots:
         const QString before = form.workingDirectory();
         form.project().Parameters.NameOfTest = QStringLiteral("Старый");
         form.project().FileName = QStringLiteral("/tmp/old.zlt");
+        dialogs->answers.enqueue(Answer::No);
         form.actions().fileNew->trigger();
         QVERIFY(form.workingDirectory() != before);
         QVERIFY(!QFileInfo::exists(before));

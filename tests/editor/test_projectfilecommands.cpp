@@ -733,7 +733,6 @@ private slots:
         dialogs->fileAnswers.enqueue(QDir(home.files()).filePath(QStringLiteral("копия")));
         QVERIFY(commands.saveAs());
         QCOMPARE(lastFolder(), projects.filePath(QStringLiteral("проекты")));
-        form->pageStore().clearCanvas(); // "Открыть..." asks nothing
         commands.open();
         QCOMPARE(lastFolder(), home.files());
         QCOMPARE(dialogs->fileDialogs.size(), 6);

@@ -13,6 +13,8 @@ bool EditorCommands::run(EditorCommand command) const {
     tellEdit(command);
     (*handler)();
     tellEdit(command);
+    if (m_runListener)
+        m_runListener(command);
     return true;
 }
 

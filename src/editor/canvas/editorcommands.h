@@ -58,12 +58,16 @@ public:
     // the page half way and change it again.
     void setEditListener(Handler listener) { m_editListener = std::move(listener); }
     static bool onlyReads(EditorCommand command);
+    // Told of every command once it has run.
+    using RunListener = std::function<void(EditorCommand)>;
+    void setRunListener(RunListener listener) { m_runListener = std::move(listener); }
 
 private:
     void tellEdit(EditorCommand command) const;
 
     QMap<EditorCommand, Handler> m_handlers;
     Handler m_editListener;
+    RunListener m_runListener;
 };
 
 } // namespace zl

@@ -192,6 +192,11 @@ Component* PageEditor::currentComponent() const {
     return qobject_cast<Component*>(m_state.currentObject());
 }
 
+void PageEditor::notePageEdited() {
+    m_pageEdited = true;
+    emit pageChanged();
+}
+
 Component* PageEditor::currentSample() const {
     Component* current = currentComponent();
     return current && current->host() != this ? current : nullptr;

@@ -135,7 +135,7 @@ public:
     // added, removed, restacked or edited, or a command run that may have
     // changed it. The page store writes an unchanged page no more.
     bool pageEdited() const { return m_pageEdited; }
-    void notePageEdited() { m_pageEdited = true; }
+    void notePageEdited();
     void forgetEdits() { m_pageEdited = false; }
 
 signals:
@@ -146,6 +146,8 @@ signals:
     // Something the page file keeps of the current component changed; sent
     // once after the change, when the component is laid out again.
     void currentComponentEdited();
+    // Something on the page may have changed.
+    void pageChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "editor/canvas/pagecanvas.h"
 #include "editor/pages/pagestore.h"
+#include "editor/undo/edithistory.h"
 #include "editor/window/mainactions.h"
 #include "editor/window/maintoolbars.h"
 #include "editor/window/mainwindow.h"
@@ -123,6 +124,11 @@ void PageManager::changePage(int tabIndex) {
 }
 
 void PageManager::addPage() {
+    m_form.editHistory()->recordPageChange(QStringLiteral("добавление страницы"),
+                                           [this] { appendPage(); });
+}
+
+void PageManager::appendPage() {
     // A project of more pages could not be opened again.
     if (m_form.project().Questions.Count >= kMaxTableSize) {
         DialogService::instance().information(
@@ -144,6 +150,10 @@ void PageManager::addPage() {
 }
 
 void PageManager::deletePage() {
+    m_form.editHistory()->recordBarrier([this] { removeCurrentPage(); });
+}
+
+void PageManager::removeCurrentPage() {
     Project& project = m_form.project();
     const int page = currentPage();
     {
@@ -190,7 +200,7 @@ void PageManager::dropPage(int target) {
         return;
     if (!m_store.SavePage(source))
         return;
-    relocateSavedPage(source, target, target);
+    m_form.editHistory()->recordBarrier([&] { relocateSavedPage(source, target, target); });
 }
 
 void PageManager::relocateSavedPage(int source, int target, int shown) {

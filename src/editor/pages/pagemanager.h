@@ -43,6 +43,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void appendPage();
+    void removeCurrentPage();
     int currentPage() const;
     PageFolders folders() const;
     void trackDrag(const QPoint& position);

@@ -7,6 +7,7 @@
 #include "components/storage/pagecomponents.h"
 #include "editor/canvas/pagecanvas.h"
 #include "editor/canvas/pageeditor.h"
+#include "editor/undo/edithistory.h"
 #include "editor/window/maintoolbars.h"
 #include "editor/window/mainwindow.h"
 #include "editor/window/progressdisplay.h"
@@ -108,6 +109,9 @@ void PageStore::matchFolder(const QString& folder) {
 }
 
 bool PageStore::SavePage(int n) {
+    // What changed before the page is written is a step of its own.
+    if (EditHistory* history = m_form.editHistory())
+        history->commit();
     m_form.pageEditor().deselectAll();
     const QString folder = folderOf(n);
     if (isUnchangedIn(folder)) {
@@ -158,6 +162,13 @@ void PageStore::listPage(int n) {
 }
 
 void PageStore::LoadPage(int n) {
+    showFolder(n);
+    // The page as read is where the author's next step starts.
+    if (EditHistory* history = m_form.editHistory())
+        history->rebase();
+}
+
+void PageStore::showFolder(int n) {
     m_form.pageEditor().makeCanvasCurrent();
     m_state.resetComponentCounter();
     const QString folder = folderOf(n);
@@ -169,12 +180,15 @@ void PageStore::LoadPage(int n) {
             &m_form, QStringLiteral("Файл %1/struct.ini не найден!").arg(folder));
         return;
     }
+    showDocument(n, document);
+    matchFolder(folder);
+}
+
+void PageStore::showDocument(int n, const PageDocument& document) {
     const PageContent content = readPage(n, document);
     // A page of another version shows empty; left untouched, its files stay.
-    if (!content.versionOk) {
-        matchFolder(folder);
+    if (!content.versionOk)
         return;
-    }
     m_actions = content.actions;
     PageComponents page = buildPageComponents(content, document, &m_state, sectionContext(),
                                               [this](ComponentType type) { return canRead(type); });
@@ -187,7 +201,6 @@ void PageStore::LoadPage(int n) {
         m_progress.ShowProgress(kLoading, count, i + 1);
         m_form.pageEditor().addComponent(std::move(page.built[i]));
     }
-    matchFolder(folder);
 }
 
 void PageStore::clearCanvas() {

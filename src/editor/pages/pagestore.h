@@ -32,6 +32,8 @@ public:
     // Builds the components of page n's folder on the canvas, which the
     // caller has cleared.
     void LoadPage(int n);
+    // Builds page n's components from a document on the cleared canvas.
+    void showDocument(int n, const PageDocument& document);
     // Frees the canvas's components and forgets the page.
     void clearCanvas();
 
@@ -56,6 +58,7 @@ public:
     QString folderOf(int n) const;
 
 private:
+    void showFolder(int n);
     bool isUnchangedIn(const QString& folder) const;
     void matchFolder(const QString& folder);
     // The page's Flash components now have their movies named in its file.

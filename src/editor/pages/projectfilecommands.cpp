@@ -3,6 +3,7 @@
 #include "editor/canvas/pagecanvas.h"
 #include "editor/pages/pagemanager.h"
 #include "editor/pages/pagestore.h"
+#include "editor/undo/edithistory.h"
 #include "editor/window/mainactions.h"
 #include "editor/window/mainwindow.h"
 #include "editor/window/pagetabs.h"
@@ -140,9 +141,8 @@ bool ProjectFileCommands::passwordAccepted(const PasswordSettings& password) {
 }
 
 void ProjectFileCommands::failOpen(const QString& message, bool error) {
-    // One empty page, so the new test asks nothing.
-    m_form.project().Questions.Count = 1;
-    m_form.newTest();
+    // What was open is gone with the working directory: an empty test, asking nothing.
+    m_form.startEmptyTest();
     m_progress.showUnfinished(kNotOpened);
     if (message.isEmpty())
         return;
@@ -162,6 +162,9 @@ void ProjectFileCommands::showOpenedProject() {
     project.CurrentPage = 1;
     m_pages.showPages();
     m_pages.SelectPage(0);
+    // Steps of the project before would put back pages this one lacks.
+    m_form.editHistory()->clear();
+    m_form.editHistory()->markSaved();
     m_form.updateCaption();
 }
 
@@ -213,6 +216,7 @@ bool ProjectFileCommands::SaveProject(const QString& fileName, bool quiet) {
     m_form.project().FileName = target;
     m_knownFile = target;
     m_knownStamp = fileStampOf(target);
+    m_form.editHistory()->markSaved();
     m_form.updateCaption();
     return true;
 }

@@ -57,6 +57,10 @@ MainActions::MainActions(QObject* owner) : m_owner(owner) {
     editCopy = make(QStringLiteral("Копировать"), "ActionCopy", false);
     editCopy->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+    editUndo = make(QStringLiteral("Отменить"), "ActionUndo", false, QKeySequence::Undo);
+    editRedo = make(QStringLiteral("Повторить"), "ActionRedo", false);
+    editRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     editPaste = make(QStringLiteral("Вставить"), "ActionPaste", false);
     editPaste->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
@@ -130,6 +134,8 @@ void MainActions::setIcons() {
         {fileSave, "document-save"},
         {fileSaveAs, "document-save-as"},
         {fileExit, "application-exit"},
+        {editUndo, "edit-undo"},
+        {editRedo, "edit-redo"},
         {editCut, "edit-cut"},
         {editCopy, "edit-copy"},
         {editPaste, "edit-paste"},

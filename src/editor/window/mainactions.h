@@ -24,6 +24,8 @@ public:
     QAction* fileCompile;
     QAction* fileExit;
     // "Правка"
+    QAction* editUndo;
+    QAction* editRedo;
     QAction* editCut;
     QAction* editCopy;
     QAction* editPaste;

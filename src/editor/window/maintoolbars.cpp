@@ -79,6 +79,9 @@ void MainToolBars::fillStandart(MainActions& actions) {
     standart->addAction(actions.fileOpen);
     standart->addAction(actions.fileSave);
     standart->addSeparator();
+    standart->addAction(actions.editUndo);
+    standart->addAction(actions.editRedo);
+    standart->addSeparator();
     standart->addAction(actions.editCut);
     standart->addAction(actions.editCopy);
     standart->addAction(actions.editPaste);

@@ -23,6 +23,7 @@
 #include "editor/pages/pagemanager.h"
 #include "editor/pages/pagestore.h"
 #include "editor/pages/projectfilecommands.h"
+#include "editor/undo/edithistory.h"
 #include "editor/window/componentpalette.h"
 #include "editor/window/mainactions.h"
 #include "editor/window/maintoolbars.h"
@@ -139,6 +140,8 @@ void MainWindow::createMenus() {
     file->addAction(a.fileExit);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("Правка"));
+    edit->addActions({a.editUndo, a.editRedo});
+    edit->addSeparator();
     edit->addActions({a.editCut, a.editCopy, a.editPaste});
     edit->addSeparator();
     edit->addActions({a.editSelectAll, a.editDeselectAll, a.editDelete});
@@ -202,6 +205,8 @@ void MainWindow::createPageCommands() {
     m_pageStore = std::make_unique<PageStore>(*this, m_editorState, *m_progress);
     m_pageManager = new PageManager(*this, *m_pageStore);
     m_fileCommands = new ProjectFileCommands(*this, *m_pageStore, *m_pageManager, *m_progress);
+    m_history = new EditHistory(*this, *m_pageStore);
+    connectHistory();
     new BandEditing(*this, *m_pageStore, *m_pageManager);
     auto* deleter = new ComponentDeleter(*this);
     auto* pageRoles = new PageRoleCommands(*this, *deleter);
@@ -434,7 +439,33 @@ void MainWindow::applyWindowPlacement() {
 }
 
 bool MainWindow::hasChanges() const {
-    return m_project.Questions.Count > 1 || componentCount() > 0;
+    return m_history->hasChanges();
+}
+
+void MainWindow::connectHistory() {
+    QUndoStack& stack = m_history->stack();
+    MainActions& a = *m_actions;
+    const auto follow = [](QAction* action, const QString& verb) {
+        return [action, verb](const QString& step) {
+            action->setText(step.isEmpty() ? verb : verb + QStringLiteral(": ") + step);
+        };
+    };
+    connect(&stack, &QUndoStack::undoTextChanged, a.editUndo,
+            follow(a.editUndo, QStringLiteral("Отменить")));
+    connect(&stack, &QUndoStack::redoTextChanged, a.editRedo,
+            follow(a.editRedo, QStringLiteral("Повторить")));
+    connect(&stack, &QUndoStack::canUndoChanged, a.editUndo, &QAction::setEnabled);
+    connect(&stack, &QUndoStack::canRedoChanged, a.editRedo, &QAction::setEnabled);
+    // What the author changed last becomes a step before it is undone.
+    connect(a.editUndo, &QAction::triggered, this, [this] {
+        m_history->commit();
+        m_history->stack().undo();
+    });
+    connect(a.editRedo, &QAction::triggered, this, [this] {
+        m_history->commit();
+        m_history->stack().redo();
+    });
+    connect(m_history, &EditHistory::changesChanged, this, &MainWindow::updateCaption);
 }
 
 bool MainWindow::askToSaveChanges() {
@@ -578,14 +609,19 @@ void MainWindow::startProgram(ExternalProgram kind, const QString& configured) {
 }
 
 void MainWindow::newTest() {
-    if (!askToSaveChanges())
-        return;
+    if (askToSaveChanges())
+        startEmptyTest();
+}
+
+void MainWindow::startEmptyTest() {
     m_pageStore->clearCanvas();
     leaveBandUnsaved();
     resetWorkingDirectory();
     m_project.newTest();
     m_project.FileName.clear();
     m_pageManager->showPages();
+    m_history->clear();
+    m_history->markSaved();
     updateCaption();
 }
 
@@ -622,9 +658,12 @@ void MainWindow::showPageList() {
 }
 
 void MainWindow::updateCaption() {
-    setWindowTitle(m_project.FileName.isEmpty()
-                       ? kCaption
-                       : QStringLiteral("Зеланто - ") + QFileInfo(m_project.FileName).fileName());
+    QString caption = m_project.FileName.isEmpty()
+                          ? kCaption
+                          : QStringLiteral("Зеланто - ") + QFileInfo(m_project.FileName).fileName();
+    if (m_history && m_history->changed())
+        caption += QStringLiteral(" *");
+    setWindowTitle(caption);
 }
 
 } // namespace zl

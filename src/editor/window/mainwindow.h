@@ -19,6 +19,7 @@ class QToolBar;
 
 namespace zl {
 
+class EditHistory;
 class EditingToolBarState;
 class EditorState;
 class IniFile;
@@ -75,6 +76,8 @@ public:
 
     // "Создать": asks to save a changed project, then starts an empty one.
     void newTest();
+    // An empty test in place of the one on the canvas, without a question.
+    void startEmptyTest();
 
     ProgressDisplay& progress() { return *m_progress; }
     PageStore& pageStore() { return *m_pageStore; }
@@ -84,6 +87,8 @@ public:
     // the normal rules after any mode that changed them.
     EditingToolBarState& editingToolBar() { return *m_editingToolBar; }
     ObjectInspector& inspector() { return *m_inspector; }
+    // The author's steps; null until the page commands exist.
+    EditHistory* editHistory() const { return m_history; }
 
     // The close query: false when the author chose to stay.
     bool askToSaveChanges();
@@ -137,6 +142,7 @@ private:
     void applyWindowPlacement();
 
     bool hasChanges() const;
+    void connectHistory();
     bool saveProjectForQuery();
     void shutdown();
     void collectSettings();
@@ -165,6 +171,7 @@ private:
     PageManager* m_pageManager = nullptr;            // owned as a child
     ProjectFileCommands* m_fileCommands = nullptr;   // owned as a child
     EditingToolBarState* m_editingToolBar = nullptr; // owned as a child
+    EditHistory* m_history = nullptr;                // owned as a child
     ObjectInspector* m_inspector = nullptr;          // a tool window of this one
     // What the preview and the compile are given of this window.
     std::unique_ptr<MainWindowOutputHost> m_outputHost;

@@ -15,6 +15,8 @@ struct PageTable {
     // The table always keeps a few spare slots past Count, so that a page
     // can be added before the table is resized.
     void fitPages() { Pages.resize(Count + 5); }
+
+    bool operator==(const PageTable&) const = default;
 };
 
 } // namespace zl

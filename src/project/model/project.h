@@ -62,6 +62,8 @@ public:
     // The page that was current when band editing began: where the band
     // editing returns to and where a preview started from the band begins.
     int PageBeforeBand = 1;
+
+    bool operator==(const Project&) const = default;
 };
 
 } // namespace zl
