@@ -40,6 +40,7 @@
 #include "platform/gui/fontfamilyloader.h"
 #include "platform/inifile.h"
 #include "platform/objectservers.h"
+#include "shell/helpcommand.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -220,6 +221,7 @@ void MainWindow::createPageCommands() {
     m_outputHost = std::make_unique<MainWindowOutputHost>(*this);
     new TestPreview(*m_outputHost);
     new CompileCommand(*m_outputHost);
+    new HelpCommand(*this);
 }
 
 void MainWindow::prepareFolders() {
