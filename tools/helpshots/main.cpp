@@ -31,9 +31,13 @@ bool prepareProgramFolder(const QDir& home, const QString& settingsFile) {
     QFile::setPermissions(settings, QFile::ReadOwner | QFile::WriteOwner);
     IniFile ini(settings);
     const QString general = QStringLiteral("General");
-    for (const auto& [key, value] : {std::pair{"Form1Width", 960}, {"Form1Height", 640},
-                                     {"Form1Top", 0}, {"Form1Left", 0}, {"WindowState", 3},
-                                     {"MyPanelWidth", 600}, {"MyPanelHeight", 360}})
+    for (const auto& [key, value] : {std::pair{"Form1Width", 960},
+                                     {"Form1Height", 640},
+                                     {"Form1Top", 0},
+                                     {"Form1Left", 0},
+                                     {"WindowState", 3},
+                                     {"MyPanelWidth", 600},
+                                     {"MyPanelHeight", 360}})
         ini.writeInteger(general, QString::fromLatin1(key), value);
     return ini.save();
 }

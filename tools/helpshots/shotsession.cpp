@@ -1,7 +1,7 @@
 #include "shotsession.h"
 
-#include "components/choicegroups/checked.h"
 #include "components/answers/editanswer.h"
+#include "components/choicegroups/checked.h"
 #include "components/dialogs/anchordialog.h"
 #include "components/dialogs/choicegroupdialog.h"
 #include "components/dialogs/inputfielddialog.h"
