@@ -6,8 +6,11 @@
 #include "components/core/textcomponent.h"
 #include "components/roles/universalbutton.h"
 #include "editor/canvas/pageeditor.h"
+#include "editor/window/mainactions.h"
 #include "editor/window/mainwindow.h"
+#include "editor/window/pagetabs.h"
 
+#include <QAction>
 #include <QStringList>
 
 namespace zl {
@@ -39,6 +42,12 @@ SampleQuestion placeSampleQuestion(MainWindow& form) {
     Project& project = form.project();
     project.Parameters.NameOfTest = QStringLiteral("География: столицы");
     project.Parameters.CommentOfTest = QStringLiteral("Контрольная работа для 6 класса");
+
+    // A second page first, so jumps have a target; then back to the first.
+    form.actions().addPage->trigger();
+    placeText(form, ComponentType::TextLabel, QRect(20, 20, 560, 40),
+              QStringLiteral("Вы набрали #NowBalls# из #MaxBalls# баллов."));
+    form.pageTabs()->setCurrentIndex(0);
 
     placeText(form, ComponentType::TextLabel, QRect(20, 20, 560, 40),
               QStringLiteral("Какой город является столицей России?"));

@@ -5,9 +5,9 @@ namespace zl {
 class MainWindow;
 class TUniversalButton;
 
-// The question the manual's pictures show, put on the editor's first page as
-// an author places it: a question label, three answers and a hint button;
-// the second answer is the current object.
+// The test the manual's pictures show, made as an author makes it: on the
+// first page a question label, three answers and a hint button, the second
+// answer the current object; on the second page the score.
 struct SampleQuestion {
     TUniversalButton* hintButton = nullptr;
 };
