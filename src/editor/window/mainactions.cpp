@@ -92,6 +92,7 @@ MainActions::MainActions(QObject* owner) : m_owner(owner) {
                       QKeySequence(Qt::Key_F11), true);
 
     help = make(QStringLiteral("Помощь..."), "ActionHelp", false);
+    giveStandardKeys(help, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
     tipOfDay = make(QStringLiteral("Совет дня..."), "ActionTip", false);
     checkUpdate = make(QStringLiteral("Проверить новую версию"), "ActionUpdate", false);
     news = make(QStringLiteral("Читать новости о программе..."), "ActionNews", false);

@@ -41,6 +41,7 @@
 #include "platform/gui/fontfamilyloader.h"
 #include "platform/inifile.h"
 #include "platform/objectservers.h"
+#include "shell/helpcommand.h"
 #include "shell/preferencesdialog.h"
 
 #include <QAction>
@@ -227,6 +228,7 @@ void MainWindow::createPageCommands() {
     m_outputHost = std::make_unique<MainWindowOutputHost>(*this);
     new TestPreview(*m_outputHost);
     new CompileCommand(*m_outputHost);
+    new HelpCommand(*this);
 }
 
 void MainWindow::prepareFolders() {
