@@ -93,7 +93,7 @@ private slots:
         }) << "Отменить: вставка";
         QTest::newRow("stacking") << Change([](PageFixture& p) {
             p.click({25, 25});
-            p.editor().commands().run(EditorCommand::SendBack);
+            p.editor().commands().run(EditorCommand::BringForward);
         }) << "Отменить: порядок";
         QTest::newRow("page added") << Change([](PageFixture& p) {
             p.form->pageManager().addPage();
