@@ -214,6 +214,7 @@ bool ProjectFileCommands::SaveProject(const QString& fileName, bool quiet) {
     m_knownFile = target;
     m_knownStamp = fileStampOf(target);
     m_form.updateCaption();
+    emit projectSaved(target);
     return true;
 }
 

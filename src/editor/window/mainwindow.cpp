@@ -40,6 +40,7 @@
 #include "platform/gui/fontfamilyloader.h"
 #include "platform/inifile.h"
 #include "platform/objectservers.h"
+#include "shell/recentmenu.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -133,7 +134,7 @@ void MainWindow::createMenus() {
     file->addAction(a.fileCompile);
     file->addSeparator();
     QMenu* recent = file->addMenu(QStringLiteral("Последние"));
-    recent->setEnabled(false);
+    recent->setObjectName(QStringLiteral("MenuRecent"));
     file->addSeparator();
     file->addAction(a.fileExit);
 
@@ -220,6 +221,7 @@ void MainWindow::createPageCommands() {
     m_outputHost = std::make_unique<MainWindowOutputHost>(*this);
     new TestPreview(*m_outputHost);
     new CompileCommand(*m_outputHost);
+    new RecentMenu(*this, menuBar()->findChild<QMenu*>(QStringLiteral("MenuRecent")));
 }
 
 void MainWindow::prepareFolders() {
