@@ -40,6 +40,7 @@
 #include "platform/gui/fontfamilyloader.h"
 #include "platform/inifile.h"
 #include "platform/objectservers.h"
+#include "shell/programinfocommands.h"
 #include "shell/recentmenu.h"
 
 #include <QAction>
@@ -222,6 +223,7 @@ void MainWindow::createPageCommands() {
     new TestPreview(*m_outputHost);
     new CompileCommand(*m_outputHost);
     new RecentMenu(*this, menuBar()->findChild<QMenu*>(QStringLiteral("MenuRecent")));
+    new ProgramInfoCommands(*this);
 }
 
 void MainWindow::prepareFolders() {
@@ -401,6 +403,8 @@ void MainWindow::startupLoad() {
     m_project.CurrentPage = 1;
     if (!m_startProject.isEmpty())
         m_fileCommands->OpenProject(m_startProject);
+    if (m_settings.general.tips)
+        m_actions->tipOfDay->trigger();
 }
 
 // The list arrives after the start: a font already shown on the toolbar
