@@ -4,6 +4,7 @@
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QImage>
 #include <QPushButton>
 #include <QStringDecoder>
 #include <QTextBrowser>
@@ -14,12 +15,15 @@ namespace {
 
 // A text browser that fetches nothing: the page arrives whole from the
 // editor, and pictures or style sheets it names are not loaded, from the
-// web or from this computer's files.
+// web or from this computer's files. An empty value, not none: for none the
+// document would read a local file itself.
 class PageOnlyBrowser final : public QTextBrowser {
 public:
     using QTextBrowser::QTextBrowser;
 
-    QVariant loadResource(int, const QUrl&) override { return {}; }
+    QVariant loadResource(int type, const QUrl&) override {
+        return type == QTextDocument::ImageResource ? QVariant(QImage()) : QVariant(QString());
+    }
 };
 
 // In the page's own encoding when the system knows it, else as UTF-8.
