@@ -16,8 +16,7 @@
 namespace zl {
 
 ProgramInfoCommands::ProgramInfoCommands(MainWindow& form)
-    : QObject(&form), m_form(form), m_update(new UpdateCheck(&form)),
-      m_timeLimitMs(WebFetch::kTimeLimitMs) {
+    : QObject(&form), m_form(form), m_update(new UpdateCheck(&form)) {
     MainActions& a = form.actions();
     const ProgramSettings::Web& web = form.settings().web;
     a.tipOfDay->setEnabled(true);
@@ -34,17 +33,6 @@ ProgramInfoCommands::ProgramInfoCommands(MainWindow& form)
 
 TipsDialog* ProgramInfoCommands::tipsDialog() const {
     return m_tips;
-}
-
-NewsWindow* ProgramInfoCommands::newsWindow() const {
-    return m_news;
-}
-
-void ProgramInfoCommands::setTimeLimit(int milliseconds) {
-    m_timeLimitMs = milliseconds;
-    m_update->setTimeLimit(milliseconds);
-    if (m_news)
-        m_news->setTimeLimit(milliseconds);
 }
 
 void ProgramInfoCommands::showTips() {
@@ -66,10 +54,8 @@ void ProgramInfoCommands::showNews() {
     const std::optional<QUrl> page = webEndpoint(m_form.settings().web.newsPage);
     if (!page)
         return;
-    if (!m_news) {
+    if (!m_news)
         m_news = new NewsWindow(*page, &m_form);
-        m_news->setTimeLimit(m_timeLimitMs);
-    }
     m_news->show();
     m_news->raise();
 }

@@ -18,9 +18,6 @@ class ProgramInfoCommands : public QObject {
 public:
     explicit ProgramInfoCommands(MainWindow& form);
 
-    // For tests: how long the network may stay silent.
-    void setTimeLimit(int milliseconds);
-
     void showTips();
     void checkForUpdate();
     void showNews();
@@ -29,7 +26,6 @@ public:
 
     // Made when first shown.
     TipsDialog* tipsDialog() const;
-    NewsWindow* newsWindow() const;
     UpdateCheck& updateCheck() const { return *m_update; }
 
 private:
@@ -37,7 +33,6 @@ private:
     UpdateCheck* m_update;
     QPointer<TipsDialog> m_tips;
     QPointer<NewsWindow> m_news;
-    int m_timeLimitMs;
 };
 
 } // namespace zl
