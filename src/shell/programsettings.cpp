@@ -202,6 +202,14 @@ template <typename W, typename Place> void walkPlace(W& w, const QString& sectio
     w.value(QStringLiteral("Left"), place.left);
 }
 
+template <typename W, typename Web> void walkWeb(W& w, Web& web) {
+    w.section(QStringLiteral("Web"));
+    w.value(QStringLiteral("VersionFile"), web.versionFile);
+    w.value(QStringLiteral("NewsPage"), web.newsPage);
+    w.value(QStringLiteral("HomePage"), web.homePage);
+    w.value(QStringLiteral("SupportMail"), web.supportMail);
+}
+
 // Everything the editor writes when it closes, in that order.
 template <typename W, typename Self> void walkShutdownKeys(W& w, Self& s) {
     walkGeneral(w, s);
@@ -213,6 +221,7 @@ template <typename W, typename Self> void walkShutdownKeys(W& w, Self& s) {
     w.value(QStringLiteral("Paint"), s.programs.paint);
     w.value(QStringLiteral("Calculator"), s.programs.calculator);
     w.value(QStringLiteral("Notepad"), s.programs.notepad);
+    walkWeb(w, s.web);
 }
 
 } // namespace

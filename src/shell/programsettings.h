@@ -195,6 +195,18 @@ public:
     };
     ExternalPrograms programs;
 
+    // The program's addresses on the web (section Web), empty until set: the
+    // commands that need one stay disabled while it is empty.
+    struct Web {
+        QString versionFile; // a plain-text file holding the newest build number
+        QString newsPage;
+        QString homePage;
+        QString supportMail; // the authors' address for update requests
+
+        bool operator==(const Web&) const = default;
+    };
+    Web web;
+
     TextDialogSize textDialog; // section InputText
     TestGeneral testGeneral;
 

@@ -84,6 +84,9 @@ ProgramSettings changedSettings() {
     s.inspector = {true, 100, 200};
     for (int i = 0; i < ProgramSettings::kToolBarCount; ++i)
         s.toolBars[i] = {i % 2 == 0, i * 30, i * 7};
+    s.web = {QStringLiteral("https://example.org/version.txt"),
+             QStringLiteral("https://example.org/news.html"),
+             QStringLiteral("https://example.org/"), QStringLiteral("support@example.org")};
     return s;
 }
 
@@ -199,6 +202,9 @@ void TestProgramSettings::missingFileWritesDefaults_data() {
         row(section, "Top", "0");
         row(section, "Left", "0");
     }
+    // Written empty, so the author finds where the addresses go.
+    for (const char* key : {"VersionFile", "NewsPage", "HomePage", "SupportMail"})
+        row("Web", key, "");
 }
 
 void TestProgramSettings::missingFileWritesDefaults() {
@@ -248,7 +254,8 @@ void TestProgramSettings::freshFileOrder() {
                           "TImageAnswer",     "TFormulaAnswer", "TUniversalButton", "TBevelShape",
                           "TInput",           "TEditAnswer",    "Inspector",        "ToolBarStroka",
                           "ToolBarProgram",   "ToolBarDop",     "ToolBarStandart",  "ToolBarObj",
-                          "ToolBarQ",         "ToolBarComp",    "ToolBarRedakt",    "Programs"}));
+                          "ToolBarQ",         "ToolBarComp",    "ToolBarRedakt",    "Programs"})
+                 << "Web");
     QCOMPARE(saved.keys("Zelanto"), QStringList({"Version"}));
     // A maximized window writes its state alone.
     QCOMPARE(saved.keys("General"),

@@ -218,6 +218,7 @@ bool ProjectFileCommands::SaveProject(const QString& fileName, bool quiet) {
     m_knownStamp = fileStampOf(target);
     m_form.editHistory()->markSaved();
     m_form.updateCaption();
+    emit projectSaved(target);
     return true;
 }
 

@@ -57,6 +57,11 @@ public:
     bool save();
     bool saveAs();
 
+signals:
+    // The author's project was saved under this full name (never while
+    // compiling).
+    void projectSaved(const QString& fileName);
+
 private:
     bool archiverPresent(const ArchiveRunner& runner);
     void failOpen(const QString& message, bool error);

@@ -43,6 +43,8 @@
 #include "platform/objectservers.h"
 #include "shell/helpcommand.h"
 #include "shell/preferencesdialog.h"
+#include "shell/programinfocommands.h"
+#include "shell/recentmenu.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -136,7 +138,7 @@ void MainWindow::createMenus() {
     file->addAction(a.fileCompile);
     file->addSeparator();
     QMenu* recent = file->addMenu(QStringLiteral("Последние"));
-    recent->setEnabled(false);
+    recent->setObjectName(QStringLiteral("MenuRecent"));
     file->addSeparator();
     file->addAction(a.fileExit);
 
@@ -229,6 +231,8 @@ void MainWindow::createPageCommands() {
     new TestPreview(*m_outputHost);
     new CompileCommand(*m_outputHost);
     new HelpCommand(*this);
+    new RecentMenu(*this, menuBar()->findChild<QMenu*>(QStringLiteral("MenuRecent")));
+    new ProgramInfoCommands(*this);
 }
 
 void MainWindow::prepareFolders() {
@@ -408,6 +412,8 @@ void MainWindow::startupLoad() {
     m_project.CurrentPage = 1;
     if (!m_startProject.isEmpty())
         m_fileCommands->OpenProject(m_startProject);
+    if (m_settings.general.tips)
+        m_actions->tipOfDay->trigger();
 }
 
 // The list arrives after the start: a font already shown on the toolbar
