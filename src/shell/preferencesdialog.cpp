@@ -6,6 +6,7 @@
 #include "editor/inspector/editingtoolbarstate.h"
 #include "editor/window/mainwindow.h"
 #include "platform/gui/dialogservice.h"
+#include "platform/gui/fadingtext.h"
 #include "shell/preferencesamples.h"
 
 #include <QCheckBox>
@@ -183,12 +184,12 @@ QWidget* PreferencesDialog::createGeneralPage() {
     }
     m_showGrid = group->findChild<QCheckBox*>(QStringLiteral("CheckBoxSetka"));
 
-    m_help = new QLabel(kHelpPrompt, group);
+    m_help = new FadingText(group);
     m_help->setObjectName(QStringLiteral("LOpisanie"));
-    m_help->setWordWrap(true);
+    m_help->setTiming(2, 10, 300);
     m_help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_help->setMinimumWidth(220);
-    m_help->setFrameShape(QFrame::StyledPanel);
+    m_help->setText(kHelpPrompt);
 
     auto* left = new QVBoxLayout;
     left->addLayout(form);

@@ -7,12 +7,12 @@
 #include <functional>
 
 class QCheckBox;
-class QLabel;
 class QSpinBox;
 
 namespace zl {
 
 class MainWindow;
+class FadingText;
 class PreferenceSamples;
 
 // "Параметры": the editor's general editing defaults on the page "Общие
@@ -59,7 +59,7 @@ private:
     ProgramSettings::General m_opened; // what "Отмена" puts back
     QPointer<QObject> m_remembered;
     PreferenceSamples* m_samples = nullptr;
-    QLabel* m_help = nullptr;
+    FadingText* m_help = nullptr;
     QSpinBox* m_gridSize = nullptr;
     QCheckBox* m_showGrid = nullptr;
     QWidget* m_generalGroup = nullptr;
