@@ -135,10 +135,15 @@ public:
     // added, removed, restacked or edited, or a command run that may have
     // changed it. The page store writes an unchanged page no more.
     bool pageEdited() const { return m_pageEdited; }
-    void notePageEdited() { m_pageEdited = true; }
+    void notePageEdited() {
+        m_pageEdited = true;
+        emit pageChanged();
+    }
     void forgetEdits() { m_pageEdited = false; }
 
 signals:
+    // The page changed (see pageEdited()); sent for every change.
+    void pageChanged();
     // The author has just placed this component on the page.
     void componentPlaced(zl::Component* component);
     // The selection list was rebuilt or emptied.

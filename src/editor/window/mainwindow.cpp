@@ -20,6 +20,8 @@
 #include "editor/inspector/editingtoolbarstate.h"
 #include "editor/inspector/objectinspector.h"
 #include "editor/pages/bandediting.h"
+#include "editor/pages/crashrecovery.h"
+#include "editor/pages/pageautosave.h"
 #include "editor/pages/pagemanager.h"
 #include "editor/pages/pagestore.h"
 #include "editor/pages/projectfilecommands.h"
@@ -40,6 +42,7 @@
 #include "platform/gui/fontfamilyloader.h"
 #include "platform/inifile.h"
 #include "platform/objectservers.h"
+#include "platform/workingdirectorylock.h"
 #include "shell/preferencesdialog.h"
 
 #include <QAction>
@@ -202,6 +205,7 @@ void MainWindow::createPageCommands() {
     m_pageStore = std::make_unique<PageStore>(*this, m_editorState, *m_progress);
     m_pageManager = new PageManager(*this, *m_pageStore);
     m_fileCommands = new ProjectFileCommands(*this, *m_pageStore, *m_pageManager, *m_progress);
+    m_autosave = new PageAutosave(*this, *m_pageStore, *m_fileCommands);
     new BandEditing(*this, *m_pageStore, *m_pageManager);
     auto* deleter = new ComponentDeleter(*this);
     auto* pageRoles = new PageRoleCommands(*this, *deleter);
@@ -244,17 +248,34 @@ void MainWindow::prepareFolders() {
 }
 
 void MainWindow::resetWorkingDirectory() {
-    if (!m_workingDirectory.isEmpty())
-        DeleteTree(m_workingDirectory, true);
+    dropWorkingDirectory();
     const FolderResult working = CreateWorkingDirectory(m_folders.temporary);
     m_workingDirectory = working.path;
     if (!working.ok()) {
         DialogService::instance().error(this, working.error);
         return;
     }
+    m_workingLock = WorkingDirectoryLock::claim(m_workingDirectory);
+    if (m_workingLock)
+        m_workingLock->setProjectFile(QString());
     IniFile config(QDir(m_workingDirectory).filePath(QStringLiteral("config.ini")));
     config.writeString(QStringLiteral("Info"), QStringLiteral("Version"), QStringLiteral("2.0"));
     config.save();
+}
+
+void MainWindow::takeOverWorkingDirectory(std::unique_ptr<WorkingDirectoryLock> lock) {
+    dropWorkingDirectory();
+    m_workingDirectory = lock->folder();
+    m_workingLock = std::move(lock);
+}
+
+// Nothing still to be written may reach the folder once it is gone.
+void MainWindow::dropWorkingDirectory() {
+    if (m_autosave)
+        m_autosave->cancel();
+    if (!m_workingDirectory.isEmpty())
+        DeleteTree(m_workingDirectory, true);
+    m_workingLock.reset();
 }
 
 void MainWindow::registerFileType() {
@@ -399,7 +420,9 @@ void MainWindow::startupLoad() {
     connect(fonts, &FontFamilyLoader::loaded, this, &MainWindow::showFontNames);
     fonts->start();
     m_project.CurrentPage = 1;
-    if (!m_startProject.isEmpty())
+    offerCrashedProjects(*this);
+    // A project just recovered is not replaced unasked.
+    if (!m_startProject.isEmpty() && askToSaveChanges())
         m_fileCommands->OpenProject(m_startProject);
 }
 
@@ -434,7 +457,7 @@ void MainWindow::applyWindowPlacement() {
 }
 
 bool MainWindow::hasChanges() const {
-    return m_project.Questions.Count > 1 || componentCount() > 0;
+    return m_markedUnsaved || m_project.Questions.Count > 1 || componentCount() > 0;
 }
 
 bool MainWindow::askToSaveChanges() {
@@ -507,7 +530,7 @@ void MainWindow::shutdown() {
         m_actions->fullScreen->setChecked(false); // so the normal placement is saved
     collectSettings();
     writeSettingsFile([this](IniFile& ini) { m_settings.write(ini); });
-    DeleteTree(m_workingDirectory, true);
+    dropWorkingDirectory();
     // Another editor of the user may still copy and paste through it.
     m_exchangeShare.reset();
     if (!isShared(m_exchangeDirectory))
@@ -584,9 +607,8 @@ void MainWindow::newTest() {
     leaveBandUnsaved();
     resetWorkingDirectory();
     m_project.newTest();
-    m_project.FileName.clear();
     m_pageManager->showPages();
-    updateCaption();
+    setProjectFile(QString());
 }
 
 void MainWindow::showProjectTables() {
@@ -619,6 +641,14 @@ void MainWindow::showPageList() {
         added << QStringLiteral("Страница №%1").arg(p);
     list->addItems(added);
     list->setCurrentIndex(m_project.CurrentPage - 1);
+}
+
+void MainWindow::setProjectFile(const QString& fileName) {
+    m_project.FileName = fileName;
+    m_markedUnsaved = false;
+    if (m_workingLock)
+        m_workingLock->setProjectFile(fileName);
+    updateCaption();
 }
 
 void MainWindow::updateCaption() {
