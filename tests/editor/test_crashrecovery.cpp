@@ -127,7 +127,7 @@ void TestCrashRecovery::recoveredProjectShowsItsLastWrittenPage() {
     QVERIFY(lock.getLockInfo(&pid, nullptr, nullptr));
     QCOMPARE(pid, qint64(::getpid()));
 
-    // Even a page that looks empty would be asked about: the project is not saved.
+    // Closing asks to save what no file holds yet.
     QVERIFY(!form->close());
     QCOMPARE(dialogs->texts(), (QStringList{kRecovery, kSaveQuestion}));
 }
