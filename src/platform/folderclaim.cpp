@@ -21,15 +21,8 @@ const QString& claimFileName() {
     return name;
 }
 
-std::unique_ptr<QLockFile> lockFile(const QString& path) {
-    auto claim = std::make_unique<QLockFile>(path);
-    // A claim holds while its process runs, however long that is.
-    claim->setStaleLockTime(0);
-    return claim;
-}
-
-std::unique_ptr<QLockFile> claimOf(const QString& folder) {
-    return lockFile(QDir(folder).filePath(claimFileName()));
+QString claimFileOf(const QString& folder) {
+    return QDir(folder).filePath(claimFileName());
 }
 
 bool isOwnFolder(const QFileInfo& folder) {
@@ -38,20 +31,23 @@ bool isOwnFolder(const QFileInfo& folder) {
 
 } // namespace
 
-std::unique_ptr<QLockFile> claimFolder(const QString& folder) {
-    std::unique_ptr<QLockFile> claim = claimOf(folder);
+std::unique_ptr<QLockFile> claimLockFile(const QString& path) {
+    auto claim = std::make_unique<QLockFile>(path);
+    // A claim holds while its process runs, however long that is.
+    claim->setStaleLockTime(0);
     if (!claim->tryLock(0))
         return nullptr;
     return claim;
 }
 
+std::unique_ptr<QLockFile> claimFolder(const QString& folder) {
+    return claimLockFile(claimFileOf(folder));
+}
+
 std::unique_ptr<QLockFile> claimShare(const QString& folder) {
     const QString name =
         kSharePrefix + QUuid::createUuid().toString(QUuid::WithoutBraces) + kLockSuffix;
-    std::unique_ptr<QLockFile> share = lockFile(QDir(folder).filePath(name));
-    if (!share->tryLock(0))
-        return nullptr;
-    return share;
+    return claimLockFile(QDir(folder).filePath(name));
 }
 
 bool isShared(const QString& folder) {
@@ -61,15 +57,15 @@ bool isShared(const QString& folder) {
     for (const QString& name : shares) {
         // Taking a share's lock succeeds only when its program is gone; one
         // that cannot be read counts as held.
-        std::unique_ptr<QLockFile> share = lockFile(dir.filePath(name));
-        if (!share->tryLock(0))
+        if (!claimLockFile(dir.filePath(name)))
             return true;
     }
     return false;
 }
 
-int removeAbandonedFolders(const QString& parent, const QRegularExpression& name) {
-    int removed = 0;
+QStringList claimedFolders(const QString& parent, const QRegularExpression& name,
+                           const std::function<QString(const QString& folder)>& lockFileOf) {
+    QStringList claimed;
     const QFileInfoList entries =
         QDir(parent).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
@@ -77,16 +73,21 @@ int removeAbandonedFolders(const QString& parent, const QRegularExpression& name
         if (!match.hasMatch() || match.capturedLength() != entry.fileName().size() ||
             !isOwnFolder(entry))
             continue;
-        const QFileInfo lockFile(QDir(entry.filePath()).filePath(claimFileName()));
-        if (!lockFile.isFile() || lockFile.isSymLink())
-            continue;
+        const QFileInfo lockFile(lockFileOf(entry.filePath()));
+        if (lockFile.isFile() && !lockFile.isSymLink())
+            claimed << entry.filePath();
+    }
+    return claimed;
+}
+
+int removeAbandonedFolders(const QString& parent, const QRegularExpression& name) {
+    int removed = 0;
+    for (const QString& folder : claimedFolders(parent, name, claimFileOf)) {
         // Taking the claim succeeds only when its process is gone, or the
         // system was started again since.
-        std::unique_ptr<QLockFile> claim = claimOf(entry.filePath());
-        if (!claim->tryLock(0))
+        if (!claimFolder(folder))
             continue;
-        claim.reset();
-        if (DeleteTree(entry.filePath(), true))
+        if (DeleteTree(folder, true))
             ++removed;
     }
     return removed;

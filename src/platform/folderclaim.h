@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <memory>
 
 class QLockFile;
@@ -14,9 +16,20 @@ namespace zl {
 // its folder behind, claimed by a process that no longer runs, and the next
 // start of the same program removes it.
 
+// Takes the lock file at `path` for this process for as long as it runs;
+// null while a running process holds it, or when it cannot be made. A lock
+// file left by a process that no longer runs is taken over.
+std::unique_ptr<QLockFile> claimLockFile(const QString& path);
+
 // Claims the folder; null when the lock file cannot be made. Give the claim
 // up (destroy it) before deleting the folder.
 std::unique_ptr<QLockFile> claimFolder(const QString& folder);
+
+// The folders in `parent` some process claimed, whether it still runs or
+// not: the whole name matches `name`, the folder is no link and belongs to
+// this user, and it has a lock file, `lockFileOf(folder)`, that is no link.
+QStringList claimedFolders(const QString& parent, const QRegularExpression& name,
+                           const std::function<QString(const QString& folder)>& lockFileOf);
 
 // Deletes the folders in `parent` that are clearly left over: the whole name
 // matches `name`, the folder is no link and belongs to this user, and its

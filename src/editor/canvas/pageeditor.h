@@ -139,6 +139,8 @@ public:
     void forgetEdits() { m_pageEdited = false; }
 
 signals:
+    // The page changed (see pageEdited()); sent for every change.
+    void pageChanged();
     // The author has just placed this component on the page.
     void componentPlaced(zl::Component* component);
     // The selection list was rebuilt or emptied.

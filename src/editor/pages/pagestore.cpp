@@ -113,12 +113,42 @@ bool PageStore::SavePage(int n) {
     if (EditHistory* history = m_form.editHistory())
         history->commit();
     m_form.pageEditor().deselectAll();
+    const QString error = writeToFolder(n, true);
+    if (!error.isEmpty()) {
+        m_progress.showUnfinished(QStringLiteral("Страница не сохранена"));
+        DialogService::instance().error(
+            &m_form, QStringLiteral("Не могу создать каталог %1. Страница не сохранена, ее "
+                                    "прежние файлы остались без изменений.\n%2")
+                         .arg(folderOf(n), error));
+        return false;
+    }
+    return true;
+}
+
+QString PageStore::writePageQuietly(int n) {
+    return writeToFolder(n, false);
+}
+
+QString PageStore::writeToFolder(int n, bool showProgress) {
     const QString folder = folderOf(n);
     if (isUnchangedIn(folder)) {
         markMoviesSaved();
-        return true;
+        return QString();
     }
     std::vector<SectionWriter> writers = sectionWriters();
+    if (showProgress)
+        showProgressOf(writers);
+    const QString error = writePage(n, m_actions, writers).writeFolder(folder);
+    if (!error.isEmpty())
+        return error;
+    matchFolder(folder);
+    markMoviesSaved();
+    if (n != 0)
+        listPage(n);
+    return QString();
+}
+
+void PageStore::showProgressOf(std::vector<SectionWriter>& writers) {
     const int count = int(writers.size());
     for (SectionWriter& writer : writers) {
         writer = [this, count, inner = std::move(writer)](IniFile& ini, const QString& section,
@@ -128,21 +158,6 @@ bool PageStore::SavePage(int n) {
             inner(ini, section, index, payloads);
         };
     }
-    const PageDocument document = writePage(n, m_actions, writers);
-    const QString error = document.writeFolder(folder);
-    if (!error.isEmpty()) {
-        m_progress.showUnfinished(QStringLiteral("Страница не сохранена"));
-        DialogService::instance().error(
-            &m_form, QStringLiteral("Не могу создать каталог %1. Страница не сохранена, ее "
-                                    "прежние файлы остались без изменений.\n%2")
-                         .arg(folder, error));
-        return false;
-    }
-    matchFolder(folder);
-    markMoviesSaved();
-    if (n != 0)
-        listPage(n);
-    return true;
 }
 
 void PageStore::markMoviesSaved() {

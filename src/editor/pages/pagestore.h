@@ -29,6 +29,10 @@ public:
     // previous files are still there. A page that has not changed since it
     // was read from or written to that folder is left as it is.
     bool SavePage(int n);
+    // Writes the canvas to page n's folder as SavePage does, but without a
+    // word to the author: the selection and the status bar stay as they
+    // are. Returns why it failed, empty when it did not.
+    QString writePageQuietly(int n);
     // Builds the components of page n's folder on the canvas, which the
     // caller has cleared.
     void LoadPage(int n);
@@ -60,6 +64,10 @@ public:
 private:
     void showFolder(int n);
     bool isUnchangedIn(const QString& folder) const;
+    // Writes the page unless its folder already holds it; the reason when
+    // it could not be written.
+    QString writeToFolder(int n, bool showProgress);
+    void showProgressOf(std::vector<SectionWriter>& writers);
     void matchFolder(const QString& folder);
     // The page's Flash components now have their movies named in its file.
     void markMoviesSaved();

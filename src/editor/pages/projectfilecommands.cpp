@@ -10,6 +10,7 @@
 #include "editor/window/progressdisplay.h"
 #include "platform/gui/dialogservice.h"
 #include "platform/inifile.h"
+#include "project/files/pagefolders.h"
 #include "project/files/projectarchive.h"
 #include "project/files/projectsettings.h"
 
@@ -76,7 +77,7 @@ bool ProjectFileCommands::OpenProject(const QString& fileName) {
     }
     m_store.clearCanvas();
     m_form.resetWorkingDirectory();
-    const QString config = QDir(m_form.workingDirectory()).filePath(QStringLiteral("config.ini"));
+    const QString config = configPath();
     QFile::remove(config);
 
     m_progress.ShowProgress(kUnpacking, 100, 30);
@@ -86,7 +87,30 @@ bool ProjectFileCommands::OpenProject(const QString& fileName) {
     if (!file.isEmpty() && !unpacked(archiver.unpack(file, m_form.workingDirectory()), file))
         return false;
     m_progress.ShowProgress(kLoading, 100, 70);
+    if (!readWorkingDirectory(file))
+        return false;
+    m_knownFile = file;
+    m_knownStamp = stamp;
+    showOpenedProject(1);
+    m_progress.ShowProgress(kLoading, 100, 100);
+    return true;
+}
 
+bool ProjectFileCommands::openWorkingDirectory(const QString& fileName) {
+    m_progress.ShowProgress(kLoading, 100, 70);
+    if (!readWorkingDirectory(fileName))
+        return false;
+    // Whatever this editor finds in the file later, it never read the file.
+    m_knownFile.clear();
+    m_knownStamp.reset();
+    const PageFolders folders(m_form.workingDirectory());
+    showOpenedProject(folders.lastWrittenPage(m_form.project().Questions.Count));
+    m_progress.ShowProgress(kLoading, 100, 100);
+    return true;
+}
+
+bool ProjectFileCommands::readWorkingDirectory(const QString& fileName) {
+    const QString config = configPath();
     const IniFile settings(config);
     if (!QFileInfo::exists(config)) {
         failOpen(kDamaged, true);
@@ -100,11 +124,7 @@ bool ProjectFileCommands::OpenProject(const QString& fileName) {
         failOpen(kDamaged, true);
         return false;
     }
-    m_form.project().FileName = file;
-    m_knownFile = file;
-    m_knownStamp = stamp;
-    showOpenedProject();
-    m_progress.ShowProgress(kLoading, 100, 100);
+    m_form.setProjectFile(fileName);
     return true;
 }
 
@@ -152,16 +172,16 @@ void ProjectFileCommands::failOpen(const QString& message, bool error) {
         DialogService::instance().information(&m_form, message);
 }
 
-void ProjectFileCommands::showOpenedProject() {
+void ProjectFileCommands::showOpenedProject(int page) {
     Project& project = m_form.project();
     const PageGeometry& geometry = project.Geometry;
     m_form.setBandEditing(false);
     m_form.canvas()->setWinColor(geometry.Color);
     m_form.canvas()->setCanvasSize(QSize(geometry.Width, geometry.Height));
     m_form.pageTabs()->setPageColor(geometry.Color);
-    project.CurrentPage = 1;
+    project.CurrentPage = page;
     m_pages.showPages();
-    m_pages.SelectPage(0);
+    m_pages.SelectPage(page - 1);
     // Steps of the project before would put back pages this one lacks.
     m_form.editHistory()->clear();
     m_form.editHistory()->markSaved();
@@ -181,17 +201,34 @@ bool ProjectFileCommands::writeProjectFiles() {
 }
 
 bool ProjectFileCommands::writeProjectSettingsFile() {
-    takePageLookFromCanvas();
+    IniFile config = projectSettingsDocument();
     // Written whole beside the old file and renamed over it: a failed write
     // never leaves the working directory without its config.ini.
-    IniFile config(QDir(m_form.workingDirectory()).filePath(QStringLiteral("config.ini")));
-    WriteProjectSettings(m_form.project(), config);
     if (config.save())
         return true;
     DialogService::instance().error(
         &m_form,
         QStringLiteral("Не удалось записать файл %1: %2").arg(config.path(), config.errorString()));
     return false;
+}
+
+QString ProjectFileCommands::refreshProjectSettingsFile() {
+    IniFile config = projectSettingsDocument();
+    if (config.toBytes() == IniFile(config.path()).toBytes() || config.save())
+        return QString();
+    return QStringLiteral("Не удалось записать файл %1: %2")
+        .arg(config.path(), config.errorString());
+}
+
+QString ProjectFileCommands::configPath() const {
+    return QDir(m_form.workingDirectory()).filePath(QStringLiteral("config.ini"));
+}
+
+IniFile ProjectFileCommands::projectSettingsDocument() {
+    takePageLookFromCanvas();
+    IniFile config(configPath());
+    WriteProjectSettings(m_form.project(), config);
+    return config;
 }
 
 void ProjectFileCommands::takePageLookFromCanvas() {
@@ -213,11 +250,10 @@ bool ProjectFileCommands::SaveProject(const QString& fileName, bool quiet) {
     // A package's copy of the project is no new name for the author's file.
     if (m_compileMode)
         return true;
-    m_form.project().FileName = target;
     m_knownFile = target;
     m_knownStamp = fileStampOf(target);
+    m_form.setProjectFile(target);
     m_form.editHistory()->markSaved();
-    m_form.updateCaption();
     emit projectSaved(target);
     return true;
 }

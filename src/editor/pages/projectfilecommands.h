@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/inifile.h"
 #include "project/files/archiverunner.h"
 #include "project/files/projectarchive.h"
 #include "testlogic/passwordcheck.h"
@@ -45,6 +46,10 @@ public:
     // Replaces the open project with the one in the file. Returns whether
     // it was opened.
     bool OpenProject(const QString& fileName);
+    // Opens the project the working directory already holds as the one of
+    // the file (empty for none), showing the page written last; false after
+    // telling the author why not, with an empty project open.
+    bool openWorkingDirectory(const QString& fileName);
     // Saves the project under the name (its extension becomes ".zlt"). Not
     // quiet: an existing file is overwritten only when the author agrees.
     bool SaveProject(const QString& fileName, bool quiet);
@@ -52,6 +57,9 @@ public:
     // Rewrites the working directory's config.ini from the model, the page
     // look taken from the canvas; false after telling the author.
     bool writeProjectSettingsFile();
+    // Rewrites config.ini without a word to the author, and only when it no
+    // longer holds the model; the reason when it could not be written.
+    QString refreshProjectSettingsFile();
 
     void open();
     bool save();
@@ -70,7 +78,11 @@ private:
     // The page width and colour are stored as the canvas shows them.
     void takePageLookFromCanvas();
     bool passwordAccepted(const PasswordSettings& password);
-    void showOpenedProject();
+    bool readWorkingDirectory(const QString& fileName);
+    void showOpenedProject(int page);
+    QString configPath() const;
+    // config.ini of the working directory with the model written into it.
+    IniFile projectSettingsDocument();
     // Writes the project files and packs them into the target; false when
     // the author refused or after telling why it failed.
     bool packedInto(const QString& target, bool quiet);

@@ -20,6 +20,8 @@
 #include "editor/inspector/editingtoolbarstate.h"
 #include "editor/inspector/objectinspector.h"
 #include "editor/pages/bandediting.h"
+#include "editor/pages/crashrecovery.h"
+#include "editor/pages/pageautosave.h"
 #include "editor/pages/pagemanager.h"
 #include "editor/pages/pagestore.h"
 #include "editor/pages/projectfilecommands.h"
@@ -42,6 +44,7 @@
 #include "platform/inifile.h"
 #include "platform/objectservers.h"
 #include "shell/helpcommand.h"
+#include "platform/workingdirectorylock.h"
 #include "shell/preferencesdialog.h"
 #include "shell/programinfocommands.h"
 #include "shell/recentmenu.h"
@@ -208,6 +211,7 @@ void MainWindow::createPageCommands() {
     m_pageStore = std::make_unique<PageStore>(*this, m_editorState, *m_progress);
     m_pageManager = new PageManager(*this, *m_pageStore);
     m_fileCommands = new ProjectFileCommands(*this, *m_pageStore, *m_pageManager, *m_progress);
+    m_autosave = new PageAutosave(*this, *m_pageStore, *m_fileCommands);
     m_history = new EditHistory(*this, *m_pageStore);
     connectHistory();
     new BandEditing(*this, *m_pageStore, *m_pageManager);
@@ -255,17 +259,34 @@ void MainWindow::prepareFolders() {
 }
 
 void MainWindow::resetWorkingDirectory() {
-    if (!m_workingDirectory.isEmpty())
-        DeleteTree(m_workingDirectory, true);
+    dropWorkingDirectory();
     const FolderResult working = CreateWorkingDirectory(m_folders.temporary);
     m_workingDirectory = working.path;
     if (!working.ok()) {
         DialogService::instance().error(this, working.error);
         return;
     }
+    m_workingLock = WorkingDirectoryLock::claim(m_workingDirectory);
+    if (m_workingLock)
+        m_workingLock->setProjectFile(QString());
     IniFile config(QDir(m_workingDirectory).filePath(QStringLiteral("config.ini")));
     config.writeString(QStringLiteral("Info"), QStringLiteral("Version"), QStringLiteral("2.0"));
     config.save();
+}
+
+void MainWindow::takeOverWorkingDirectory(std::unique_ptr<WorkingDirectoryLock> lock) {
+    dropWorkingDirectory();
+    m_workingDirectory = lock->folder();
+    m_workingLock = std::move(lock);
+}
+
+// Nothing still to be written may reach the folder once it is gone.
+void MainWindow::dropWorkingDirectory() {
+    if (m_autosave)
+        m_autosave->cancel();
+    if (!m_workingDirectory.isEmpty())
+        DeleteTree(m_workingDirectory, true);
+    m_workingLock.reset();
 }
 
 void MainWindow::registerFileType() {
@@ -410,7 +431,9 @@ void MainWindow::startupLoad() {
     connect(fonts, &FontFamilyLoader::loaded, this, &MainWindow::showFontNames);
     fonts->start();
     m_project.CurrentPage = 1;
-    if (!m_startProject.isEmpty())
+    offerCrashedProjects(*this);
+    // A project just recovered is not replaced unasked.
+    if (!m_startProject.isEmpty() && askToSaveChanges())
         m_fileCommands->OpenProject(m_startProject);
     if (m_settings.general.tips)
         m_actions->tipOfDay->trigger();
@@ -450,6 +473,11 @@ bool MainWindow::hasChanges() const {
     return m_history->hasChanges();
 }
 
+void MainWindow::markUnsaved() {
+    m_history->noteUnrecordedChange();
+    updateCaption();
+}
+
 void MainWindow::connectHistory() {
     QUndoStack& stack = m_history->stack();
     MainActions& a = *m_actions;
@@ -474,6 +502,8 @@ void MainWindow::connectHistory() {
         m_history->stack().redo();
     });
     connect(m_history, &EditHistory::changesChanged, this, &MainWindow::updateCaption);
+    // A step may change only the project's tables, which no page edit tells.
+    connect(&stack, &QUndoStack::indexChanged, m_autosave, &PageAutosave::noteChange);
 }
 
 bool MainWindow::askToSaveChanges() {
@@ -546,7 +576,7 @@ void MainWindow::shutdown() {
         m_actions->fullScreen->setChecked(false); // so the normal placement is saved
     collectSettings();
     writeSettingsFile([this](IniFile& ini) { m_settings.write(ini); });
-    DeleteTree(m_workingDirectory, true);
+    dropWorkingDirectory();
     // Another editor of the user may still copy and paste through it.
     m_exchangeShare.reset();
     if (!isShared(m_exchangeDirectory))
@@ -626,11 +656,10 @@ void MainWindow::startEmptyTest() {
     leaveBandUnsaved();
     resetWorkingDirectory();
     m_project.newTest();
-    m_project.FileName.clear();
     m_pageManager->showPages();
+    setProjectFile(QString());
     m_history->clear();
     m_history->markSaved();
-    updateCaption();
 }
 
 void MainWindow::showProjectTables() {
@@ -663,6 +692,13 @@ void MainWindow::showPageList() {
         added << QStringLiteral("Страница №%1").arg(p);
     list->addItems(added);
     list->setCurrentIndex(m_project.CurrentPage - 1);
+}
+
+void MainWindow::setProjectFile(const QString& fileName) {
+    m_project.FileName = fileName;
+    if (m_workingLock)
+        m_workingLock->setProjectFile(fileName);
+    updateCaption();
 }
 
 void MainWindow::updateCaption() {

@@ -27,6 +27,7 @@ class MainActions;
 class MainToolBars;
 class MainWindowOutputHost;
 class ObjectInspector;
+class PageAutosave;
 class PageManager;
 class PageStore;
 class ProgressDisplay;
@@ -34,6 +35,7 @@ class ProjectFileCommands;
 class PageCanvas;
 class PageEditor;
 class PageTabs;
+class WorkingDirectoryLock;
 
 // Where the editor keeps its files, found once at start.
 struct EditorFolders {
@@ -106,8 +108,22 @@ public:
     // the one on the canvas.
     void leaveBandUnsaved();
     void showProjectTables();
+    // Replaces the working directory with a fresh one that holds an empty
+    // project.
     void resetWorkingDirectory();
+    // Makes the claimed folder, which holds a project, the working directory
+    // in place of the current one.
+    void takeOverWorkingDirectory(std::unique_ptr<WorkingDirectoryLock> lock);
     void updateCaption();
+
+    // The open project is now the one of this file (empty for a project
+    // never saved): the caption and the working directory's lock name it.
+    void setProjectFile(const QString& fileName);
+    // The project has changes no save holds, whatever it looks like, until
+    // it is saved or replaced (a project recovered after a crash).
+    void markUnsaved();
+    bool hasChanges() const;
+    PageAutosave& autosave() { return *m_autosave; }
 
     // The program's settings file, Config.INI in the config folder.
     QString settingsFilePath() const;
@@ -138,10 +154,10 @@ private:
     QList<QList<QToolBar*>> toolbarRows();
     ProgramSettings::PanelPlace& placementOf(const QToolBar* toolbar);
     void startupLoad();
+    void dropWorkingDirectory();
     void showFontNames(const QStringList& families);
     void applyWindowPlacement();
 
-    bool hasChanges() const;
     void connectHistory();
     bool saveProjectForQuery();
     void shutdown();
@@ -153,6 +169,7 @@ private:
 
     EditorFolders m_folders;
     QString m_workingDirectory;
+    std::unique_ptr<WorkingDirectoryLock> m_workingLock;
     QString m_exchangeDirectory;
     // This editor's share of the exchange folder, which the last editor of
     // the user to close deletes.
@@ -172,6 +189,7 @@ private:
     ProjectFileCommands* m_fileCommands = nullptr;   // owned as a child
     EditingToolBarState* m_editingToolBar = nullptr; // owned as a child
     EditHistory* m_history = nullptr;                // owned as a child
+    PageAutosave* m_autosave = nullptr;              // owned as a child
     ObjectInspector* m_inspector = nullptr;          // a tool window of this one
     // What the preview and the compile are given of this window.
     std::unique_ptr<MainWindowOutputHost> m_outputHost;

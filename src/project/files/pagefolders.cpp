@@ -3,6 +3,7 @@
 #include "platform/folders.h"
 #include "platform/inifile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,10 +55,27 @@ void PageFolders::move(int from, int to) const {
     rename(kTemp, QString::number(to));
 }
 
+QString PageFolders::pageFileOf(int page) const {
+    return folderOf(page) + QStringLiteral("/struct.ini");
+}
+
+int PageFolders::lastWrittenPage(int lastPage) const {
+    int latest = 1;
+    QDateTime latestTime;
+    for (int page = 1; page <= lastPage; ++page) {
+        const QDateTime written = QFileInfo(pageFileOf(page)).lastModified();
+        if (written.isValid() && (!latestTime.isValid() || written > latestTime)) {
+            latest = page;
+            latestTime = written;
+        }
+    }
+    return latest;
+}
+
 void PageFolders::changePageFiles(int lastPage, const std::function<bool(IniFile&)>& change,
                                   const std::function<bool(const QByteArray&)>& mayChange) const {
     for (int page = 0; page <= lastPage; ++page) {
-        const QString path = folderOf(page) + QStringLiteral("/struct.ini");
+        const QString path = pageFileOf(page);
         QFile file(path); // a folder of that name does not open
         if (!file.open(QIODevice::ReadOnly))
             continue;

@@ -16,6 +16,12 @@ public:
     // `question/<page>`; page 0 is the header and footer band.
     QString folderOf(int page) const;
     QString folderOf(const QString& name) const;
+    // The page's file, `question/<page>/struct.ini`.
+    QString pageFileOf(int page) const;
+
+    // Of pages 1..lastPage, the one whose file was written last; 1 when
+    // none has a file.
+    int lastWrittenPage(int lastPage) const;
 
     // Renames page `from`'s folder to `to`'s name. A folder that does not
     // exist is passed over: a page that was never saved has none.
