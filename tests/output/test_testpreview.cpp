@@ -165,9 +165,9 @@ private slots:
         QCOMPARE(storedCaptions(run + "/project", 1), QStringList({"Первая"}));
         QCOMPARE(storedCaptions(run + "/project", 2), QStringList({"Вторая"}));
         QCOMPARE(dialogs->messages.size(), 0);
-        // The preview neither saves nor names the project.
+        // The preview neither saves nor names the project, which keeps its changes.
         QVERIFY(form->project().FileName.isEmpty());
-        QCOMPARE(form->windowTitle(), QStringLiteral("Зеланто - Конструктор"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Зеланто - Конструктор *"));
     }
 
     void theStartPage_data() {

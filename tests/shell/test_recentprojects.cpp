@@ -200,8 +200,7 @@ private slots:
         auto form = makeForm();
         placeLabel(*form, QStringLiteral("Сохранённый вопрос"), {10, 10, 200, 30});
         saveUnder(*form, home, {"chosen"});
-        form->pageStore().clearCanvas();
-        form->newTest();
+        form->newTest(); // saved: nothing to ask
 
         if (changed)
             placeLabel(*form, QStringLiteral("Несохранённый вопрос"), {10, 10, 200, 30});
