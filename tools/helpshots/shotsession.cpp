@@ -8,6 +8,7 @@
 #include "components/dialogs/typedanswerdialog.h"
 #include "components/roles/input.h"
 #include "components/roles/universalbutton.h"
+#include "editor/commands/actioncommands.h"
 #include "editor/dialogs/textinputdialog.h"
 #include "editor/inspector/objectinspector.h"
 #include "editor/window/maintoolbars.h"
@@ -33,14 +34,11 @@
 namespace zl {
 namespace {
 
-// The dialogs' jump targets, sounds and clipboard are the editor's.
-ActionContext actionContextOf(MainWindow& form) {
-    ActionContext context;
-    context.project = &form.project();
-    context.editedPage = form.project().CurrentPage;
-    context.workingDirectory = form.workingDirectory();
-    context.exchangeFolder = form.exchangeDirectory();
-    context.soundDevice = true; // the picture shows every kind of action offered
+// The dialogs' jump targets, sounds and clipboard are the editor's; the
+// picture shows every kind of action offered, sounds included.
+ActionContext shownActionContext(MainWindow& form) {
+    ActionContext context = actionContextOf(form);
+    context.soundDevice = true;
     return context;
 }
 
@@ -114,7 +112,7 @@ void ShotSession::shootTestDialogs(MainWindow& form) {
 }
 
 void ShotSession::shootActionDialogs(MainWindow& form, const SampleQuestion& sample) {
-    const ActionContext context = actionContextOf(form);
+    const ActionContext context = shownActionContext(form);
     ActionSubject button;
     if (sample.hintButton)
         button.list = sample.hintButton->actionList();
