@@ -148,8 +148,6 @@ signals:
     // Something the page file keeps of the current component changed; sent
     // once after the change, when the component is laid out again.
     void currentComponentEdited();
-    // Something on the page may have changed.
-    void pageChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
