@@ -50,6 +50,9 @@ public:
     explicit PageFixture(const std::function<void(const QDir& home)>& prepare = {}) {
         qputenv("ZELANTO_HOME", m_home.path().toUtf8());
         qputenv("XDG_DATA_HOME", m_data.path().toUtf8());
+        // Working directories of its own: another test's, live or left by a
+        // crash, is never offered for recovery here.
+        qputenv("XDG_RUNTIME_DIR", m_runtime.path().toUtf8());
         if (prepare)
             prepare(QDir(m_home.path()));
         m_dialogs = std::make_unique<ScriptedDialogService::Scope>();
@@ -130,6 +133,7 @@ public:
 private:
     QTemporaryDir m_home;
     QTemporaryDir m_data;
+    QTemporaryDir m_runtime; // made for its owner alone
     std::unique_ptr<ScriptedDialogService::Scope> m_dialogs;
 };
 
