@@ -50,9 +50,11 @@ public:
     explicit PageFixture(const std::function<void(const QDir& home)>& prepare = {}) {
         qputenv("ZELANTO_HOME", m_home.path().toUtf8());
         qputenv("XDG_DATA_HOME", m_data.path().toUtf8());
-        // Working directories of its own: another test's, live or left by a
-        // crash, is never offered for recovery here.
-        qputenv("XDG_RUNTIME_DIR", m_runtime.path().toUtf8());
+        // A temporary folder of the test program's own: another test's
+        // working directory, live or left by a crash, is never offered for
+        // recovery here, while the editors of one test share the clipboard.
+        static QTemporaryDir runtime; // made for its owner alone
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
         if (prepare)
             prepare(QDir(m_home.path()));
         m_dialogs = std::make_unique<ScriptedDialogService::Scope>();
@@ -133,7 +135,6 @@ public:
 private:
     QTemporaryDir m_home;
     QTemporaryDir m_data;
-    QTemporaryDir m_runtime; // made for its owner alone
     std::unique_ptr<ScriptedDialogService::Scope> m_dialogs;
 };
 
