@@ -1,12 +1,17 @@
+#include "components/dialogs/anchordialog.h"
 #include "components/labels/textlabel.h"
+#include "components/roles/anchor.h"
+#include "editor/canvas/pagecanvas.h"
 #include "editor/editorfixture.h"
 #include "editor/pagefixture.h"
 #include "editor/pages/pagemanager.h"
 #include "editor/pages/pagestore.h"
 #include "editor/undo/edithistory.h"
 #include "editor/window/pagetabs.h"
+#include "project/files/pagefolders.h"
 #include "project/files/projectsettings.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QtTest>
@@ -18,19 +23,63 @@ namespace {
 
 using T = ComponentType;
 
+QByteArray documentBytes(const PageDocument& document) {
+    QByteArray bytes = document.structIni.toBytes() + document.soundsIni.toBytes();
+    for (auto payload = document.payloads.cbegin(); payload != document.payloads.cend(); ++payload)
+        bytes += payload.key().toUtf8() + payload.value();
+    return bytes;
+}
+
+QByteArray settingsBytes(MainWindow& form) {
+    IniFile config;
+    Project project = form.project();
+    project.Geometry.Width = form.canvas()->width(); // the canvas keeps it until saved
+    WriteProjectSettings(project, config);
+    return config.toBytes();
+}
+
 // What the page and the project files would hold: the page as written, the
 // project's settings and the page shown.
 QByteArray projectState(PageFixture& page) {
     MainWindow& form = *page.form;
     const int shown = form.project().CurrentPage;
-    const PageDocument document = form.pageStore().pageDocument(shown);
-    IniFile config;
-    WriteProjectSettings(form.project(), config);
-    QByteArray state = QByteArray::number(shown) + '\n' + document.structIni.toBytes() +
-                       document.soundsIni.toBytes() + config.toBytes();
-    for (auto payload = document.payloads.cbegin(); payload != document.payloads.cend(); ++payload)
-        state += payload.key().toUtf8() + payload.value();
-    return state;
+    return QByteArray::number(shown) + '\n' + documentBytes(form.pageStore().pageDocument(shown)) +
+           settingsBytes(form);
+}
+
+// The same for every page: the files of each page folder, the band's
+// included, with the page on the canvas written first.
+QByteArray wholeProjectState(PageFixture& page) {
+    MainWindow& form = *page.form;
+    const Project& project = form.project();
+    form.pageStore().SavePage(project.CurrentPage);
+    const PageFolders folders(form.workingDirectory());
+    QByteArray state = QByteArray::number(project.CurrentPage) + '\n';
+    for (int p = 0; p <= project.Questions.Count + 1; ++p) {
+        PageDocument document;
+        state += document.readFolder(folders.folderOf(p)) ? documentBytes(document) : "none\n";
+    }
+    return state + settingsBytes(form);
+}
+
+TTextLabel* labelled(PageFixture& page, const QString& caption, const QPoint& at = {20, 20}) {
+    auto* label = static_cast<TTextLabel*>(page.place(T::TextLabel, at, at + QPoint(100, 30)));
+    label->setCaption(caption);
+    return label;
+}
+
+// Pages 1 to 4, each with a label naming it; page 1 jumps to page 3 and
+// page 4 to page 2, so that renumbering pages changes other pages' files.
+void buildFourPages(PageFixture& page) {
+    MainWindow& form = *page.form;
+    labelled(page, "первая");
+    form.pageStore().pageActions() = {{"Gotoвопросу №3"}, 3};
+    for (const QString caption : {"вторая", "третья", "четвёртая"}) {
+        form.pageManager().addPage();
+        labelled(page, caption);
+    }
+    form.pageStore().pageActions() = {{"Gotoвопросу №2"}, 2};
+    form.pageTabs()->setCurrentIndex(1);
 }
 
 void undo(PageFixture& page) {
@@ -63,9 +112,9 @@ private slots:
         QTest::newRow("placing") << Change([](PageFixture& p) {
             p.place(T::TextAnswer, {200, 150}, {300, 190});
         }) << "Отменить: изменение";
-        QTest::newRow("moving by the mouse")
-            << Change([](PageFixture& p) { p.drag({25, 25}, {125, 85}); })
-            << "Отменить: изменение";
+        QTest::newRow("moving by the mouse") << Change([](PageFixture& p) {
+            p.drag({25, 25}, {125, 85});
+        }) << "Отменить: изменение";
         QTest::newRow("moving by keys") << Change([](PageFixture& p) {
             p.click({25, 25});
             for (int i = 0; i < 5; ++i)
@@ -95,9 +144,9 @@ private slots:
             p.click({25, 25});
             p.editor().commands().run(EditorCommand::BringForward);
         }) << "Отменить: порядок";
-        QTest::newRow("page added") << Change([](PageFixture& p) {
-            p.form->pageManager().addPage();
-        }) << "Отменить: добавление страницы";
+        QTest::newRow("page added")
+            << Change([](PageFixture& p) { p.form->pageManager().addPage(); })
+            << "Отменить: добавление страницы";
         QTest::newRow("test parameters") << Change([](PageFixture& p) {
             p.form->project().Parameters.NameOfTest = QStringLiteral("Проба");
             p.form->editHistory()->commit(); // the dialog has closed
@@ -232,18 +281,156 @@ private slots:
         QFile::remove(file);
     }
 
-    // A page deleted cannot be put back by the steps yet: none goes back past
-    // it, and the project still counts as changed.
-    void aDeletedPageEndsTheSteps() {
+    // Adding, deleting and moving pages renumber page folders and the jump
+    // targets in other pages' files: undone, every page file and the page
+    // table are as before, redone as after.
+    void pageOrderChangesAreSteps_data() {
+        QTest::addColumn<Change>("prepare");
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QString>("undoText");
+        const auto show = [](int page) {
+            return Change(
+                [page](PageFixture& p) { p.form->pageTabs()->setCurrentIndex(page - 1); });
+        };
+        const auto deletePage = Change([](PageFixture& p) {
+            p.dialogs().answers.enqueue(Answer::Yes);
+            p.form->pageManager().deletePage();
+        });
+        const auto dropOn = [](int target) {
+            return Change([target](PageFixture& p) {
+                p.dialogs().answers.enqueue(Answer::Yes);
+                p.form->pageManager().dropPage(target);
+            });
+        };
+        const auto makeFinal = Change([](PageFixture& p) {
+            p.form->pageTabs()->setCurrentIndex(3);
+            auto* anchor = static_cast<TAnchor*>(p.place(T::Anchor, {200, 100}, {240, 140}));
+            answerDialog([&] { p.doubleClick(anchor->bounds().center()); },
+                         [](QDialog& dialog) {
+                             static_cast<AnchorDialog&>(dialog).choiceList()->setCurrentText(
+                                 AnchorDialog::finalEntry());
+                             dialog.accept();
+                         });
+            p.form->pageTabs()->setCurrentIndex(0);
+        });
+        const QString deleted = "Отменить: удаление страницы";
+        const QString moved = "Отменить: перемещение страницы";
+        QTest::newRow("page deleted") << show(2) << deletePage << deleted;
+        QTest::newRow("last page deleted") << show(4) << deletePage << deleted;
+        QTest::newRow("page moved forward") << show(2) << dropOn(4) << moved;
+        QTest::newRow("page moved back") << show(4) << dropOn(1) << moved;
+        QTest::newRow("page added before the final page")
+            << makeFinal << Change([](PageFixture& p) { p.form->pageManager().addPage(); })
+            << "Отменить: добавление страницы";
+    }
+    void pageOrderChangesAreSteps() {
+        QFETCH(Change, prepare);
+        QFETCH(Change, change);
+        QFETCH(QString, undoText);
         PageFixture page;
-        page.place(T::TextLabel, {10, 10}, {120, 50});
-        page.form->pageManager().addPage();
-        page.dialogs().answers.enqueue(Answer::Yes);
-        page.form->pageManager().deletePage();
-        QCOMPARE(page.form->project().Questions.Count, 1);
-        QVERIFY(!page.form->actions().editUndo->isEnabled());
-        QVERIFY(page.form->windowTitle().endsWith(" *"));
-        QVERIFY(page.form->editHistory()->hasChanges());
+        buildFourPages(page);
+        prepare(page);
+        const QByteArray before = wholeProjectState(page);
+        change(page);
+        const QByteArray after = wholeProjectState(page);
+        QVERIFY(after != before);
+        QCOMPARE(page.form->actions().editUndo->text(), undoText);
+
+        undo(page);
+        QCOMPARE(wholeProjectState(page), before);
+        redo(page);
+        QCOMPARE(wholeProjectState(page), after);
+        undo(page);
+        QCOMPARE(wholeProjectState(page), before);
+    }
+
+    // A page made the final page moves to the end: the role and the move are
+    // two steps, and undoing both puts the page back where it was.
+    void theFinalRoleAndItsMoveAreUndone() {
+        PageFixture page;
+        buildFourPages(page);
+        auto* anchor = static_cast<TAnchor*>(page.place(T::Anchor, {200, 100}, {240, 140}));
+        page.form->editHistory()->commit();
+        const QByteArray before = wholeProjectState(page);
+        const int steps = page.form->editHistory()->stack().count();
+        answerDialog([&] { page.doubleClick(anchor->bounds().center()); },
+                     [](QDialog& dialog) {
+                         static_cast<AnchorDialog&>(dialog).choiceList()->setCurrentText(
+                             AnchorDialog::finalEntry());
+                         dialog.accept();
+                     });
+        page.form->editHistory()->commit();
+        QCOMPARE(page.form->project().Questions.Last, 4);
+        const QByteArray after = wholeProjectState(page);
+        QCOMPARE(page.form->editHistory()->stack().count(), steps + 2);
+        undo(page);
+        undo(page);
+        QCOMPARE(wholeProjectState(page), before);
+        redo(page);
+        redo(page);
+        QCOMPARE(wholeProjectState(page), after);
+    }
+
+    // The page's size and colour, and the band's contents, are steps too;
+    // undoing a page's step from the band leaves the band.
+    void pageLookAndBandAreSteps() {
+        PageFixture page;
+        labelled(page, "страница");
+        // The band's folder is written on the first visit, which is no step.
+        page.form->actions().bandEdit->trigger();
+        page.form->actions().bandEdit->trigger();
+        const QByteArray start = wholeProjectState(page);
+        const QSize startSize = page.canvas()->size();
+        page.editor().setCanvasSize(QSize(500, 300));
+        page.form->editHistory()->commit();
+        QCOMPARE(page.form->actions().editUndo->text(), "Отменить: оформление страницы");
+        page.editor().makeCanvasCurrent();
+        page.dialogs().colorAnswers.enqueue(QColor(Qt::cyan));
+        page.editor().commands().run(EditorCommand::FillColor);
+        const QByteArray looked = wholeProjectState(page);
+
+        page.form->actions().bandEdit->trigger();
+        QVERIFY(page.form->bandEditing());
+        page.place(T::TextLabel, {5, 5}, {100, 30});
+        const QByteArray banded = wholeProjectState(page);
+        QVERIFY(banded != looked);
+
+        undo(page); // the band's label
+        QVERIFY(page.form->bandEditing());
+        QVERIFY(page.editor().components().isEmpty());
+        undo(page); // the colour: back on the page
+        QVERIFY(!page.form->bandEditing());
+        QCOMPARE(page.form->project().CurrentPage, 1);
+        undo(page);
+        QCOMPARE(page.canvas()->size(), startSize);
+        QCOMPARE(wholeProjectState(page), start);
+        redo(page);
+        redo(page);
+        QCOMPARE(wholeProjectState(page), looked);
+        redo(page);
+        QVERIFY(page.form->bandEditing());
+        QCOMPARE(wholeProjectState(page), banded);
+    }
+
+    // Steps over the memory budget go from the far end, but never below the
+    // steps always kept; a save among them can no longer be reached.
+    void stepsOverTheBudgetGoFromTheFarEnd() {
+        PageFixture page;
+        EditHistory& history = *page.form->editHistory();
+        history.setMemoryBudget(1);
+        const int placed = EditHistory::kStepsAlwaysKept + 5;
+        QByteArray afterFifth;
+        for (int i = 0; i < placed; ++i) {
+            const QPoint at(10 + i % 40 * 5, 10 + i / 40 * 40);
+            page.place(T::TextLabel, at, at + QPoint(50, 30));
+            if (i == 4)
+                afterFifth = projectState(page);
+        }
+        QCOMPARE(history.stack().count(), EditHistory::kStepsAlwaysKept);
+        while (history.stack().canUndo())
+            undo(page);
+        QCOMPARE(projectState(page), afterFifth);
+        QVERIFY(history.hasChanges()); // the empty page it started from is out of reach
     }
 
     // "Создать" starts without steps.

@@ -8,6 +8,7 @@
 #include "editor/canvas/pageeditor.h"
 #include "editor/pages/pagemanager.h"
 #include "editor/pages/pagestore.h"
+#include "editor/undo/edithistory.h"
 #include "editor/window/mainwindow.h"
 
 namespace zl {
@@ -65,10 +66,19 @@ void PageRoleCommands::makeFinal(TAnchor& anchor) {
     clearForRole(anchor);
     if (!m_form.pageStore().SavePage(page))
         return;
-    makeFinalPage(project, anchor, page, [this](int from, int to) {
-        // The page that takes the final page's old number is shown.
-        m_form.pageManager().relocateSavedPage(from, to, from);
-    });
+    const auto finalize = [&] {
+        makeFinalPage(project, anchor, page, [this](int from, int to) {
+            // The page that takes the final page's old number is shown.
+            m_form.pageManager().relocateSavedPage(from, to, from);
+        });
+    };
+    // The role is one step and the move to the end another, which puts the
+    // page folders back in their order.
+    const int last = project.Questions.Count;
+    if (page == last)
+        finalize();
+    else
+        m_form.editHistory()->recordPageMoved(page, last, finalize);
 }
 
 } // namespace zl

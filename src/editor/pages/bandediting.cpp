@@ -3,7 +3,6 @@
 #include "editor/canvas/pagecanvas.h"
 #include "editor/pages/pagemanager.h"
 #include "editor/pages/pagestore.h"
-#include "editor/undo/edithistory.h"
 #include "editor/window/mainactions.h"
 #include "editor/window/mainwindow.h"
 #include "editor/window/pagetabs.h"
@@ -38,7 +37,6 @@ void BandEditing::enterBand() {
         m_form.setBandEditing(false);
         return;
     }
-    m_form.editHistory()->forgetSteps();
     // Written again when the editor closes, from the settings.
     m_form.settings().general.pageHeight = m_form.canvas()->height();
     writeHeightSetting(QStringLiteral("MyPanelHeight"));
@@ -57,7 +55,6 @@ void BandEditing::leaveBand() {
         m_form.setBandEditing(true);
         return;
     }
-    m_form.editHistory()->forgetSteps();
     writeHeightSetting(QStringLiteral("ColontHeight"));
     m_store.clearCanvas();
     const int page = std::clamp(project.PageBeforeBand, 1, project.Questions.Count);

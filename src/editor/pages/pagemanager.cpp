@@ -124,8 +124,7 @@ void PageManager::changePage(int tabIndex) {
 }
 
 void PageManager::addPage() {
-    m_form.editHistory()->recordPageChange(QStringLiteral("добавление страницы"),
-                                           [this] { appendPage(); });
+    m_form.editHistory()->recordPageAdded([this] { appendPage(); });
 }
 
 void PageManager::appendPage() {
@@ -150,10 +149,6 @@ void PageManager::appendPage() {
 }
 
 void PageManager::deletePage() {
-    m_form.editHistory()->recordBarrier([this] { removeCurrentPage(); });
-}
-
-void PageManager::removeCurrentPage() {
     Project& project = m_form.project();
     const int page = currentPage();
     {
@@ -168,6 +163,11 @@ void PageManager::removeCurrentPage() {
     if (dialogs.question(&m_form, QStringLiteral("Удалить страницу №%1?").arg(page),
                          MessageButtons::YesNo) != Answer::Yes)
         return;
+    m_form.editHistory()->recordPageDeleted(page, [this, page] { removePage(page); });
+}
+
+void PageManager::removePage(int page) {
+    Project& project = m_form.project();
     m_store.clearCanvas();
     zl::deletePage(project, folders(), page);
     project.CurrentPage = qMin(page, project.Questions.Count);
@@ -200,7 +200,8 @@ void PageManager::dropPage(int target) {
         return;
     if (!m_store.SavePage(source))
         return;
-    m_form.editHistory()->recordBarrier([&] { relocateSavedPage(source, target, target); });
+    m_form.editHistory()->recordPageMoved(source, target,
+                                          [&] { relocateSavedPage(source, target, target); });
 }
 
 void PageManager::relocateSavedPage(int source, int target, int shown) {

@@ -44,7 +44,7 @@ protected:
 
 private:
     void appendPage();
-    void removeCurrentPage();
+    void removePage(int page);
     int currentPage() const;
     PageFolders folders() const;
     void trackDrag(const QPoint& position);

@@ -174,11 +174,8 @@ void ProjectFileCommands::failOpen(const QString& message, bool error) {
 
 void ProjectFileCommands::showOpenedProject(int page) {
     Project& project = m_form.project();
-    const PageGeometry& geometry = project.Geometry;
     m_form.setBandEditing(false);
-    m_form.canvas()->setWinColor(geometry.Color);
-    m_form.canvas()->setCanvasSize(QSize(geometry.Width, geometry.Height));
-    m_form.pageTabs()->setPageColor(geometry.Color);
+    m_form.showPageLook();
     project.CurrentPage = page;
     m_pages.showPages();
     m_pages.SelectPage(page - 1);

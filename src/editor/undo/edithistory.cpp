@@ -1,9 +1,12 @@
 #include "editor/undo/edithistory.h"
 
+#include "editor/canvas/pagecanvas.h"
 #include "editor/canvas/pageeditor.h"
 #include "editor/pages/pagemanager.h"
 #include "editor/pages/pagestore.h"
 #include "editor/window/mainwindow.h"
+#include "project/files/pagefolders.h"
+#include "project/model/pageorder.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -15,10 +18,6 @@ namespace {
 
 // Keys pressed in a burst, such as an arrow held down, make one step.
 constexpr int kKeysRestMs = 600;
-// Steps kept: enough for an afternoon's work on a page, at a few hundred
-// kilobytes a step for a page of two hundred components.
-constexpr int kStepsKept = 200;
-
 const QString kChange = QStringLiteral("изменение");
 
 bool sameDocument(const PageDocument& a, const PageDocument& b) {
@@ -26,20 +25,36 @@ bool sameDocument(const PageDocument& a, const PageDocument& b) {
            a.soundsIni.toBytes() == b.soundsIni.toBytes();
 }
 
-// What of a project the canvas and the window hold, not the steps: the
-// page shown, the file it is saved in and the page's size and colour, which
-// the canvas keeps and hands to the project when it is saved.
+// What of a project the window holds, not the steps: the page shown and
+// the file it is saved in.
 void keepWindowsPart(Project& project, const Project& from) {
     project.CurrentPage = from.CurrentPage;
     project.PageBeforeBand = from.PageBeforeBand;
     project.FileName = from.FileName;
-    project.Geometry = from.Geometry;
 }
 
 bool sameProject(const Project& a, const Project& b) {
     Project compared = a;
     keepWindowsPart(compared, b);
     return compared == b;
+}
+
+bool onlyPageLookDiffers(const EditState& a, const EditState& b) {
+    Project compared = a.project;
+    compared.Geometry = b.project.Geometry;
+    return sameDocument(a.document, b.document) && sameProject(compared, b.project);
+}
+
+// The memory a document keeps beyond what it shares with `other`: payloads
+// of the same bytes are one copy.
+qsizetype bytesBeyond(const PageDocument& document, const PageDocument& other) {
+    qsizetype bytes = document.structIni.toBytes().size() + document.soundsIni.toBytes().size();
+    for (auto payload = document.payloads.cbegin(); payload != document.payloads.cend();
+         ++payload) {
+        if (other.payloads.value(payload.key()).constData() != payload.value().constData())
+            bytes += payload.value().size();
+    }
+    return bytes;
 }
 
 QString commandName(EditorCommand command) {
@@ -88,30 +103,42 @@ QString commandName(EditorCommand command) {
 // One step: the states before and after a change the author has made.
 class EditStep : public QUndoCommand {
 public:
-    EditStep(EditHistory& history, const QString& name, EditState before, EditState after)
+    EditStep(EditHistory& history, const QString& name, EditState before, EditState after,
+             FolderChange folders, qsizetype bytes)
         : QUndoCommand(name), m_history(history), m_before(std::move(before)),
-          m_after(std::move(after)) {}
+          m_after(std::move(after)), m_folders(std::move(folders)), m_bytes(bytes) {}
 
     // Pushed once the change is made: its first redo has nothing to do.
     void redo() override {
         if (m_made)
-            m_history.restore(m_after);
+            m_history.restore(m_after, m_folders.redo);
         m_made = true;
     }
-    void undo() override { m_history.restore(m_before); }
+    void undo() override { m_history.restore(m_before, m_folders.undo); }
+
+    qsizetype bytes() const { return m_bytes; }
+    // The same step, not yet pushed; the states are shared, not copied.
+    EditStep* copy() const {
+        return new EditStep(m_history, text(), m_before, m_after, m_folders, m_bytes);
+    }
 
 private:
     EditHistory& m_history;
     EditState m_before;
     EditState m_after;
+    FolderChange m_folders;
+    qsizetype m_bytes;
     bool m_made = false;
 };
+
+const EditStep* stepAt(const QUndoStack& stack, int index) {
+    return static_cast<const EditStep*>(stack.command(index));
+}
 
 } // namespace
 
 EditHistory::EditHistory(MainWindow& form, PageStore& store)
     : QObject(&form), m_form(form), m_store(store) {
-    m_stack.setUndoLimit(kStepsKept);
     m_keysRest.setSingleShot(true);
     m_keysRest.setInterval(kKeysRestMs);
     connect(&m_keysRest, &QTimer::timeout, this, &EditHistory::commit);
@@ -128,12 +155,21 @@ EditHistory::~EditHistory() {
 }
 
 EditState EditHistory::currentState() const {
-    const Project& project = m_form.project();
-    return {project.CurrentPage, m_store.pageDocument(project.CurrentPage), project};
+    const int page = m_form.project().CurrentPage;
+    return {page, m_store.pageDocument(page), currentProject()};
+}
+
+// The canvas keeps the page's width and colour, and hands them to the
+// project when it is saved.
+Project EditHistory::currentProject() const {
+    Project project = m_form.project();
+    project.Geometry.Width = m_form.canvas()->width();
+    project.Geometry.Color = m_form.canvas()->winColor();
+    return project;
 }
 
 bool EditHistory::projectChanged() const {
-    return !sameProject(m_base.project, m_form.project());
+    return !sameProject(m_base.project, currentProject());
 }
 
 void EditHistory::nameAfter(EditorCommand command) {
@@ -158,11 +194,47 @@ void EditHistory::commit() {
         m_name.clear();
         return;
     }
-    const QString name = m_name.isEmpty() ? kChange : m_name;
+    QString name = m_name.isEmpty() ? kChange : m_name;
+    if (m_name.isEmpty() && onlyPageLookDiffers(now, m_base))
+        name = QStringLiteral("оформление страницы");
     m_name.clear();
     EditState before = std::exchange(m_base, now);
-    m_stack.push(new EditStep(*this, name, std::move(before), std::move(now)));
+    push(name, std::move(before), std::move(now), {});
+}
+
+void EditHistory::push(const QString& name, EditState before, EditState after,
+                       const FolderChange& folders) {
+    const qsizetype bytes = bytesBeyond(after.document, before.document) + folders.bytes;
+    m_stack.push(new EditStep(*this, name, std::move(before), std::move(after), folders, bytes));
+    keepWithinMemory();
     emit changesChanged();
+}
+
+// QUndoStack drops steps from the far end only by their count, so steps
+// over the budget are dropped by building the stack again from the rest.
+void EditHistory::keepWithinMemory() {
+    const int count = m_stack.count();
+    qsizetype total = 0;
+    for (int i = 0; i < count; ++i)
+        total += stepAt(m_stack, i)->bytes();
+    int dropped = 0;
+    while (total > m_memoryBudget && count - dropped > kStepsAlwaysKept)
+        total -= stepAt(m_stack, dropped++)->bytes();
+    if (dropped == 0)
+        return;
+    const int clean = m_stack.cleanIndex() - dropped;
+    QList<EditStep*> kept;
+    for (int i = dropped; i < count; ++i)
+        kept.append(stepAt(m_stack, i)->copy());
+    m_stack.clear();
+    // A saved state among the dropped steps can no longer be reached.
+    if (clean < 0)
+        m_stack.resetClean();
+    for (EditStep* step : kept) {
+        m_stack.push(step);
+        if (m_stack.index() == clean)
+            m_stack.setClean();
+    }
 }
 
 void EditHistory::rebase() {
@@ -179,39 +251,77 @@ void EditHistory::clear() {
     emit changesChanged();
 }
 
-void EditHistory::recordPageChange(const QString& name, const std::function<void()>& change) {
+void EditHistory::recordPageOrder(const QString& name, const std::function<void()>& change,
+                                  const FolderChanges& folders) {
+    // The page is compared whole, whatever the page editor has seen: redoing
+    // the change moves the page's folder as it is now.
+    m_pageChanged = true;
     commit();
     EditState before = m_base;
-    change();
-    EditState after = currentState();
-    if (sameDocument(before.document, after.document) && before.page == after.page &&
-        sameProject(before.project, after.project))
-        return;
-    m_base = after;
-    m_pageChanged = false;
-    m_stack.push(new EditStep(*this, name, std::move(before), std::move(after)));
-    emit changesChanged();
-}
-
-void EditHistory::recordBarrier(const std::function<void()>& change) {
-    commit();
     const int pagesBefore = m_form.project().Questions.Count;
-    const int shownBefore = m_form.project().CurrentPage;
     change();
     // A change refused or cancelled on the way leaves the steps as they are.
+    // (Showing the page after it has made it the steps' base already.)
     if (m_form.project().Questions.Count == pagesBefore &&
-        m_form.project().CurrentPage == shownBefore && !projectChanged())
+        m_form.project().CurrentPage == before.page &&
+        sameProject(before.project, currentProject()))
         return;
-    forgetSteps();
-    m_unrecordedChange = true;
-    emit changesChanged();
+    EditState after = currentState();
+    m_base = after;
+    m_pageChanged = false;
+    const FolderChange folderChange = folders(before, after);
+    push(name, std::move(before), std::move(after), folderChange);
 }
 
-void EditHistory::forgetSteps() {
-    commit();
-    m_unrecordedChange = changed();
-    m_stack.clear();
-    rebase();
+PageFolders EditHistory::pageFolders() const {
+    return PageFolders(m_form.workingDirectory());
+}
+
+void EditHistory::recordPageAdded(const std::function<void()>& add) {
+    recordPageOrder(QStringLiteral("добавление страницы"), add,
+                    [this](const EditState&, const EditState& after) {
+                        const int page = after.page;
+                        return FolderChange{
+                            [this, page] { zl::deletePage(m_form.project(), pageFolders(), page); },
+                            [this] { zl::addPage(m_form.project(), pageFolders()); }};
+                    });
+}
+
+void EditHistory::recordPageDeleted(int page, const std::function<void()>& remove) {
+    // What the deletion rewrites, read before it does.
+    const QMap<int, QByteArray> retargeted =
+        filesRetargetedByDelete(m_form.project(), pageFolders(), page);
+    qsizetype bytes = 0;
+    for (const QByteArray& file : retargeted)
+        bytes += file.size();
+    recordPageOrder(QStringLiteral("удаление страницы"), remove,
+                    [=, this](const EditState& before, const EditState&) {
+                        const auto undelete = [this, page, retargeted, before] {
+                            const PageFolders folders = pageFolders();
+                            undeletePageFolders(before.project, folders, page, retargeted);
+                            before.document.writeFolder(folders.folderOf(page));
+                        };
+                        const auto redelete = [this, page] {
+                            zl::deletePage(m_form.project(), pageFolders(), page);
+                        };
+                        return FolderChange{undelete, redelete, bytes};
+                    });
+}
+
+void EditHistory::recordPageMoved(int from, int to, const std::function<void()>& move) {
+    recordPageOrder(QStringLiteral("перемещение страницы"), move,
+                    [=, this](const EditState& before, const EditState&) {
+                        const auto moveBack = [this, from, to, before] {
+                            const PageFolders folders = pageFolders();
+                            MovePage(m_form.project(), folders, to, from);
+                            renumberPageFiles(before.project, folders, qMin(from, to),
+                                              qMax(from, to));
+                        };
+                        const auto moveAgain = [this, from, to] {
+                            MovePage(m_form.project(), pageFolders(), from, to);
+                        };
+                        return FolderChange{moveBack, moveAgain};
+                    });
 }
 
 void EditHistory::markSaved() {
@@ -226,18 +336,28 @@ bool EditHistory::hasChanges() {
     return changed();
 }
 
-void EditHistory::restore(const EditState& state) {
+void EditHistory::restore(const EditState& state, const std::function<void()>& changeFolders) {
     const QScopedValueRollback guard(m_restoring, true);
     Project& project = m_form.project();
-    // The page left keeps its files up to date, as a change of page would.
-    if (project.CurrentPage != state.page)
+    // The page left keeps its files up to date, as a change of page would;
+    // so does a page whose folder is about to move.
+    if (project.CurrentPage != state.page || changeFolders)
         m_store.SavePage(project.CurrentPage);
     m_store.clearCanvas();
+    if (changeFolders)
+        changeFolders();
+    const bool band = state.page == 0;
     Project restored = state.project;
     keepWindowsPart(restored, project);
+    if (band && !m_form.bandEditing())
+        restored.PageBeforeBand = project.CurrentPage;
     restored.CurrentPage = state.page;
     project = restored;
-    m_form.pageManager().showPages();
+    if (band != m_form.bandEditing())
+        m_form.setBandEditing(band);
+    m_form.showPageLook();
+    if (!band)
+        m_form.pageManager().showPages();
     m_store.showDocument(state.page, state.document);
     // The page's folder holds another state than the canvas now.
     m_form.pageEditor().notePageEdited();

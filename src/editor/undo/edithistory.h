@@ -12,6 +12,7 @@
 namespace zl {
 
 class MainWindow;
+class PageFolders;
 class PageStore;
 
 // What an undo step puts back: the page on the canvas as its file would
@@ -20,6 +21,14 @@ struct EditState {
     int page = 1;
     PageDocument document;
     Project project;
+};
+
+// How a step that adds, deletes or moves a page puts the page folders back
+// and forward: the canvas shows one page, the others lie in their folders.
+struct FolderChange {
+    std::function<void()> undo;
+    std::function<void()> redo;
+    qsizetype bytes = 0; // what the two keep in memory
 };
 
 // The author's changes as steps that "Отменить" and "Повторить" walk.
@@ -44,18 +53,13 @@ public:
     // The canvas shows another page than the last step's, unchanged: its
     // state is where the next step starts.
     void rebase();
-    // Another project, or a change the steps cannot put back: no step goes
-    // back past it.
+    // Another project: no step goes back past it.
     void clear();
-    // The canvas changes mode (the band): the steps so far cannot be put
-    // back in it, so they go; what they changed still counts as changed.
-    void forgetSteps();
-    // A change that shows another page, such as a page added: one step from
-    // the page shown before to the page shown after.
-    void recordPageChange(const QString& name, const std::function<void()>& change);
-    // A change of the pages the steps cannot put back yet: no step goes back
-    // past it, and the project counts as changed.
-    void recordBarrier(const std::function<void()>& change);
+    // A page added, deleted or moved is one step, which puts the page
+    // folders back with the page table. `change` may refuse or be cancelled.
+    void recordPageAdded(const std::function<void()>& add);
+    void recordPageDeleted(int page, const std::function<void()>& remove);
+    void recordPageMoved(int from, int to, const std::function<void()>& move);
     // A change no step records: the project counts as changed until saved.
     void noteUnrecordedChange() { m_unrecordedChange = true; }
     // The project was saved: what is now is what its file holds.
@@ -65,8 +69,14 @@ public:
     // The same, for what has been made a step.
     bool changed() const { return m_unrecordedChange || !m_stack.isClean(); }
 
-    // Puts a state back on the canvas and in the project.
-    void restore(const EditState& state);
+    // Puts a state back on the canvas and in the project; `changeFolders`
+    // runs on the cleared canvas first, to put the page folders in order.
+    void restore(const EditState& state, const std::function<void()>& changeFolders = {});
+
+    // Steps are dropped from the far end while they take more memory than
+    // this, down to kStepsAlwaysKept.
+    void setMemoryBudget(qsizetype bytes) { m_memoryBudget = bytes; }
+    static constexpr int kStepsAlwaysKept = 100;
 
 signals:
     // The answer of hasChanges() may have changed.
@@ -77,6 +87,14 @@ protected:
 
 private:
     EditState currentState() const;
+    Project currentProject() const;
+    using FolderChanges =
+        std::function<FolderChange(const EditState& before, const EditState& after)>;
+    void recordPageOrder(const QString& name, const std::function<void()>& change,
+                         const FolderChanges& folders);
+    PageFolders pageFolders() const;
+    void push(const QString& name, EditState before, EditState after, const FolderChange& folders);
+    void keepWithinMemory();
     bool projectChanged() const;
     void commitSoon();
     void nameAfter(EditorCommand command);
@@ -90,6 +108,7 @@ private:
     bool m_restoring = false;
     QString m_name;
     QTimer m_keysRest;
+    qsizetype m_memoryBudget = qsizetype(64) << 20;
 };
 
 } // namespace zl

@@ -43,8 +43,8 @@
 #include "platform/gui/fontfamilyloader.h"
 #include "platform/inifile.h"
 #include "platform/objectservers.h"
-#include "shell/helpcommand.h"
 #include "platform/workingdirectorylock.h"
+#include "shell/helpcommand.h"
 #include "shell/preferencesdialog.h"
 #include "shell/programinfocommands.h"
 #include "shell/recentmenu.h"
@@ -335,6 +335,14 @@ void MainWindow::leaveBandUnsaved() {
     m_canvas->setCanvasSize(QSize(m_canvas->width(), m_project.Geometry.Height));
 }
 
+void MainWindow::showPageLook() {
+    const PageGeometry& geometry = m_project.Geometry;
+    m_canvas->setWinColor(geometry.Color);
+    m_tabs->setPageColor(geometry.Color);
+    m_canvas->setCanvasSize(
+        QSize(geometry.Width, m_bandEditing ? geometry.HeaderHeight : geometry.Height));
+}
+
 void MainWindow::setBandEditing(bool on) {
     m_bandEditing = on;
     {
@@ -420,9 +428,7 @@ void MainWindow::startupLoad() {
     m_project.Geometry.Height = m_settings.general.pageHeight;
     m_project.Geometry.Color = m_settings.general.myPanelColor;
     m_project.Geometry.HeaderHeight = 50;
-    m_canvas->setWinColor(m_project.Geometry.Color);
-    m_tabs->setPageColor(m_project.Geometry.Color);
-    m_canvas->setCanvasSize(QSize(m_project.Geometry.Width, m_project.Geometry.Height));
+    showPageLook();
     applyWindowPlacement();
     // The page is the current object until the author picks another.
     m_pageEditor->makeCanvasCurrent();
@@ -431,6 +437,8 @@ void MainWindow::startupLoad() {
     connect(fonts, &FontFamilyLoader::loaded, this, &MainWindow::showFontNames);
     fonts->start();
     m_project.CurrentPage = 1;
+    // The empty page, as the settings size it, is where the steps start.
+    m_history->rebase();
     offerCrashedProjects(*this);
     // A project just recovered is not replaced unasked.
     if (!m_startProject.isEmpty() && askToSaveChanges())

@@ -104,6 +104,9 @@ public:
     // the canvas are the caller's.
     bool bandEditing() const { return m_bandEditing; }
     void setBandEditing(bool on);
+    // The canvas takes the project's page width, colour and height, the
+    // band's height while the band is edited.
+    void showPageLook();
     // Back to the pages without saving the band, for a project replacing
     // the one on the canvas.
     void leaveBandUnsaved();

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace zl {
 namespace {
@@ -39,6 +40,11 @@ void PageFolders::removeAndClose(int page, int lastPage) const {
     DeleteTree(folderOf(page), true);
     for (int p = page + 1; p <= lastPage; ++p)
         rename(p, p - 1);
+}
+
+void PageFolders::openGap(int page, int lastPage) const {
+    for (int p = lastPage; p >= page; --p)
+        rename(p, p + 1);
 }
 
 void PageFolders::move(int from, int to) const {
@@ -74,18 +80,31 @@ int PageFolders::lastWrittenPage(int lastPage) const {
 
 void PageFolders::changePageFiles(int lastPage, const std::function<bool(IniFile&)>& change,
                                   const std::function<bool(const QByteArray&)>& mayChange) const {
+    const QMap<int, QByteArray> files = pageFiles(lastPage, mayChange);
+    for (auto file = files.cbegin(); file != files.cend(); ++file) {
+        IniFile ini = IniFile::fromBytes(file.value());
+        if (change(ini))
+            ini.saveAs(pageFileOf(file.key()));
+    }
+}
+
+QMap<int, QByteArray>
+PageFolders::pageFiles(int lastPage, const std::function<bool(const QByteArray&)>& wanted) const {
+    QMap<int, QByteArray> files;
     for (int page = 0; page <= lastPage; ++page) {
-        const QString path = pageFileOf(page);
-        QFile file(path); // a folder of that name does not open
+        QFile file(pageFileOf(page)); // a folder of that name does not open
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        const QByteArray bytes = file.readAll();
-        if (mayChange && !mayChange(bytes))
-            continue;
-        IniFile ini = IniFile::fromBytes(bytes);
-        if (change(ini))
-            ini.saveAs(path);
+        QByteArray bytes = file.readAll();
+        if (!wanted || wanted(bytes))
+            files.insert(page, std::move(bytes));
     }
+    return files;
+}
+
+bool PageFolders::writePageFile(int page, const QByteArray& bytes) const {
+    QSaveFile file(pageFileOf(page));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 } // namespace zl

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <functional>
 
@@ -32,6 +34,10 @@ public:
     // up to `lastPage` the number before theirs.
     void removeAndClose(int page, int lastPage) const;
 
+    // Gives the folders of pages `page`..lastPage the number after theirs,
+    // leaving page `page` without a folder: the reverse of removeAndClose.
+    void openGap(int page, int lastPage) const;
+
     // Moves page `from`'s folder to position `to` through `question/temp`,
     // shifting the folders between by one.
     void move(int from, int to) const;
@@ -42,6 +48,15 @@ public:
     // down is neither parsed nor written.
     void changePageFiles(int lastPage, const std::function<bool(IniFile&)>& change,
                          const std::function<bool(const QByteArray&)>& mayChange = {}) const;
+
+    // The struct.ini bytes of each page 0..lastPage whose file `wanted`
+    // accepts, by page number.
+    QMap<int, QByteArray> pageFiles(int lastPage,
+                                    const std::function<bool(const QByteArray&)>& wanted) const;
+
+    // Writes page `page`'s struct.ini as it was read by pageFiles; false
+    // when it could not be written.
+    bool writePageFile(int page, const QByteArray& bytes) const;
 
 private:
     QString m_question;

@@ -39,11 +39,6 @@ void renumberPageFile(const PageFolders& folders, int page, int anchor) {
     ini.save();
 }
 
-void renumberPageFiles(const Project& project, const PageFolders& folders, int first, int last) {
-    for (int page = first; page <= last; ++page)
-        renumberPageFile(folders, page, project.Questions.Pages[page].Anchor);
-}
-
 // Jump targets are page numbers: every page file, the header's included,
 // follows the pages to their new numbers, or a jump would silently lead to
 // whichever page now has the old number.
@@ -54,6 +49,11 @@ void remapJumpTargets(const PageFolders& folders, int count, const PageRenumberi
 }
 
 } // namespace
+
+void renumberPageFiles(const Project& project, const PageFolders& folders, int first, int last) {
+    for (int page = first; page <= last; ++page)
+        renumberPageFile(folders, page, project.Questions.Pages[page].Anchor);
+}
 
 int addPage(Project& project, const PageFolders& folders) {
     PageTable& questions = project.Questions;
@@ -86,6 +86,25 @@ void deletePage(Project& project, const PageFolders& folders, int n) {
     project.RefreshPageLabels();
     renumberPageFiles(project, folders, n, questions.Count);
     remapJumpTargets(folders, questions.Count, renumberingForDelete(oldCount, n));
+}
+
+QMap<int, QByteArray> filesRetargetedByDelete(const Project& project, const PageFolders& folders,
+                                              int n) {
+    const int count = project.Questions.Count;
+    const PageRenumbering newNumber = renumberingForDelete(count, n);
+    return folders.pageFiles(
+        count, [&](const QByteArray& bytes) { return mayHoldMovedTarget(bytes, newNumber); });
+}
+
+void undeletePageFolders(const Project& before, const PageFolders& folders, int n,
+                         const QMap<int, QByteArray>& retargeted) {
+    const int count = before.Questions.Count;
+    folders.openGap(n, count - 1);
+    renumberPageFiles(before, folders, n + 1, count);
+    for (auto file = retargeted.cbegin(); file != retargeted.cend(); ++file) {
+        if (file.key() != n)
+            folders.writePageFile(file.key(), file.value());
+    }
 }
 
 void CompactAfterDelete(Project& project, int n) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QMap>
+
 namespace zl {
 
 class Project;
@@ -18,6 +21,22 @@ int addPage(Project& project, const PageFolders& folders);
 // Deletes page n's record and folder and closes the gap. Deleting the final
 // page clears Last; the placeholder table is left alone.
 void deletePage(Project& project, const PageFolders& folders, int n);
+
+// The page files, the band's included, whose jump targets deleting page n
+// would change, by page number: what putting the page back writes again.
+QMap<int, QByteArray> filesRetargetedByDelete(const Project& project, const PageFolders& folders,
+                                              int n);
+
+// Puts back the folders of page n deleted from `before`: the later pages'
+// folders take their old numbers again, naming them in their files, and
+// `retargeted` is written back. Page n's own files and the page table are
+// the caller's part.
+void undeletePageFolders(const Project& before, const PageFolders& folders, int n,
+                         const QMap<int, QByteArray>& retargeted);
+
+// Makes the files of pages first..last name their number and anchor in the
+// project's table again.
+void renumberPageFiles(const Project& project, const PageFolders& folders, int first, int last);
 
 // Closes the gap in the page records that deleting page n left; the labels
 // are the next RefreshPageLabels' work.
