@@ -11,6 +11,7 @@
 // Run it with QT_QPA_PLATFORM=offscreen where there is no display.
 
 #include "../besttime.h"
+#include "../labelpage.h"
 #include "components/answers/editanswer.h"
 #include "components/answers/imageanswer.h"
 #include "components/answers/mypointer.h"
@@ -49,6 +50,7 @@
 
 using namespace zl;
 using zl::bench::bestOf;
+using zl::bench::fillPage;
 
 namespace {
 
@@ -67,16 +69,6 @@ const T kMixedPage[] = {
     T::TextAnswer,      T::TextAnswer, T::ImageAnswer,     T::EditAnswer, T::MyPointer,
     T::Checked,         T::QTimer,     T::UniversalButton, T::Input,      T::TextLabel,
 };
-
-void fillPage(MainWindow& form, int labels, bool sizedToText = false) {
-    for (int i = 0; i < labels; ++i) {
-        auto* label = static_cast<TTextLabel*>(form.pageEditor().addComponent(
-            createComponent(ComponentType::TextLabel, &form.editorState())));
-        label->setAutoSize(sizedToText);
-        label->setBounds({(i % 10) * 48, (i / 10) * 13, 46, 12});
-        label->setCaption(QStringLiteral("Надпись номер %1 на странице").arg(i));
-    }
-}
 
 // A photograph-like JPEG of about kPictureBytes: smooth colour with grain,
 // the same on every run.

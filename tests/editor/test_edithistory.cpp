@@ -10,6 +10,7 @@
 #include "editor/window/pagetabs.h"
 #include "project/files/pagefolders.h"
 #include "project/files/projectsettings.h"
+#include "project/model/questiongroups.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -69,7 +70,8 @@ TTextLabel* labelled(PageFixture& page, const QString& caption, const QPoint& at
 }
 
 // Pages 1 to 4, each with a label naming it; page 1 jumps to page 3 and
-// page 4 to page 2, so that renumbering pages changes other pages' files.
+// page 4 to page 2, so that renumbering pages changes other pages' files;
+// pages 2 and 3 make a question group.
 void buildFourPages(PageFixture& page) {
     MainWindow& form = *page.form;
     labelled(page, "первая");
@@ -79,6 +81,8 @@ void buildFourPages(PageFixture& page) {
         labelled(page, caption);
     }
     form.pageStore().pageActions() = {{"Gotoвопросу №2"}, 2};
+    Project& project = form.project();
+    addPagesToGroup(project, addGroup(project, "Группа 1", 0), {2, 3});
     form.pageTabs()->setCurrentIndex(1);
 }
 

@@ -20,11 +20,6 @@ namespace {
 constexpr int kKeysRestMs = 600;
 const QString kChange = QStringLiteral("изменение");
 
-bool sameDocument(const PageDocument& a, const PageDocument& b) {
-    return a.payloads == b.payloads && a.structIni.toBytes() == b.structIni.toBytes() &&
-           a.soundsIni.toBytes() == b.soundsIni.toBytes();
-}
-
 // What of a project the window holds, not the steps: the page shown and
 // the file it is saved in.
 void keepWindowsPart(Project& project, const Project& from) {
@@ -42,15 +37,14 @@ bool sameProject(const Project& a, const Project& b) {
 bool onlyPageLookDiffers(const EditState& a, const EditState& b) {
     Project compared = a.project;
     compared.Geometry = b.project.Geometry;
-    return sameDocument(a.document, b.document) && sameProject(compared, b.project);
+    return a.document == b.document && sameProject(compared, b.project);
 }
 
-// The memory a document keeps beyond what it shares with `other`: payloads
-// of the same bytes are one copy.
-qsizetype bytesBeyond(const PageDocument& document, const PageDocument& other) {
-    qsizetype bytes = document.structIni.toBytes().size() + document.soundsIni.toBytes().size();
-    for (auto payload = document.payloads.cbegin(); payload != document.payloads.cend();
-         ++payload) {
+// The memory a page keeps beyond what it shares with `other`: payloads of
+// the same bytes are one copy.
+qsizetype bytesBeyond(const PageSnapshot& page, const PageSnapshot& other) {
+    qsizetype bytes = page.structIni.size() + page.soundsIni.size();
+    for (auto payload = page.payloads.cbegin(); payload != page.payloads.cend(); ++payload) {
         if (other.payloads.value(payload.key()).constData() != payload.value().constData())
             bytes += payload.value().size();
     }
@@ -137,6 +131,14 @@ const EditStep* stepAt(const QUndoStack& stack, int index) {
 
 } // namespace
 
+PageSnapshot PageSnapshot::of(const PageDocument& document) {
+    return {document.structIni.toBytes(), document.soundsIni.toBytes(), document.payloads};
+}
+
+PageDocument PageSnapshot::document() const {
+    return {IniFile::fromBytes(structIni), IniFile::fromBytes(soundsIni), payloads};
+}
+
 EditHistory::EditHistory(MainWindow& form, PageStore& store)
     : QObject(&form), m_form(form), m_store(store) {
     m_keysRest.setSingleShot(true);
@@ -156,7 +158,7 @@ EditHistory::~EditHistory() {
 
 EditState EditHistory::currentState() const {
     const int page = m_form.project().CurrentPage;
-    return {page, m_store.pageDocument(page), currentProject()};
+    return {page, PageSnapshot::of(m_store.pageDocument(page)), currentProject()};
 }
 
 // The canvas keeps the page's width and colour, and hands them to the
@@ -190,7 +192,7 @@ void EditHistory::commit() {
     }
     EditState now = currentState();
     m_pageChanged = false;
-    if (sameDocument(now.document, m_base.document) && sameProject(now.project, m_base.project)) {
+    if (now.document == m_base.document && sameProject(now.project, m_base.project)) {
         m_name.clear();
         return;
     }
@@ -299,7 +301,7 @@ void EditHistory::recordPageDeleted(int page, const std::function<void()>& remov
                         const auto undelete = [this, page, retargeted, before] {
                             const PageFolders folders = pageFolders();
                             undeletePageFolders(before.project, folders, page, retargeted);
-                            before.document.writeFolder(folders.folderOf(page));
+                            before.document.document().writeFolder(folders.folderOf(page));
                         };
                         const auto redelete = [this, page] {
                             zl::deletePage(m_form.project(), pageFolders(), page);
@@ -358,7 +360,7 @@ void EditHistory::restore(const EditState& state, const std::function<void()>& c
     m_form.showPageLook();
     if (!band)
         m_form.pageManager().showPages();
-    m_store.showDocument(state.page, state.document);
+    m_store.showDocument(state.page, state.document.document());
     // The page's folder holds another state than the canvas now.
     m_form.pageEditor().notePageEdited();
     m_base = state;

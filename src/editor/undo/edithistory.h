@@ -15,11 +15,23 @@ class MainWindow;
 class PageFolders;
 class PageStore;
 
+// A page as its files hold it, kept as their bytes: the page's INI model
+// takes many times the memory of its text. Payloads are shared, not copied.
+struct PageSnapshot {
+    QByteArray structIni;
+    QByteArray soundsIni;
+    QMap<QString, QByteArray> payloads;
+
+    static PageSnapshot of(const PageDocument& document);
+    PageDocument document() const;
+    bool operator==(const PageSnapshot&) const = default;
+};
+
 // What an undo step puts back: the page on the canvas as its file would
 // hold it, and the project's tables.
 struct EditState {
     int page = 1;
-    PageDocument document;
+    PageSnapshot document;
     Project project;
 };
 
