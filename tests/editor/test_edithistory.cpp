@@ -2,6 +2,7 @@
 #include "components/labels/textlabel.h"
 #include "components/roles/anchor.h"
 #include "editor/canvas/pagecanvas.h"
+#include "editor/commands/groupcommands.h"
 #include "editor/editorfixture.h"
 #include "editor/pagefixture.h"
 #include "editor/pages/pagemanager.h"
@@ -11,9 +12,11 @@
 #include "project/files/pagefolders.h"
 #include "project/files/projectsettings.h"
 #include "project/model/questiongroups.h"
+#include "testlogic/questiongroupsdialog.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -323,6 +326,14 @@ private slots:
         QTest::newRow("last page deleted") << show(4) << deletePage << deleted;
         QTest::newRow("page moved forward") << show(2) << dropOn(4) << moved;
         QTest::newRow("page moved back") << show(4) << dropOn(1) << moved;
+        QTest::newRow("question group renamed") << show(1) << Change([](PageFixture& p) {
+            editQuestionGroups(*p.form, [&p](QuestionGroupsDialog& groups) {
+                p.dialogs().textAnswers.enqueue(QStringLiteral("Опрос"));
+                groups.selectGroup(0);
+                groups.renameGroup();
+                QTimer::singleShot(0, &groups, [&groups] { groups.okButton()->click(); });
+            });
+        }) << "Отменить: группы вопросов";
         QTest::newRow("page added before the final page")
             << makeFinal << Change([](PageFixture& p) { p.form->pageManager().addPage(); })
             << "Отменить: добавление страницы";

@@ -2,6 +2,7 @@
 
 #include "editor/pages/pagemanager.h"
 #include "editor/pages/pagestore.h"
+#include "editor/undo/edithistory.h"
 #include "editor/window/mainwindow.h"
 #include "platform/gui/dialogservice.h"
 #include "project/files/pagefolders.h"
@@ -38,17 +39,19 @@ void editQuestionGroups(MainWindow& form,
     // first, so that it too can be changed in its file.
     if (!form.pageStore().SavePage(project.CurrentPage))
         return;
-    QuestionGroupsDialog dialog(project, &form);
-    if (prepare)
-        prepare(dialog);
-    // The dialog's changes are made as the author makes them, so they stand
-    // however it was closed.
-    dialog.exec();
+    form.editHistory()->recordPageFilesChange(QStringLiteral("группы вопросов"), [&] {
+        QuestionGroupsDialog dialog(project, &form);
+        if (prepare)
+            prepare(dialog);
+        // The dialog's changes are made as the author makes them, so they
+        // stand however it was closed.
+        dialog.exec();
 
-    writeGroupsToPageFiles(form);
-    form.pageStore().clearCanvas();
-    form.pageManager().SelectPage(project.CurrentPage - 1);
-    form.pageManager().showPages();
+        writeGroupsToPageFiles(form);
+        form.pageStore().clearCanvas();
+        form.pageManager().SelectPage(project.CurrentPage - 1);
+        form.pageManager().showPages();
+    });
 }
 
 } // namespace zl

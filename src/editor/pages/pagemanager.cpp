@@ -163,16 +163,17 @@ void PageManager::deletePage() {
     if (dialogs.question(&m_form, QStringLiteral("Удалить страницу №%1?").arg(page),
                          MessageButtons::YesNo) != Answer::Yes)
         return;
-    m_form.editHistory()->recordPageDeleted(page, [this, page] { removePage(page); });
+    m_form.editHistory()->recordPageDeleted(page, [this, page] { return removePage(page); });
 }
 
-void PageManager::removePage(int page) {
+QMap<int, QByteArray> PageManager::removePage(int page) {
     Project& project = m_form.project();
     m_store.clearCanvas();
-    zl::deletePage(project, folders(), page);
+    QMap<int, QByteArray> retargeted = zl::deletePage(project, folders(), page);
     project.CurrentPage = qMin(page, project.Questions.Count);
     showPages();
     SelectPage(project.CurrentPage - 1);
+    return retargeted;
 }
 
 bool PageManager::refusesMove(int source, int target) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QObject>
 
 class QLabel;
@@ -44,7 +45,7 @@ protected:
 
 private:
     void appendPage();
-    void removePage(int page);
+    QMap<int, QByteArray> removePage(int page);
     int currentPage() const;
     PageFolders folders() const;
     void trackDrag(const QPoint& position);

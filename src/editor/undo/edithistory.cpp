@@ -42,6 +42,13 @@ bool onlyPageLookDiffers(const EditState& a, const EditState& b) {
 
 // The memory a page keeps beyond what it shares with `other`: payloads of
 // the same bytes are one copy.
+qsizetype filesBytes(const QMap<int, QByteArray>& files) {
+    qsizetype bytes = 0;
+    for (const QByteArray& file : files)
+        bytes += file.size();
+    return bytes;
+}
+
 qsizetype bytesBeyond(const PageSnapshot& page, const PageSnapshot& other) {
     qsizetype bytes = page.structIni.size() + page.soundsIni.size();
     for (auto payload = page.payloads.cbegin(); payload != page.payloads.cend(); ++payload) {
@@ -289,25 +296,49 @@ void EditHistory::recordPageAdded(const std::function<void()>& add) {
                     });
 }
 
-void EditHistory::recordPageDeleted(int page, const std::function<void()>& remove) {
-    // What the deletion rewrites, read before it does.
-    const QMap<int, QByteArray> retargeted =
-        filesRetargetedByDelete(m_form.project(), pageFolders(), page);
-    qsizetype bytes = 0;
-    for (const QByteArray& file : retargeted)
-        bytes += file.size();
-    recordPageOrder(QStringLiteral("удаление страницы"), remove,
-                    [=, this](const EditState& before, const EditState&) {
-                        const auto undelete = [this, page, retargeted, before] {
-                            const PageFolders folders = pageFolders();
-                            undeletePageFolders(before.project, folders, page, retargeted);
-                            before.document.document().writeFolder(folders.folderOf(page));
-                        };
-                        const auto redelete = [this, page] {
-                            zl::deletePage(m_form.project(), pageFolders(), page);
-                        };
-                        return FolderChange{undelete, redelete, bytes};
-                    });
+void EditHistory::recordPageDeleted(int page, const std::function<PageFiles()>& remove) {
+    PageFiles retargeted;
+    recordPageOrder(
+        QStringLiteral("удаление страницы"), [&] { retargeted = remove(); },
+        [&, this](const EditState& before, const EditState&) {
+            const auto undelete = [this, page, retargeted, before] {
+                const PageFolders folders = pageFolders();
+                undeletePageFolders(before.project, folders, page, retargeted);
+                before.document.document().writeFolder(folders.folderOf(page));
+            };
+            const auto redelete = [this, page] {
+                zl::deletePage(m_form.project(), pageFolders(), page);
+            };
+            return FolderChange{undelete, redelete, filesBytes(retargeted)};
+        });
+}
+
+void EditHistory::recordPageFilesChange(const QString& name, const std::function<void()>& change) {
+    const PageFolders folders = pageFolders();
+    const int pages = m_form.project().Questions.Count;
+    PageFiles before;
+    PageFiles after;
+    const auto changeFiles = [&] {
+        before = folders.pageFiles(pages, {});
+        change();
+        after = folders.pageFiles(pages, {});
+    };
+    recordPageOrder(name, changeFiles, [&](const EditState&, const EditState&) {
+        for (auto file = before.begin(); file != before.end();) {
+            if (after.value(file.key()) == file.value()) {
+                after.remove(file.key());
+                file = before.erase(file);
+            } else {
+                ++file;
+            }
+        }
+        const auto write = [folders](const PageFiles& files) {
+            for (auto file = files.cbegin(); file != files.cend(); ++file)
+                folders.writePageFile(file.key(), file.value());
+        };
+        return FolderChange{[write, before] { write(before); }, [write, after] { write(after); },
+                            filesBytes(before) + filesBytes(after)};
+    });
 }
 
 void EditHistory::recordPageMoved(int from, int to, const std::function<void()>& move) {

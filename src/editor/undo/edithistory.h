@@ -70,8 +70,13 @@ public:
     // A page added, deleted or moved is one step, which puts the page
     // folders back with the page table. `change` may refuse or be cancelled.
     void recordPageAdded(const std::function<void()>& add);
-    void recordPageDeleted(int page, const std::function<void()>& remove);
+    // `remove` returns the other pages' files it changed, as they were.
+    using PageFiles = QMap<int, QByteArray>;
+    void recordPageDeleted(int page, const std::function<PageFiles()>& remove);
     void recordPageMoved(int from, int to, const std::function<void()>& move);
+    // A change of the project that writes other pages' files, as the
+    // question groups do: one step, which puts those files back too.
+    void recordPageFilesChange(const QString& name, const std::function<void()>& change);
     // A change no step records: the project counts as changed until saved.
     void noteUnrecordedChange() { m_unrecordedChange = true; }
     // The project was saved: what is now is what its file holds.

@@ -78,14 +78,18 @@ int PageFolders::lastWrittenPage(int lastPage) const {
     return latest;
 }
 
-void PageFolders::changePageFiles(int lastPage, const std::function<bool(IniFile&)>& change,
-                                  const std::function<bool(const QByteArray&)>& mayChange) const {
-    const QMap<int, QByteArray> files = pageFiles(lastPage, mayChange);
-    for (auto file = files.cbegin(); file != files.cend(); ++file) {
+QMap<int, QByteArray>
+PageFolders::changePageFiles(int lastPage, const std::function<bool(IniFile&)>& change,
+                             const std::function<bool(const QByteArray&)>& mayChange) const {
+    QMap<int, QByteArray> files = pageFiles(lastPage, mayChange);
+    for (auto file = files.begin(); file != files.end();) {
         IniFile ini = IniFile::fromBytes(file.value());
-        if (change(ini))
-            ini.saveAs(pageFileOf(file.key()));
+        if (change(ini) && ini.saveAs(pageFileOf(file.key())))
+            ++file;
+        else
+            file = files.erase(file);
     }
+    return files;
 }
 
 QMap<int, QByteArray>

@@ -45,9 +45,11 @@ public:
     // Hands the struct.ini of each page 0..lastPage that has one, the header
     // band's included, to `change`, and saves each file it reports changed.
     // When given, `mayChange` sees each file's bytes first: a file it turns
-    // down is neither parsed nor written.
-    void changePageFiles(int lastPage, const std::function<bool(IniFile&)>& change,
-                         const std::function<bool(const QByteArray&)>& mayChange = {}) const;
+    // down is neither parsed nor written. Returns the bytes the changed files
+    // held before, by page number.
+    QMap<int, QByteArray>
+    changePageFiles(int lastPage, const std::function<bool(IniFile&)>& change,
+                    const std::function<bool(const QByteArray&)>& mayChange = {}) const;
 
     // The struct.ini bytes of each page 0..lastPage whose file `wanted`
     // accepts, by page number.

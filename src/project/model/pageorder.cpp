@@ -42,8 +42,9 @@ void renumberPageFile(const PageFolders& folders, int page, int anchor) {
 // Jump targets are page numbers: every page file, the header's included,
 // follows the pages to their new numbers, or a jump would silently lead to
 // whichever page now has the old number.
-void remapJumpTargets(const PageFolders& folders, int count, const PageRenumbering& newNumber) {
-    folders.changePageFiles(
+QMap<int, QByteArray> remapJumpTargets(const PageFolders& folders, int count,
+                                       const PageRenumbering& newNumber) {
+    return folders.changePageFiles(
         count, [&](IniFile& ini) { return remapTargets(ini, newNumber); },
         [&](const QByteArray& bytes) { return mayHoldMovedTarget(bytes, newNumber); });
 }
@@ -71,7 +72,7 @@ int addPage(Project& project, const PageFolders& folders) {
     return page;
 }
 
-void deletePage(Project& project, const PageFolders& folders, int n) {
+QMap<int, QByteArray> deletePage(Project& project, const PageFolders& folders, int n) {
     PageTable& questions = project.Questions;
     const int oldCount = questions.Count;
     const bool deletesFinalPage = questions.Pages[n].Anchor == kFinalAnchor || questions.Last == n;
@@ -85,26 +86,16 @@ void deletePage(Project& project, const PageFolders& folders, int n) {
     keepGroupsWithinPages(project);
     project.RefreshPageLabels();
     renumberPageFiles(project, folders, n, questions.Count);
-    remapJumpTargets(folders, questions.Count, renumberingForDelete(oldCount, n));
-}
-
-QMap<int, QByteArray> filesRetargetedByDelete(const Project& project, const PageFolders& folders,
-                                              int n) {
-    const int count = project.Questions.Count;
-    const PageRenumbering newNumber = renumberingForDelete(count, n);
-    return folders.pageFiles(
-        count, [&](const QByteArray& bytes) { return mayHoldMovedTarget(bytes, newNumber); });
+    return remapJumpTargets(folders, questions.Count, renumberingForDelete(oldCount, n));
 }
 
 void undeletePageFolders(const Project& before, const PageFolders& folders, int n,
                          const QMap<int, QByteArray>& retargeted) {
     const int count = before.Questions.Count;
     folders.openGap(n, count - 1);
+    for (auto file = retargeted.cbegin(); file != retargeted.cend(); ++file)
+        folders.writePageFile(file.key() < n ? file.key() : file.key() + 1, file.value());
     renumberPageFiles(before, folders, n + 1, count);
-    for (auto file = retargeted.cbegin(); file != retargeted.cend(); ++file) {
-        if (file.key() != n)
-            folders.writePageFile(file.key(), file.value());
-    }
 }
 
 void CompactAfterDelete(Project& project, int n) {

@@ -19,18 +19,15 @@ class PageFolders;
 int addPage(Project& project, const PageFolders& folders);
 
 // Deletes page n's record and folder and closes the gap. Deleting the final
-// page clears Last; the placeholder table is left alone.
-void deletePage(Project& project, const PageFolders& folders, int n);
-
-// The page files, the band's included, whose jump targets deleting page n
-// would change, by page number: what putting the page back writes again.
-QMap<int, QByteArray> filesRetargetedByDelete(const Project& project, const PageFolders& folders,
-                                              int n);
+// page clears Last; the placeholder table is left alone. Returns the page
+// files whose jump targets it changed as they were before, by their new
+// page numbers: what putting the page back writes again.
+QMap<int, QByteArray> deletePage(Project& project, const PageFolders& folders, int n);
 
 // Puts back the folders of page n deleted from `before`: the later pages'
-// folders take their old numbers again, naming them in their files, and
-// `retargeted` is written back. Page n's own files and the page table are
-// the caller's part.
+// folders take their old numbers again, `retargeted` (what deletePage
+// returned) is written back, and the files name their numbers again. Page
+// n's own files and the page table are the caller's part.
 void undeletePageFolders(const Project& before, const PageFolders& folders, int n,
                          const QMap<int, QByteArray>& retargeted);
 
