@@ -95,6 +95,7 @@ private slots:
     void onlyFoldersOfEndedEditorsAreOffered_data();
     void onlyFoldersOfEndedEditorsAreOffered();
     void theNewestIsOfferedFirstAndTheRestWait();
+    void anEditorThatWroteNothingLeftNothingToOffer();
     void lockNamesTheEditorAndItsProject();
     void editsReachThePageFileOnceAfterTheDelay();
     void projectSettingsFollowTheEdits();
@@ -193,6 +194,30 @@ void TestCrashRecovery::onlyFoldersOfEndedEditorsAreOffered() {
     QCOMPARE(QFileInfo::exists(workingDirectoryLockFile(path)), locked && !offered);
     QVERIFY(form->workingDirectory() != path);
     QVERIFY(!form->hasChanges());
+}
+
+// Killed before anything of an unnamed project was written, an editor's
+// folder is removed without a question.
+void TestCrashRecovery::anEditorThatWroteNothingLeftNothingToOffer() {
+    EditorHome home;
+    QString folder;
+    {
+        FormPtr form = makeForm();
+        folder = form->workingDirectory();
+        delete form.release(); // without its shutdown
+    }
+    const qint64 pid = endedProcessId();
+    QVERIFY(pid > 0 && writeLock(folder, pid));
+    QVERIFY(writeFile(folder + QStringLiteral(".project"), QByteArray()));
+
+    ScriptedDialogService::Scope dialogs;
+    FormPtr form = makeForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QCOMPARE(questionsAsked(*dialogs, kRecovery), 0);
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(!QFileInfo::exists(workingDirectoryLockFile(folder)));
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral(".project")));
 }
 
 void TestCrashRecovery::theNewestIsOfferedFirstAndTheRestWait() {

@@ -5,6 +5,9 @@
 #include "platform/folders.h"
 #include "platform/gui/dialogservice.h"
 #include "platform/workingdirectorylock.h"
+#include "project/files/pagefolders.h"
+
+#include <QDirIterator>
 
 namespace zl {
 namespace {
@@ -16,6 +19,17 @@ void recover(MainWindow& form, std::unique_ptr<WorkingDirectoryLock> lock) {
         form.markUnsaved();
 }
 
+// An editor that ended before it wrote a page of an unnamed project left
+// nothing to recover: every change is written with the page it was made on.
+bool holdsWork(const QString& folder, const WorkingDirectoryLock& lock) {
+    if (!lock.projectFile().isEmpty())
+        return true;
+    const PageFolders pages(folder);
+    return QDirIterator(pages.questionFolder(), {QStringLiteral("struct.ini")}, QDir::Files,
+                        QDirIterator::Subdirectories)
+        .hasNext();
+}
+
 } // namespace
 
 bool offerCrashedProjects(MainWindow& form) {
@@ -24,7 +38,8 @@ bool offerCrashedProjects(MainWindow& form) {
         std::unique_ptr<WorkingDirectoryLock> lock = WorkingDirectoryLock::claim(folder);
         if (!lock)
             continue;
-        if (DialogService::instance().question(&form, QString::fromUtf16(kRecoveryQuestion),
+        if (holdsWork(folder, *lock) &&
+            DialogService::instance().question(&form, QString::fromUtf16(kRecoveryQuestion),
                                                MessageButtons::YesNo) == Answer::Yes) {
             recover(form, std::move(lock));
             return true;
