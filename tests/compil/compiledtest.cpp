@@ -15,13 +15,6 @@ QString cryptextProgram() {
     return QStringLiteral(ZL_PROGRAM_DIR "/Cryptext");
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
-}
-
 QByteArray fakePlayerScript() {
     return "#!/bin/sh\n"
            "log=\"$FAKE_PLAYER_LOG\"\n"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testfiles.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QString>
@@ -11,8 +13,7 @@ namespace CompiledTest {
 QString moduleProgram();
 QString cryptextProgram();
 
-// Writes the file, making its folders; false when it cannot.
-bool writeFile(const QString& path, const QByteArray& bytes);
+using zl::test::writeFile;
 
 // A player stand-in for the staging folder: it writes what it was started
 // with (key=value lines: program, test, arguments, home, libraries, plugins,

@@ -1,4 +1,5 @@
 #include "editorfixture.h"
+#include "testfiles.h"
 
 #include "editor/pages/crashrecovery.h"
 #include "editor/pages/pageautosave.h"
@@ -28,11 +29,6 @@ qint64 endedProcessId() {
         ::_exit(0);
     int status = 0;
     return child > 0 && ::waitpid(child, &status, 0) == child ? child : 0;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // A lock in the form QLockFile writes: process id, program name, host name.

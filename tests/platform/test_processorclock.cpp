@@ -1,4 +1,5 @@
 #include "platform/processorclock.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,6 +7,7 @@
 #include <QtTest>
 
 using namespace zl;
+using namespace zl::test;
 
 namespace {
 
@@ -17,13 +19,6 @@ const char* const kIntelCpuInfo = "processor\t: 0\n"
                                   "processor\t: 1\n"
                                   "cpu MHz\t\t: 3100.000\n";
 const char* const kArmCpuInfo = "processor\t: 0\nBogoMIPS\t: 108.00\nFeatures\t: fp asimd\n";
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 } // namespace
 
@@ -85,10 +80,10 @@ private slots:
         QFETCH(double, mhz);
         QTemporaryDir root;
         if (!cpuinfo.isEmpty())
-            writeFile(root.filePath("proc/cpuinfo"), cpuinfo);
+            QVERIFY(writeFile(root.filePath("proc/cpuinfo"), cpuinfo));
         if (!cpufreq.isEmpty())
-            writeFile(root.filePath("sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq"),
-                      cpufreq);
+            QVERIFY(writeFile(root.filePath("sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq"),
+                              cpufreq));
         QCOMPARE(processorClockMHz(root.path()).value_or(0), mhz);
     }
 };

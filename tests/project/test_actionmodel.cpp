@@ -6,6 +6,7 @@
 #include "project/model/pageorder.h"
 #include "project/model/project.h"
 #include "project/projectlayout.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,21 +14,9 @@
 #include <QtTest>
 
 using namespace zl;
+using namespace zl::test;
 
-namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
+namespace {} // namespace
 
 class TestActionModel : public QObject {
     Q_OBJECT
@@ -343,7 +332,7 @@ private slots:
     void bufferRoundTrip() {
         QTemporaryDir root;
         const QString exchange = root.filePath("toCopyZel");
-        writeFile(root.filePath("keep"), "");
+        QVERIFY(writeFile(root.filePath("keep"), ""));
         QDir().mkpath(exchange);
         IniFile old(exchange + "/Buffer.ini");
         old.writeInteger("Info", "AllComponents", 2);
@@ -378,7 +367,7 @@ private slots:
 
     void bufferFolderFailure() {
         QTemporaryDir root;
-        writeFile(root.filePath("file"), "x");
+        QVERIFY(writeFile(root.filePath("file"), "x"));
         QString error;
         QVERIFY(!writeActionBuffer(root.filePath("file/toCopyZel"), {"Next"}, &error));
         QVERIFY(!error.isEmpty());
@@ -412,9 +401,9 @@ private slots:
         const QString sounds = root.filePath("work/Sounds");
         QDir().mkpath(sounds);
         QDir().mkpath(root.filePath("music"));
-        writeFile(sounds + "/a.wav", "A");
-        writeFile(sounds + "/a (2).wav", "A2");
-        writeFile(root.filePath("music/") + chosenName, chosenBytes);
+        QVERIFY(writeFile(sounds + "/a.wav", "A"));
+        QVERIFY(writeFile(sounds + "/a (2).wav", "A2"));
+        QVERIFY(writeFile(root.filePath("music/") + chosenName, chosenBytes));
         const SoundImport result = importSound(root.filePath("music/") + chosenName, sounds);
         QVERIFY2(result.ok(), qPrintable(result.error));
         QCOMPARE(result.name, stored);
@@ -427,7 +416,7 @@ private slots:
         QTemporaryDir root;
         const QString sounds = root.filePath("Sounds");
         QDir().mkpath(sounds);
-        writeFile(sounds + "/own.mp3", "O");
+        QVERIFY(writeFile(sounds + "/own.mp3", "O"));
         const SoundImport result = importSound(sounds + "/own.mp3", sounds);
         QCOMPARE(result.name, QString("own.mp3"));
         QCOMPARE(QDir(sounds).entryList(QDir::Files), QStringList{"own.mp3"});

@@ -1,5 +1,6 @@
 #include "platform/inifile.h"
 #include "project/files/moviefiles.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,15 +9,9 @@
 #include <QtTest>
 
 using namespace zl;
+using namespace zl::test;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // A page whose Flash components name the movies given, beside a label.
 void writePageNaming(const QString& workingDirectory, int page, const QStringList& names) {
@@ -70,7 +65,7 @@ private slots:
         QTemporaryDir root;
         const QString working = root.filePath("work");
         QDir().mkpath(working);
-        writeFile(root.filePath("x.swf"), "outside");
+        QVERIFY(writeFile(root.filePath("x.swf"), "outside"));
         QVERIFY(readMovie(working, "../../x").isEmpty());
         QVERIFY(!writeMovie(working, "../../x", "overwritten").isEmpty());
         QVERIFY(!writeMovie(working, "../x", "new").isEmpty());
@@ -142,8 +137,8 @@ private slots:
         const QString working = root.filePath("work");
         const QString exchange = root.filePath("toCopyZel");
         QVERIFY(QDir().mkpath(exchange));
-        writeFile(QDir(working).filePath("77.swf"), "outside the movie folder");
-        writeFile(root.filePath("77.swf"), "outside the exchange folder");
+        QVERIFY(writeFile(QDir(working).filePath("77.swf"), "outside the movie folder"));
+        QVERIFY(writeFile(root.filePath("77.swf"), "outside the exchange folder"));
         QVERIFY(!copyMovieOut(working, name, exchange).isEmpty());
         QVERIFY(QDir(exchange).entryList(QDir::Files).isEmpty());
         QVERIFY(pasteMovieIn(exchange, name, working).isEmpty());
@@ -166,8 +161,8 @@ private slots:
         QTemporaryDir root;
         const QString working = root.filePath("work");
         for (const char* file : {"11.swf", "22.swf"})
-            writeFile(QDir(movieFolder(working)).filePath(file), "movie");
-        writeFile(root.filePath("x.swf"), "outside");
+            QVERIFY(writeFile(QDir(movieFolder(working)).filePath(file), "movie"));
+        QVERIFY(writeFile(root.filePath("x.swf"), "outside"));
         removeMovie(working, "11");
         removeMovie(working, "../../x");
         removeMovie(working, "");

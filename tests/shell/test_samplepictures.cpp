@@ -1,5 +1,6 @@
 #include "components/placement/placementdefaults.h"
 #include "shell/samplepictures.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,20 +8,9 @@
 #include <QtTest>
 
 using namespace zl;
+using namespace zl::test;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList samplesIn(const QString& root) {
     return QDir(root + "/Samples").entryList(QDir::Files, QDir::Name);
@@ -53,7 +43,7 @@ private slots:
         QFETCH(QStringList, after);
         QTemporaryDir root;
         for (const QString& name : before)
-            writeFile(root.filePath("Samples/" + name), "old");
+            QVERIFY(writeFile(root.filePath("Samples/" + name), "old"));
         QCOMPARE(writeSamplePicture(root.path(), "Image", "new picture", extension), QString());
         QCOMPARE(samplesIn(root.path()), after);
         QCOMPARE(readFile(root.filePath("Samples/" + after.first())), QByteArray("new picture"));
@@ -72,7 +62,7 @@ private slots:
         QFETCH(QString, extension);
         QFETCH(bool, blocked);
         QTemporaryDir root;
-        writeFile(root.filePath("Samples/Image.jpg"), "old");
+        QVERIFY(writeFile(root.filePath("Samples/Image.jpg"), "old"));
         if (blocked) // a folder where the picture would go
             QVERIFY(QDir().mkpath(root.filePath("Samples/Image.png")));
         const QString error = writeSamplePicture(root.path(), "Image", "new", extension);
@@ -85,10 +75,10 @@ private slots:
     void theAuthorsSamplesComeFirst() {
         QTemporaryDir user;
         QTemporaryDir program;
-        writeFile(program.filePath("Samples/Image.png"), "shipped");
+        QVERIFY(writeFile(program.filePath("Samples/Image.png"), "shipped"));
         QCOMPARE(samplePicture({user.path(), program.path()}, "Image"),
                  program.filePath("Samples/Image.png"));
-        writeFile(user.filePath("Samples/Image.bmp"), "own");
+        QVERIFY(writeFile(user.filePath("Samples/Image.bmp"), "own"));
         QCOMPARE(samplePicture({user.path(), program.path()}, "Image"),
                  user.filePath("Samples/Image.bmp"));
     }
