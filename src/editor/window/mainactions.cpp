@@ -107,7 +107,6 @@ MainActions::MainActions(QObject* owner) : m_owner(owner) {
     deleteObject = make(QStringLiteral("Удалить"), "ActionDeleteObject", false);
     deleteObject->setToolTip(QStringLiteral("Удалить текущий(ие) компонент(ы)"));
     exportExcel = make(QStringLiteral("Экспорт страниц в Excel"), "ActionExport", false);
-    exportExcel->setVisible(false);
     programPaint = make(QStringLiteral("Графический редактор MSPaint"), "ActionPaint", true);
     programCalculator = make(QStringLiteral("Калькулятор"), "ActionCalc", true);
     programNotepad = make(QStringLiteral("Блокнот"), "ActionNotepad", true);
