@@ -11,6 +11,8 @@ PACKAGES=(
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   breeze-icon-theme
   libssl-dev libdeflate-dev
+  libminizip-dev
+  poppler-utils
   p7zip-full
   fonts-liberation2
   xvfb xauth

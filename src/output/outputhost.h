@@ -12,7 +12,7 @@ class IniFile;
 class ProgramSettings;
 class Project;
 
-// What the preview and the compile need of the editor they serve: its
+// What the preview, the compile and the export need of the editor they serve: its
 // project, folders and settings, the saving they rely on, and the places
 // their commands hook into.
 class OutputHost {
@@ -53,6 +53,8 @@ public:
 
     virtual QAction* previewAction() = 0;
     virtual QAction* compileAction() = 0;
+    virtual QAction* exportWorkbookAction() = 0;
+    virtual QAction* exportPdfAction() = 0;
     // The page tabs, whose context menu offers the preview too.
     virtual QWidget* pageTabs() = 0;
 };

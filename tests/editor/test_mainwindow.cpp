@@ -511,7 +511,9 @@ private slots:
         QVERIFY(a.componentMenuEntries.value("TScrollTextLabel")->isEnabled());
         // No equation helper program is installed in the test's program folder.
         QVERIFY(!a.paletteTools.value("TFormula")->isEnabled());
-        QVERIFY(!a.exportExcel->isVisible());
+        // The workbook writer is built in.
+        QVERIFY(a.exportExcel->isVisible());
+        QVERIFY(a.exportExcel->isEnabled());
         form.close();
     }
 };

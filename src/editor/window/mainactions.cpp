@@ -48,6 +48,7 @@ MainActions::MainActions(QObject* owner) : m_owner(owner) {
     giveStandardKeys(fileSaveAs, QKeySequence::SaveAs,
                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     fileCompile = make(QStringLiteral("Компилировать проект..."), "ActionCompile", false);
+    fileExportPdf = make(QStringLiteral("Экспорт в PDF..."), "ActionExportPdf", false);
     fileExit = make(QStringLiteral("Выход"), "N2", true);
     giveStandardKeys(fileExit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
@@ -106,7 +107,6 @@ MainActions::MainActions(QObject* owner) : m_owner(owner) {
     deleteObject = make(QStringLiteral("Удалить"), "ActionDeleteObject", false);
     deleteObject->setToolTip(QStringLiteral("Удалить текущий(ие) компонент(ы)"));
     exportExcel = make(QStringLiteral("Экспорт страниц в Excel"), "ActionExport", false);
-    exportExcel->setVisible(false);
     programPaint = make(QStringLiteral("Графический редактор MSPaint"), "ActionPaint", true);
     programCalculator = make(QStringLiteral("Калькулятор"), "ActionCalc", true);
     programNotepad = make(QStringLiteral("Блокнот"), "ActionNotepad", true);

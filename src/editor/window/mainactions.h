@@ -22,6 +22,7 @@ public:
     QAction* fileSave;
     QAction* fileSaveAs;
     QAction* fileCompile;
+    QAction* fileExportPdf;
     QAction* fileExit;
     // "Правка"
     QAction* editUndo;

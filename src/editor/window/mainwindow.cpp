@@ -34,6 +34,7 @@
 #include "editor/window/pageworkspace.h"
 #include "editor/window/progressdisplay.h"
 #include "output/compiledialog.h"
+#include "output/exportdialog.h"
 #include "output/testpreview.h"
 #include "platform/externalprograms.h"
 #include "platform/filetyperegistration.h"
@@ -138,7 +139,7 @@ void MainWindow::createMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
     file->addActions({a.fileNew, a.fileOpen, a.fileSave, a.fileSaveAs});
     file->addSeparator();
-    file->addAction(a.fileCompile);
+    file->addActions({a.fileCompile, a.fileExportPdf});
     file->addSeparator();
     QMenu* recent = file->addMenu(QStringLiteral("Последние"));
     recent->setObjectName(QStringLiteral("MenuRecent"));
@@ -234,6 +235,7 @@ void MainWindow::createPageCommands() {
     m_outputHost = std::make_unique<MainWindowOutputHost>(*this);
     new TestPreview(*m_outputHost);
     new CompileCommand(*m_outputHost);
+    new ExportCommand(*m_outputHost);
     new HelpCommand(*this);
     new RecentMenu(*this, menuBar()->findChild<QMenu*>(QStringLiteral("MenuRecent")));
     new ProgramInfoCommands(*this);
@@ -324,7 +326,6 @@ void MainWindow::refreshToolAvailability() {
         a.paletteTools.value(type)->setEnabled(available);
         a.componentMenuEntries.value(type)->setEnabled(available);
     }
-    a.exportExcel->setEnabled(false); // the export comes with its own dialog
 }
 
 // Another project takes the canvas: the band of the one left goes with it.

@@ -75,6 +75,14 @@ QAction* MainWindowOutputHost::compileAction() {
     return m_form.actions().fileCompile;
 }
 
+QAction* MainWindowOutputHost::exportWorkbookAction() {
+    return m_form.actions().exportExcel;
+}
+
+QAction* MainWindowOutputHost::exportPdfAction() {
+    return m_form.actions().fileExportPdf;
+}
+
 QWidget* MainWindowOutputHost::pageTabs() {
     return m_form.pageTabs();
 }

@@ -26,6 +26,8 @@ public:
     void preparePageForPreview() override;
     QAction* previewAction() override;
     QAction* compileAction() override;
+    QAction* exportWorkbookAction() override;
+    QAction* exportPdfAction() override;
     QWidget* pageTabs() override;
 
 private:

@@ -31,6 +31,14 @@ namespace {
 
 constexpr int kMaxFieldLength = 255;
 
+void showWhole(Component* component, bool shown) {
+    for (QWidget* part : component->stackingOrder())
+        part->setVisible(shown);
+    component->setVisible(shown);
+}
+
+} // namespace
+
 bool isHiddenKind(const Component* component) {
     return dynamic_cast<const IconComponent*>(component) ||
            dynamic_cast<const BarComponent*>(component) ||
@@ -42,14 +50,6 @@ void hideWhole(Component* component) {
         part->hide();
     component->hide();
 }
-
-void showWhole(Component* component, bool shown) {
-    for (QWidget* part : component->stackingOrder())
-        part->setVisible(shown);
-    component->setVisible(shown);
-}
-
-} // namespace
 
 ShownPage::~ShownPage() {
     for (const QPointer<QLineEdit>& edit : std::as_const(edits))

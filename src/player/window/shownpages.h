@@ -23,6 +23,11 @@ struct PlayerScreen;
 class ProjectSource;
 class TextComponent;
 
+// The kinds the respondent never sees: icons, bars and pointer areas.
+bool isHiddenKind(const Component* component);
+// Hides a component with all of its parts.
+void hideWhole(Component* component);
+
 // A page or the band on screen: its components by section, their stored
 // captions and the respondent's lines.
 struct ShownPage {
