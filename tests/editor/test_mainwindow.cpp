@@ -466,11 +466,12 @@ private slots:
             savedFiles << file;
             return true;
         });
-        form.project().Questions.Count = pages;
         for (int answer : answers)
             dialogs->answers.enqueue(Answer(answer));
         dialogs->fileAnswers.enqueue(chosenFile);
         form.show();
+        // The pages come after the start, as the author's would.
+        form.project().Questions.Count = pages;
         QCOMPARE(form.close(), closed);
         QCOMPARE(savedFiles, saved);
         QCOMPARE(dialogs->messages.size(), questions);
