@@ -1,5 +1,6 @@
 #include "output/workbookpackage.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QXmlStreamWriter>
 #include <cmath>
@@ -225,6 +226,20 @@ QByteArray packageRelations() {
     return singleRelation(QStringLiteral("officeDocument"), QStringLiteral("xl/workbook.xml"));
 }
 
+// The time of writing, for every part: an all-zero stamp names no valid
+// date, which stricter readers refuse.
+zip_fileinfo stampedNow() {
+    const QDateTime now = QDateTime::currentDateTime();
+    zip_fileinfo info{};
+    info.tmz_date.tm_sec = uInt(now.time().second());
+    info.tmz_date.tm_min = uInt(now.time().minute());
+    info.tmz_date.tm_hour = uInt(now.time().hour());
+    info.tmz_date.tm_mday = uInt(now.date().day());
+    info.tmz_date.tm_mon = uInt(now.date().month() - 1);
+    info.tmz_date.tm_year = uInt(now.date().year());
+    return info;
+}
+
 QString writeZip(const QString& fileName, const QList<WorkbookPart>& parts) {
     const QString failed = QStringLiteral("Не удалось записать файл %1").arg(fileName);
     zipFile zip = zipOpen64(QFile::encodeName(fileName).constData(), APPEND_STATUS_CREATE);
@@ -232,7 +247,7 @@ QString writeZip(const QString& fileName, const QList<WorkbookPart>& parts) {
         return failed;
     bool ok = true;
     for (const auto& [name, bytes] : parts) {
-        zip_fileinfo info{};
+        const zip_fileinfo info = stampedNow();
         ok = ok &&
              zipOpenNewFileInZip64(zip, name.toUtf8().constData(), &info, nullptr, 0, nullptr, 0,
                                    nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0) == ZIP_OK &&

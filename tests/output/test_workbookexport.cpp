@@ -150,6 +150,19 @@ private slots:
             QCOMPARE(book.drawings(page).value(0).text, QString::number(page));
     }
 
+    // Every part carries the day it was written: readers refuse the zero date.
+    void everyPartIsDated() {
+        PageFiles files;
+        files.add(1, "TTextLabel", labelKeys("1", {10, 10, 50, 20}));
+        const QDate before = QDate::currentDate();
+        const Written written = exportPages(files, {"1"});
+        const QList<QDate> dates = zipPartDates(written.file);
+        QVERIFY(!dates.isEmpty());
+        for (const QDate& date : dates)
+            QVERIFY2(date.isValid() && date >= before && date <= QDate::currentDate(),
+                     qPrintable(date.toString(Qt::ISODate)));
+    }
+
     // Names cut to the length a sheet allows stay apart by their numbers.
     void longEqualCaptionsStayUnique() {
         PageFiles files;

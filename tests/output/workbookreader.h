@@ -4,6 +4,7 @@
 // drawings on each sheet as the spreadsheet program would find them.
 
 #include <QByteArray>
+#include <QDate>
 #include <QFile>
 #include <QMap>
 #include <QRect>
@@ -36,6 +37,23 @@ inline QMap<QString, QByteArray> zipParts(const QString& fileName) {
     }
     unzClose(zip);
     return parts;
+}
+
+// The date each part of the zip archive carries, in the archive's order.
+inline QList<QDate> zipPartDates(const QString& fileName) {
+    QList<QDate> dates;
+    unzFile zip = unzOpen64(QFile::encodeName(fileName).constData());
+    if (!zip)
+        return dates;
+    for (int more = unzGoToFirstFile(zip); more == UNZ_OK; more = unzGoToNextFile(zip)) {
+        unz_file_info64 info;
+        if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+            break;
+        const tm_unz& date = info.tmu_date;
+        dates.append(QDate(int(date.tm_year), int(date.tm_mon) + 1, int(date.tm_mday)));
+    }
+    unzClose(zip);
+    return dates;
 }
 
 // One text box or picture of a drawing.
