@@ -4,11 +4,15 @@
 #include "components/labels/textlabel.h"
 #include "components/roles/anchor.h"
 #include "components/roles/qtimer.h"
+#include "editor/commands/testcheckcommand.h"
 #include "editor/pages/pagemanager.h"
 #include "editor/pages/pagestore.h"
+#include "editor/window/mainactions.h"
 #include "editor/window/pagetabs.h"
+#include "testlogic/checkwindow.h"
 #include "testlogic/testcheck.h"
 
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace zl;
@@ -144,6 +148,36 @@ private slots:
         QCOMPARE(findings[0].page, page);
         QCOMPARE(findings[0].weight, weight);
         QCOMPARE(hasErrors(findings), weight == Weight::Error);
+    }
+
+    // F7 shows the findings; a double click shows the finding's page with
+    // its component selected.
+    void theWindowLeadsToTheFinding() {
+        PageFixture page;
+        question(page);
+        page.form->pageManager().addPage();
+        question(page);
+        ActionList jump;
+        jump.actions = {QStringLiteral("Gotoвопросу №7")};
+        jump.tag = 7;
+        answer(page, QStringLiteral("Марсель"), 0, 140)->setActionList(jump);
+        page.form->pageTabs()->setCurrentIndex(0);
+
+        QTest::keyClick(page.form.get(), Qt::Key_F7);
+        CheckWindow* window = page.form->testCheck().window();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->summary(),
+                 QStringLiteral("Ошибок: 1, предупреждений: 0. Двойной щелчок ведёт к месту."));
+        QTreeWidgetItem* item = window->list()->topLevelItem(0);
+        QCOMPARE(item->text(0), QStringLiteral("ошибка"));
+        QCOMPARE(item->text(1), QStringLiteral("2"));
+
+        emit window->list()->itemDoubleClicked(item, 2);
+        QCOMPARE(page.form->project().CurrentPage, 2);
+        auto* current = qobject_cast<TTextAnswer*>(page.editor().currentComponent());
+        QVERIFY(current);
+        QCOMPARE(current->caption(), QStringLiteral("Марсель"));
+        QVERIFY(current->select());
     }
 };
 

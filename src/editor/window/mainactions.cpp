@@ -60,8 +60,8 @@ MainActions::MainActions(QObject* owner) : m_owner(owner) {
         {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
     editUndo = make(QStringLiteral("Отменить"), "ActionUndo", false, QKeySequence::Undo);
     editRedo = make(QStringLiteral("Повторить"), "ActionRedo", false);
-    editRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
-                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    editRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     editPaste = make(QStringLiteral("Вставить"), "ActionPaste", false);
     editPaste->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
@@ -107,6 +107,8 @@ MainActions::MainActions(QObject* owner) : m_owner(owner) {
     deleteObject = make(QStringLiteral("Удалить"), "ActionDeleteObject", false);
     deleteObject->setToolTip(QStringLiteral("Удалить текущий(ие) компонент(ы)"));
     exportExcel = make(QStringLiteral("Экспорт страниц в Excel"), "ActionExport", false);
+    checkTest =
+        make(QStringLiteral("Проверить тест"), "ActionCheckTest", false, QKeySequence(Qt::Key_F7));
     programPaint = make(QStringLiteral("Графический редактор MSPaint"), "ActionPaint", true);
     programCalculator = make(QStringLiteral("Калькулятор"), "ActionCalc", true);
     programNotepad = make(QStringLiteral("Блокнот"), "ActionNotepad", true);
@@ -162,6 +164,7 @@ void MainActions::setIcons() {
         action->setIcon(themeIcon(QString::fromLatin1(name)));
     maxPoints->setIcon(ownIcon(QStringLiteral("maxpoints")));
     exportExcel->setIcon(ownIcon(QStringLiteral("exportexcel")));
+    checkTest->setIcon(ownIcon(QStringLiteral("checktest")));
     for (const PaletteTool& tool : kPaletteTools) {
         const QString type = QString::fromLatin1(tool.typeName);
         const QIcon icon = ownIcon(QString::fromLatin1(tool.icon));

@@ -58,6 +58,7 @@ public:
     QAction* deletePage;
     QAction* deleteObject;
     QAction* exportExcel;
+    QAction* checkTest; // "Проверить тест", F7
     QAction* programPaint;
     QAction* programCalculator;
     QAction* programNotepad;

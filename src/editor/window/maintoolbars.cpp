@@ -81,6 +81,7 @@ void MainToolBars::fillStandart(MainActions& actions) {
     standart->addSeparator();
     standart->addAction(actions.editUndo);
     standart->addAction(actions.editRedo);
+    standart->addAction(actions.checkTest);
     standart->addSeparator();
     standart->addAction(actions.editCut);
     standart->addAction(actions.editCopy);

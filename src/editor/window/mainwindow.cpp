@@ -14,6 +14,7 @@
 #include "editor/commands/loadcommand.h"
 #include "editor/commands/pagerolecommands.h"
 #include "editor/commands/scoringcommands.h"
+#include "editor/commands/testcheckcommand.h"
 #include "editor/commands/testparametercommands.h"
 #include "editor/commands/textcommand.h"
 #include "editor/formulas/formulacommand.h"
@@ -164,7 +165,7 @@ void MainWindow::createMenus() {
     }
 
     QMenu* extra = menuBar()->addMenu(QStringLiteral("Дополнительно"));
-    extra->addActions({a.preferences, a.testSettings, a.maxPoints});
+    extra->addActions({a.preferences, a.testSettings, a.maxPoints, a.checkTest});
     extra->addSeparator();
     extra->addAction(a.lock);
 
@@ -234,6 +235,7 @@ void MainWindow::createPageCommands() {
     m_inspector = new ObjectInspector(*this, *formatting, *scoring, *m_editingToolBar);
     m_outputHost = std::make_unique<MainWindowOutputHost>(*this);
     new TestPreview(*m_outputHost);
+    m_testCheck = new TestCheckCommand(*this);
     new CompileCommand(*m_outputHost);
     new ExportCommand(*m_outputHost);
     new HelpCommand(*this);

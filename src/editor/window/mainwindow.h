@@ -32,6 +32,7 @@ class PageManager;
 class PageStore;
 class ProgressDisplay;
 class ProjectFileCommands;
+class TestCheckCommand;
 class PageCanvas;
 class PageEditor;
 class PageTabs;
@@ -85,6 +86,7 @@ public:
     PageStore& pageStore() { return *m_pageStore; }
     PageManager& pageManager() { return *m_pageManager; }
     ProjectFileCommands& fileCommands() { return *m_fileCommands; }
+    TestCheckCommand& testCheck() { return *m_testCheck; }
     // Which editing toolbar controls the current object takes; refreshed by
     // the normal rules after any mode that changed them.
     EditingToolBarState& editingToolBar() { return *m_editingToolBar; }
@@ -190,6 +192,7 @@ private:
     std::unique_ptr<PageStore> m_pageStore;
     PageManager* m_pageManager = nullptr;            // owned as a child
     ProjectFileCommands* m_fileCommands = nullptr;   // owned as a child
+    TestCheckCommand* m_testCheck = nullptr;         // owned as a child
     EditingToolBarState* m_editingToolBar = nullptr; // owned as a child
     EditHistory* m_history = nullptr;                // owned as a child
     PageAutosave* m_autosave = nullptr;              // owned as a child
