@@ -1,4 +1,4 @@
-#include "editor/pagefixture.h"
+#include "checkpages.h"
 
 #include "components/answers/textanswer.h"
 #include "components/labels/textlabel.h"
@@ -36,18 +36,11 @@ CheckRun runCheck(const QString& file) {
             QString::fromUtf8(editor.readAllStandardError())};
 }
 
-TTextAnswer* answer(PageFixture& page, const QString& caption, int balls, int top) {
-    auto* placed = static_cast<TTextAnswer*>(page.place(T::TextAnswer, {20, top}, {200, top + 30}));
-    placed->setCaption(caption);
-    placed->setBalls(balls);
-    return placed;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Build)
 
-class TestCheckCommand : public QObject {
+class CheckCommandLineTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -101,5 +94,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCheckCommand)
+QTEST_MAIN(CheckCommandLineTest)
 #include "test_checkcommand.moc"

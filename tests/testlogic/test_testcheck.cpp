@@ -1,4 +1,4 @@
-#include "editor/pagefixture.h"
+#include "checkpages.h"
 
 #include "components/answers/textanswer.h"
 #include "components/labels/textlabel.h"
@@ -22,13 +22,6 @@ namespace {
 
 using T = ComponentType;
 using Weight = CheckFinding::Weight;
-
-TTextAnswer* answer(PageFixture& page, const QString& caption, int balls, int top) {
-    auto* placed = static_cast<TTextAnswer*>(page.place(T::TextAnswer, {20, top}, {200, top + 30}));
-    placed->setCaption(caption);
-    placed->setBalls(balls);
-    return placed;
-}
 
 // A question: a label and two answers, the right one worth 10.
 void question(PageFixture& page) {
