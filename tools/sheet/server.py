@@ -4,14 +4,15 @@
 Standard input carries JSON objects, one a line, the workbook's bytes in
 base64:
   {"id": 3, "op": "render", "data": "<xlsx>"}
-  {"id": 4, "op": "convert", "data": "<xls, xlsx or ods>", "name": "book.ods"}
+  {"id": 4, "op": "convert", "data": "<xls, xlsx or ods>", "name": "book.ods", "to": "xlsx"}
 and standard output answers each with one line:
   {"id": 3, "png": "<png>", "width": 171, "height": 51}
-  {"id": 4, "xlsx": "<xlsx>", "png": "<png>", "width": 171, "height": 51}
+  {"id": 4, "workbook": "<xlsx>", "png": "<png>", "width": 171, "height": 51}
   {"id": 4, "error": "..."}
 "render" draws the used range of the first sheet at its natural size (96
-pixels to the inch, grid lines drawn); "convert" gives the workbook as .xlsx
-and draws it as "render" does. When LibreOffice cannot be started the server
+pixels to the inch, grid lines drawn); "convert" gives the workbook in the
+format "to" names ("xlsx" unless given; "ods" and "xls" too) and draws it as
+"render" does. "name" is only there for its extension, the file's kind. When LibreOffice cannot be started the server
 writes {"fatal": "..."} and ends with status 1. It ends when its standard
 input closes, and takes LibreOffice with it.
 """
@@ -46,9 +47,10 @@ PIXELS_PER_INCH = 96
 # A larger picture is cut to this many pixels each way: a sheet that big is
 # no picture for a page, and the drawing surface would take gigabytes.
 MAX_PIXELS = 4096
-XLSX_FILTER = "Calc Office Open XML"
+EXPORT_FILTERS = {"xlsx": "Calc Office Open XML", "ods": "calc8", "xls": "MS Excel 97"}
 WORKBOOK_SUFFIXES = (".xls", ".xlsx", ".ods")
 NOT_A_WORKBOOK = "Файл не является книгой электронной таблицы."
+EMPTY = "Файл пуст."
 UNREADABLE = "LibreOffice не может прочитать файл."
 # The import filters of workbooks; anything else LibreOffice reads (text,
 # web pages) is not one, whatever the file's name says.
@@ -103,9 +105,14 @@ class Office:
                      "--accept=pipe,name=%s;urp;" % self.pipe]
         context = None
         for _ in range(3):
-            self.process = subprocess.Popen(arguments, cwd=self.folder, stdin=subprocess.DEVNULL,
-                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                            preexec_fn=die_with_parent)
+            try:
+                self.process = subprocess.Popen(arguments, cwd=self.folder,
+                                                stdin=subprocess.DEVNULL,
+                                                stdout=subprocess.DEVNULL,
+                                                stderr=subprocess.DEVNULL,
+                                                preexec_fn=die_with_parent)
+            except OSError as error:
+                raise ServerError("%s: %s" % (program, error.strerror))
             context = self.connect()
             if context is not None:
                 break
@@ -306,10 +313,15 @@ class Server:
         op = request.get("op")
         if op not in ("render", "convert"):
             raise ServerError("Bad request: unknown op %r" % op)
+        target = request.get("to") or "xlsx"
+        if target not in EXPORT_FILTERS:
+            raise ServerError("Bad request: unknown format %r" % target)
         try:
             data = base64.b64decode(request.get("data") or "", validate=True)
         except ValueError:
             raise ServerError("Bad request: data is not base64")
+        if not data:
+            raise ServerError(EMPTY)
         suffix = os.path.splitext(str(request.get("name") or ""))[1].lower()
         path = self.workbook_file(data, suffix if suffix in WORKBOOK_SUFFIXES else ".xlsx")
         try:
@@ -317,7 +329,7 @@ class Server:
             try:
                 result = render(self.office, document)
                 if op == "convert":
-                    result["xlsx"] = self.as_xlsx(document)
+                    result["workbook"] = self.stored(document, target)
                 return result
             finally:
                 document.close(True)
@@ -331,11 +343,12 @@ class Server:
             file.write(data)
         return path
 
-    def as_xlsx(self, document):
+    def stored(self, document, target):
         self.count += 1
-        path = os.path.join(self.folder, "out%d.xlsx" % self.count)
+        path = os.path.join(self.folder, "out%d.%s" % (self.count, target))
         try:
-            document.storeToURL(uno.systemPathToFileUrl(path), (prop("FilterName", XLSX_FILTER),))
+            filter_name = prop("FilterName", EXPORT_FILTERS[target])
+            document.storeToURL(uno.systemPathToFileUrl(path), (filter_name,))
             with open(path, "rb") as file:
                 return base64.b64encode(file.read()).decode("ascii")
         finally:
