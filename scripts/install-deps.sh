@@ -18,6 +18,7 @@ PACKAGES=(
   xvfb xauth
   clang libclang-rt-14-dev
   nodejs
+  libreoffice-calc-nogui python3-uno
 )
 # Debian's npm, unless node came with its own (it then conflicts with npm).
 command -v npm >/dev/null 2>&1 || PACKAGES+=(npm)

@@ -191,7 +191,7 @@ private slots:
         const MainActions& actions = page.form->actions();
         QVERIFY(actions.paletteTools.value("TFormula")->isEnabled());
         QVERIFY(actions.paletteTools.value("TFormulaAnswer")->isEnabled());
-        // The sheet has no server of its own yet.
+        // The sheet server is neither in this program folder nor on PATH.
         QVERIFY(!actions.paletteTools.value("TExcel")->isEnabled());
     }
 

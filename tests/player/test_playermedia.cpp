@@ -5,6 +5,7 @@
 #include "components/embedded/defaultequation.h"
 #include "components/embedded/formula.h"
 #include "components/embedded/formulaanswer.h"
+#include "components/embedded/sheet.h"
 #include "components/media/flash.h"
 #include "components/media/imagelabel.h"
 #include "components/media/mybevel.h"
@@ -104,6 +105,28 @@ private slots:
         // The formula's snapshot covers its bounds; the movie is a framed placeholder.
         QVERIFY(markedPixels(canvas, QRect(250, 10, 120, 60)) > 120 * 60 / 2);
         QVERIFY(markedPixels(canvas, QRect(10, 120, 150, 2)) > 0);
+        QVERIFY(driver.dialogs->texts().isEmpty());
+    }
+
+    // A sheet shows its snapshot at its own size from the bounds' corner,
+    // cut by the bounds, with no server.
+    void sheetShowsItsSnapshotCutByItsBounds() {
+        ProjectBuilder builder(1);
+        builder.project.Geometry.Color = 0xC0C0C0;
+        TExcel& sheet = builder.add<TExcel>(1, QRect(10, 10, 40, 60));
+        sheet.setWorkbook("PK-workbook", pngOf(QSize(70, 30), kPictureColor));
+        PlayerDriver driver(builder);
+        DrivenPlayer& player = driver.run();
+        QVERIFY(player.isShown(0));
+        auto* shown = qobject_cast<TExcel*>(player.component(0));
+        QVERIFY(shown);
+        QCOMPARE(shown->naturalSize(), QSize(70, 30));
+        const QImage canvas = canvasOf(player);
+        QCOMPARE(QColor(canvas.pixel(12, 12)), kPictureColor);
+        QCOMPARE(QColor(canvas.pixel(48, 38)), kPictureColor);
+        // Below the snapshot, and right of the bounds, the page shows.
+        QCOMPARE(QColor(canvas.pixel(20, 60)), kPage);
+        QCOMPARE(QColor(canvas.pixel(60, 20)), kPage);
         QVERIFY(driver.dialogs->texts().isEmpty());
     }
 

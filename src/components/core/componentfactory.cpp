@@ -8,6 +8,7 @@
 #include "components/choicegroups/number.h"
 #include "components/embedded/formula.h"
 #include "components/embedded/formulaanswer.h"
+#include "components/embedded/sheet.h"
 #include "components/labels/exttextlabel.h"
 #include "components/labels/scrolltextlabel.h"
 #include "components/labels/textlabel.h"
@@ -23,14 +24,10 @@
 
 namespace zl {
 
-bool isComponentBuilt(ComponentType type) {
-    using T = ComponentType;
-    switch (type) {
-    case T::Excel:
-        return false;
-    default:
-        return true;
-    }
+// Every class is written now; the question stays for the readers that
+// skip a class that is not.
+bool isComponentBuilt(ComponentType) {
+    return true;
 }
 
 std::unique_ptr<Component> createComponent(ComponentType type, EditorState* editor) {
@@ -76,6 +73,8 @@ std::unique_ptr<Component> createComponent(ComponentType type, EditorState* edit
         return std::make_unique<TFormula>(editor);
     case T::FormulaAnswer:
         return std::make_unique<TFormulaAnswer>(editor);
+    case T::Excel:
+        return std::make_unique<TExcel>(editor);
     default:
         return nullptr;
     }

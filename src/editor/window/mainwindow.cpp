@@ -18,6 +18,7 @@
 #include "editor/commands/testparametercommands.h"
 #include "editor/commands/textcommand.h"
 #include "editor/formulas/formulacommand.h"
+#include "editor/sheets/sheetcommand.h"
 #include "editor/inspector/editingtoolbarstate.h"
 #include "editor/inspector/objectinspector.h"
 #include "editor/pages/bandediting.h"
@@ -223,8 +224,11 @@ void MainWindow::createPageCommands() {
     new ComponentSettings(*this, *pageRoles);
     auto* formatting = new FormattingCommands(*this);
     auto* text = new TextCommand(*this);
-    new LoadCommand(*this);
-    new FormulaCommand(*this, [text] { text->editSelection(); });
+    auto* load = new LoadCommand(*this);
+    auto* formula = new FormulaCommand(*this, [text] { text->editSelection(); });
+    new SheetCommand(
+        *this, [formula] { formula->editCurrent(); },
+        [load](Component& component) { load->loadInto(component); });
     auto* scoring = new ScoringCommands(*this);
     new ActionCommands(*this);
     new ConditionCommands(*this);
@@ -315,6 +319,11 @@ bool MainWindow::serverPresentFor(const QString& typeName) const {
 
 void MainWindow::setEquationServerPresent(bool present) {
     m_servers.equation = present;
+    refreshToolAvailability();
+}
+
+void MainWindow::setSheetServerPresent(bool present) {
+    m_servers.sheet = present;
     refreshToolAvailability();
 }
 

@@ -97,8 +97,9 @@ public:
     // The close query: false when the author chose to stay.
     bool askToSaveChanges();
     bool serverPresentFor(const QString& typeName) const;
-    // The equation server found working or gone since start.
+    // The equation or the sheet server found working or gone since start.
     void setEquationServerPresent(bool present);
+    void setSheetServerPresent(bool present);
 
     // The header and footer band on the canvas ("Правка колонтитула"
     // checked): the tools and commands of pages only are unavailable, the

@@ -272,8 +272,12 @@ private slots:
         EditorState state;
         PageDocument document;
         document.structIni = IniFile::fromBytes(original);
+        // A sheet is kept as a section where its server is missing.
+        const auto withoutSheetServer = [](ComponentType type) {
+            return type != ComponentType::Excel;
+        };
         for (int save = 1; save <= 2; ++save) {
-            const PageComponents read = readBack(document, state);
+            const PageComponents read = readBack(document, state, withoutSheetServer);
             QCOMPARE(read.kept.size(), 1);
             QCOMPARE(read.kept[0].typeName, "TExcel");
             document.structIni = IniFile::fromBytes(pageOf({}, read.kept).structIni.toBytes());
