@@ -75,6 +75,8 @@ bool TExcel::loadOleData(const QString&, const QByteArray& bytes) {
         stream ? readSheetDocument(stream->storage) : std::nullopt;
     m_workbook = workbook.value_or(QByteArray());
     m_foreignOle = workbook ? QByteArray() : bytes;
+    // The page holds another object now, whoever gave it.
+    noteEdited();
     return stream.has_value();
 }
 
