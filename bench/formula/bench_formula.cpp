@@ -8,6 +8,7 @@
 // Run it with QT_QPA_PLATFORM=offscreen where there is no display.
 
 #include "../besttime.h"
+#include "../pageload.h"
 #include "components/core/componentfactory.h"
 #include "components/core/editorstate.h"
 #include "components/embedded/formula.h"
@@ -143,23 +144,12 @@ void benchPageLoad(int rounds) {
             return drawn;
         }());
     }
-    PageStore& store = form.pageStore();
-    form.pageEditor().notePageEdited();
-    store.SavePage(1);
-    double clearing = 1e18;
-    const double loading = bestOf(rounds,
-                                  [&] {
-                                      clearing =
-                                          qMin(clearing, bestOf(1, [&] { store.clearCanvas(); }));
-                                      store.LoadPage(1);
-                                      QCoreApplication::processEvents();
-                                  }) -
-                           clearing;
+    const double loading = bench::pageReloadTime(form, rounds);
     if (form.pageEditor().components().size() != kFormulasOnPage)
         qFatal("the page of formulas did not load");
     std::printf("page load, %d formulas: %8.2f ms  (target <= 100 ms; stored snapshots)\n",
                 kFormulasOnPage, loading);
-    store.clearCanvas();
+    form.pageStore().clearCanvas();
     DeleteTree(form.workingDirectory(), true);
 }
 

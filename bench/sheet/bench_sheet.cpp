@@ -6,7 +6,9 @@
 // Usage: bench_sheet [rounds]   (the best of the rounds counts, default 5)
 // Run it with QT_QPA_PLATFORM=offscreen where there is no display.
 
+#include "../../tests/sheetprogram.h"
 #include "../besttime.h"
+#include "../pageload.h"
 #include "components/core/componentfactory.h"
 #include "components/core/editorstate.h"
 #include "components/embedded/sheet.h"
@@ -25,21 +27,12 @@
 #include <cstdio>
 
 using namespace zl;
+using namespace zl::test;
 using zl::bench::bestOf;
 
 namespace {
 
 constexpr int kSheetsOnPage = 2;
-
-QString installedServer() {
-    const QString path = QStringLiteral(ZL_PROGRAM_DIR "/zelanto-sheet");
-    return QFileInfo(path).isExecutable() ? path : QString();
-}
-
-QByteArray templateWorkbook() {
-    QFile file(QStringLiteral(ZL_PROGRAM_DIR "/Samples/Excel.xlsx"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 SheetReply drawn(SheetServer& server, const QByteArray& workbook) {
     const SheetReply reply = server.render(workbook);
@@ -51,13 +44,13 @@ SheetReply drawn(SheetServer& server, const QByteArray& workbook) {
 QByteArray benchRendering(int rounds) {
     const QByteArray workbook = templateWorkbook();
     const double cold = bestOf(qMin(rounds, 3), [&] {
-        SheetServer server(installedServer());
+        SheetServer server(installedSheetServer());
         drawn(server, workbook);
     });
     std::printf("sheet render, cold: %8.2f ms  (target <= 3000 ms; server and LibreOffice "
                 "started)\n",
                 cold);
-    SheetServer server(installedServer());
+    SheetServer server(installedSheetServer());
     const QByteArray picture = drawn(server, workbook).png;
     const double warm = bestOf(rounds, [&] { drawn(server, workbook); });
     std::printf("sheet render, warm: %8.2f ms  (target <= 300 ms)\n", warm);
@@ -72,23 +65,12 @@ void benchPageLoad(int rounds, const QByteArray& picture) {
         sheet->setBounds({10 + i * 320, 10, 300, 120});
         sheet->setWorkbook(templateWorkbook(), picture);
     }
-    PageStore& store = form.pageStore();
-    form.pageEditor().notePageEdited();
-    store.SavePage(1);
-    double clearing = 1e18;
-    const double loading = bestOf(rounds,
-                                  [&] {
-                                      clearing =
-                                          qMin(clearing, bestOf(1, [&] { store.clearCanvas(); }));
-                                      store.LoadPage(1);
-                                      QCoreApplication::processEvents();
-                                  }) -
-                           clearing;
+    const double loading = bench::pageReloadTime(form, rounds);
     if (form.pageEditor().components().size() != kSheetsOnPage)
         qFatal("the page of sheets did not load");
     std::printf("page load, %d sheets: %8.2f ms  (target <= 50 ms; stored snapshots)\n",
                 kSheetsOnPage, loading);
-    store.clearCanvas();
+    form.pageStore().clearCanvas();
     DeleteTree(form.workingDirectory(), true);
 }
 
@@ -97,7 +79,7 @@ void benchPageLoad(int rounds, const QByteArray& picture) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 5;
-    if (installedServer().isEmpty()) {
+    if (installedSheetServer().isEmpty()) {
         std::printf("zelanto-sheet is not installed: LibreOffice or python3-uno missing\n");
         return 0;
     }
@@ -105,7 +87,8 @@ int main(int argc, char* argv[]) {
     qputenv("ZELANTO_HOME", home.path().toUtf8());
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
     // The editor finds the server in its program folder and builds sheets.
-    QFile::link(installedServer(), QDir(home.path()).filePath(QStringLiteral("zelanto-sheet")));
+    QFile::link(installedSheetServer(),
+                QDir(home.path()).filePath(QStringLiteral("zelanto-sheet")));
     ScriptedDialogService::Scope dialogs;
     const QByteArray picture = benchRendering(rounds);
     benchPageLoad(rounds, picture);

@@ -1,5 +1,6 @@
 #include "editor/editorfixture.h"
 #include "editor/pagefixture.h"
+#include "sheetprogram.h"
 
 #include "components/embedded/sheet.h"
 #include "components/parts/picturepart.h"
@@ -31,25 +32,16 @@ const QString kForeign =
     QStringLiteral("Этот лист создан другой программой и не может быть изменен здесь. "
                    "Загрузите в него книгу командой «Загрузить».");
 
-QString installedServer() {
-    const QString path = QStringLiteral(ZL_PROGRAM_DIR "/zelanto-sheet");
-    return QFileInfo(path).isExecutable() ? path : QString();
-}
-
-QByteArray templateWorkbook() {
-    return readFile(QStringLiteral(ZL_PROGRAM_DIR "/Samples/Excel.xlsx"));
-}
-
 // The editor's program folder with the sheet server and the template in it.
 void withSheetServer(const QDir& home) {
-    QFile::link(installedServer(), home.filePath("zelanto-sheet"));
+    QFile::link(installedSheetServer(), home.filePath("zelanto-sheet"));
     home.mkpath("Samples");
     QFile::copy(QStringLiteral(ZL_PROGRAM_DIR "/Samples/Excel.xlsx"),
                 home.filePath("Samples/Excel.xlsx"));
 }
 
 #define REQUIRE_SERVER()                                                                           \
-    if (installedServer().isEmpty())                                                               \
+    if (installedSheetServer().isEmpty())                                                          \
         QSKIP("zelanto-sheet is not installed here (LibreOffice or python3-uno missing)");
 
 // Catches what the editor hands the desktop to open, so that no program
@@ -147,9 +139,9 @@ class TestSheetEditing : public QObject {
 
 private slots:
     void initTestCase() {
-        if (installedServer().isEmpty())
+        if (installedSheetServer().isEmpty())
             return;
-        SheetServer server(installedServer());
+        SheetServer server(installedSheetServer());
         const SheetReply drawn = server.render(templateWorkbook());
         const SheetReply ods = server.convert(templateWorkbook(), "template.xlsx", "ods");
         QVERIFY2(drawn.ok && ods.ok, qPrintable(drawn.error + ods.error));
@@ -288,7 +280,7 @@ private slots:
         QVERIFY(sheet->isBeingEdited());
 
         const QByteArray edited = m_templateOds.isEmpty() ? QByteArray() : [&] {
-            SheetServer server(installedServer());
+            SheetServer server(installedSheetServer());
             return server.convert(m_templateOds, "book.ods").workbook;
         }();
         QVERIFY(edited.startsWith("PK") && edited != templateWorkbook());

@@ -1,4 +1,5 @@
 #include "platform/sheetserver.h"
+#include "sheetprogram.h"
 
 #include "platform/testsupport.h"
 
@@ -12,27 +13,16 @@
 #include <memory>
 
 using namespace zl;
+using namespace zl::test;
 
 namespace {
-
-// The server the build put beside the editor; it is there where the install
-// script installed LibreOffice and python3-uno.
-QString installedServer() {
-    const QString path = QStringLiteral(ZL_PROGRAM_DIR "/zelanto-sheet");
-    return QFileInfo(path).isExecutable() ? path : QString();
-}
-
-QByteArray templateWorkbook() {
-    QFile file(QStringLiteral(ZL_PROGRAM_DIR "/Samples/Excel.xlsx"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QImage pictureOf(const SheetReply& reply) {
     return QImage::fromData(reply.png, "PNG");
 }
 
 #define REQUIRE_SERVER(server)                                                                     \
-    const QString server = installedServer();                                                      \
+    const QString server = installedSheetServer();                                                 \
     if (server.isEmpty())                                                                          \
         QSKIP("zelanto-sheet is not installed here (LibreOffice or python3-uno missing)");
 
@@ -46,8 +36,8 @@ class TestSheetServer : public QObject {
 
 private slots:
     void initTestCase() {
-        if (!installedServer().isEmpty())
-            m_shared = std::make_unique<SheetServer>(installedServer());
+        if (!installedSheetServer().isEmpty())
+            m_shared = std::make_unique<SheetServer>(installedSheetServer());
     }
 
     // The template's three columns of 12 characters and four rows, at 96
